@@ -123,11 +123,26 @@ void PrefetchTarget(int id, const CAirAiPlotMap* plots) {
   }
 }
 
+// Only the lines of a quiet target that the tests read without valuing it: the province's last
+// ones, where its controller and port lie.
+void PrefetchTested(int id) {
+  const char* province = reinterpret_cast<const char*>(CProvince::GetProvince(id));
+  if (province == nullptr) return;
+  const char* end = province + sizeof(CProvince);
+  __builtin_prefetch(end - 128);
+  __builtin_prefetch(end - 64);
+  __builtin_prefetch(end - 1);
+}
+
 // The next target's port, whose province came into the cache a target ago: the port strike asks
 // whether ships lie there.
 void PrefetchPort(int id) {
   if (const CProvince* province = CProvince::GetProvince(id))
-    if (const CVXPort* port = province->GetPort()) __builtin_prefetch(port);
+    if (const CVXPort* port = province->GetPort()) {
+      // Its list and the countries of its ships.
+      for (size_t at = 0; at < sizeof(CVXPort); at += 64)
+        __builtin_prefetch(reinterpret_cast<const char*>(port) + at);
+    }
 }
 
 bool MarkedBase(const CVXAirUnit& unit) {
@@ -240,9 +255,13 @@ void CAIAirMarshal::NotifyTick(int) {
   int wings = 0;
   m_Held.clear();
   m_Reconsidered.clear();
+  for (const void* line : m_WalkLines) __builtin_prefetch(line);
+  m_WalkLines.clear();
   for (auto it = country.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     it.PrefetchNext();
     CVXUnit* unit = it.Get();
+    m_WalkLines.push_back(it.GetNode());
+    m_WalkLines.push_back(unit);
     if (!unit->isAirUnit()) continue;
     for (auto d = unit->Head(); !d.IsNone(); d = d.Next())
       if (AsAirWing(d.Get()) != nullptr) ++wings;
@@ -475,6 +494,8 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) asked.push_back(it.Get());
   std::vector<CAIAirProvinceTargetPlan*> quietAsked;
   quietAsked.reserve(asked.size());
+  // Some quiet candidate is valued over every quiet target (known with the unit's sample).
+  bool valuedEverywhere = false;
   // The enemies of the unit's country, read with its sample: relations stay as they are
   // through the search.
   std::bitset<COUNTRY_COUNT> ownEnemies;
@@ -494,7 +515,16 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
     if (count > 0) PrefetchTarget(inRange[0], plots);
     if (count > 1) PrefetchTarget(inRange[1], plots);
     for (int i = 0; i < count; ++i) {
-      if (i + 2 < count) PrefetchTarget(inRange[i + 2], plots);
+      if (i + 2 < count) {
+        // A quiet target is read whole only where a candidate is valued over any quiet target;
+        // elsewhere few are valued, and the tests read little of it.
+        const CAirAiPlotMap::SBrief* ahead =
+            own && !valuedEverywhere ? plots->GetBrief(inRange[i + 2]) : nullptr;
+        if (ahead != nullptr && !ahead->queued)
+          PrefetchTested(inRange[i + 2]);
+        else
+          PrefetchTarget(inRange[i + 2], plots);
+      }
       if (i + 1 < count && portAsked) {
         const SAirTargetFacts* next = AirTargetFacts(inRange[i + 1]);
         if (next != nullptr && next->port) PrefetchPort(inRange[i + 1]);
@@ -513,6 +543,8 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         own.emplace(unit->GetSample());
         for (CAIAirProvinceTargetPlan* candidate : asked)
           if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked.push_back(candidate);
+        for (CAIAirProvinceTargetPlan* candidate : quietAsked)
+          valuedEverywhere = valuedEverywhere || candidate->IsValuedOverAnyQuietTarget();
         if (const CVXCountry* ownCountry = CVXCountry::Get(own->country)) {
           ownEnemies = EnemiesOf(*ownCountry);
           knowOwnEnemies = true;
@@ -560,6 +592,16 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
 
 void CAIAirMarshal::MarkAirbasesToEvacuate() {
   CVXCountry& country = GetCountry();
+  // The bases' provinces lie apart in memory and each is read in turn: all are fetched into the
+  // cache at once first. A hint only: it reads no more than the bases' locations.
+  for (auto b = country.GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
+    b.PrefetchNext();
+    const CBuilding* base = b.Get();
+    if (const CProvince* here = base ? CProvince::GetProvince(base->GetLocation()) : nullptr) {
+      const char* bytes = reinterpret_cast<const char*>(here);
+      for (size_t at = 0; at < sizeof(CProvince); at += 64) __builtin_prefetch(bytes + at);
+    }
+  }
   for (auto b = country.GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
     CAirBase* base = AsAirBase(b.Get());
     const CProvince* here = base ? CProvince::GetProvince(base->GetLocation()) : nullptr;

@@ -149,6 +149,9 @@ class CAIAirMarshal : public CAIMinister {
   std::vector<CVXAirUnit*> m_Reconsidered;
   uint32_t m_WalkEpoch = 0;
   int m_WalkUnits = -1;
+  // The nodes and units the last hourly walk went through, fetched into the cache at once before
+  // the next: the list seldom changes from hour to hour. Only a hint: nothing is read through them.
+  std::vector<const void*> m_WalkLines;
   CAirOob* m_pOob = nullptr;
   uint8_t m_FirstTick = 1;
   // The provinces the last refresh of the targets wrote into the three tables below, as a list

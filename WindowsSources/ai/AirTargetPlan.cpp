@@ -118,6 +118,22 @@ bool CAIAirProvinceTargetPlan::MayBeWorthSomething(CAirTargetView& view) {
   }
 }
 
+bool CAIAirProvinceTargetPlan::IsValuedOverAnyQuietTarget() {
+  switch (Kind()) {
+    case kGroundAttack:
+    case kInterdiction:
+    case kLogisticalStrike:
+    case kRunwayCratering:
+    case kStrategicStrike:
+    case kInstallationStrike:
+    case kNavalStrike:
+    case kPortStrike:
+    case kAirSupply:
+    case kConvoyBombing: return false;
+    default: return true;
+  }
+}
+
 bool CAIAirProvinceTargetPlan::MayBeWorthSomethingAnywhere(const CAirAiSample& own) {
   switch (Kind()) {
     // A unit that lifts under 0.1 supplies no one.
@@ -177,6 +193,10 @@ bool CAirTargetView::HasEnemyShipsIn(CVXPort& port) const {
   // The port strike's own test of which ships join the enemy side.
   const CVXCountry* country = CVXCountry::Get(m_Own.country);
   if (country == nullptr) return false;
+  // Given the enemies as a set, the countries of the port's ships answer without the walk.
+  if (m_pOwnEnemies != nullptr)
+    if (const std::bitset<MAP_COUNTRY_COUNT>* ships = port.GetShipCountries())
+      return (*ships & *m_pOwnEnemies).any();
   for (auto it = port.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     const CVXUnit* unit = it.Get();
     if (unit != nullptr && unit->GetCountry() != nullptr &&

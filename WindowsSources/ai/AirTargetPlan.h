@@ -116,6 +116,8 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   // above 0: an air supply of a unit that lifts nothing, a convoy bombing. MayBeWorthSomething is
   // false then too.
   bool MayBeWorthSomethingAnywhere(const CAirAiSample& own);
+  // MayBeWorthSomething is true over every target: the kind has no test of its own.
+  bool IsValuedOverAnyQuietTarget();
   // The target alone changed; the task force and the base stay.
   void SetTarget(CProvince* target) { m_pTarget = target; }
   void WriteToLog() override;

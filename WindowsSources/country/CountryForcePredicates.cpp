@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "country/Country.h"
+#include "map/ControlStamp.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "military/AirUnit.h"
 #include "military/Division.h"
 #include "military/LandUnit.h"
@@ -385,12 +387,40 @@ void CVXCountry::CalcDivisionCount() {
   }
 }
 
+namespace {
+
+bool SameHour(const CDate& a, const CDate& b) {
+  return a.hour == b.hour && a.day == b.day && a.month == b.month && a.year == b.year;
+}
+
+// What the last walk of a country's air bases read, by country id: the country, the hour the walk
+// was made or last found to hold, and the counts of the changes of the controlled lists and of
+// the provinces' bases at that hour.
+struct SAirbaseWalk {
+  const CVXCountry* country = nullptr;
+  CDate hour{};
+  uint64_t control = 0;
+  uint64_t survey = 0;
+};
+SAirbaseWalk gAirbaseWalks[COUNTRY_COUNT];
+
+}  // namespace
+
 CList<CBuilding*>& CVXCountry::GetAirbases() {
   const CDate now = CVXGame::GetCurrentDate();
-  const CDate& last = m_AirbaseCacheDate;
-  if (last.hour == now.hour && last.day == now.day && last.month == now.month &&
-      last.year == now.year)
+  if (SameHour(m_AirbaseCacheDate, now)) return m_AirbaseCache;
+  // A new hour walks the controlled provinces again only when a controlled list or a base
+  // changed since the last walk; else that walk's list still holds. The hour kept beside the
+  // counts is the list's own: a country made anew at the address has none yet.
+  const int id = GetCountryID();
+  SAirbaseWalk* walk = id >= 0 && id < COUNTRY_COUNT ? &gAirbaseWalks[id] : nullptr;
+  if (walk != nullptr && walk->country == this && !SameHour(m_AirbaseCacheDate, CDate{}) &&
+      SameHour(walk->hour, m_AirbaseCacheDate) && walk->control == ControlStamp::gStamp &&
+      walk->survey == SlotOwners::gSurveyStamp && !m_AirbaseCache.IsLocked()) {
+    m_AirbaseCacheDate = now;
+    walk->hour = now;
     return m_AirbaseCache;
+  }
   // The list is written over node by node: an hour seldom changes the bases, and nodes freed and
   // made again every hour cost more than the walk. A locked list (none is) is made anew.
   if (m_AirbaseCache.IsLocked()) m_AirbaseCache.RemoveAll();
@@ -412,6 +442,8 @@ CList<CBuilding*>& CVXCountry::GetAirbases() {
     at = next;
   }
   m_AirbaseCacheDate = now;
+  if (walk != nullptr)
+    *walk = SAirbaseWalk{this, now, ControlStamp::gStamp, SlotOwners::gSurveyStamp};
   return m_AirbaseCache;
 }
 

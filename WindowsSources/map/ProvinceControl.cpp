@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "ai/AIRouter.h"
+#include "map/ControlStamp.h"
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
 #include "map/OwnerArea.h"
@@ -29,7 +30,10 @@ void CProvince::SetOwner(CVXCountry* c) {
   SlotOwners::Set(*this, c);
 }
 
+uint64_t ControlStamp::gStamp = 1;
+
 void CProvince::InitController(CVXCountry* c) {
+  ControlStamp::MarkChanged();
   Move(_pController ? &MapCountry::ControlledProvinces(*_pController) : nullptr,
        c ? &MapCountry::ControlledProvinces(*c) : nullptr, _Number);
   _pController = c;

@@ -1,8 +1,10 @@
 #pragma once
 // The port marker of a province with a naval base: its map picture and the fleets lying there,
 // the player's own fleets first.
+#include <bitset>
 #include <cstdint>
 
+#include "map/MapTypes.h"
 #include "military/UnitList.h"
 
 class CUnitSprite;
@@ -25,6 +27,13 @@ class CVXPort {
   int GetLevel() const { return level; }
   CVXUnitList& GetUnits() { return units; }
   CUnitSprite* GetSprite() const { return sprite; }
+  // The countries of the ships in the list, as a walk of it finds them (a ship left while the
+  // list is locked still counts), or null when a ship's country has no place in the set. They are
+  // gathered at the first asking after a ship came or went, or any unit changed country: fleets
+  // come and go through Enter and Leave.
+  const std::bitset<MAP_COUNTRY_COUNT>* GetShipCountries();
+  // Every change of a unit's country counts here.
+  static void NoteOwnerChange() { ++s_OwnerChanges; }
 
   CVXUnitList units;
   int32_t portValue = 0;
@@ -33,8 +42,16 @@ class CVXPort {
 
  private:
   void SetLevel(int value);
+  static uint64_t s_OwnerChanges;
 
   CUnitSprite* sprite = nullptr;
   int level = LEVEL_EMPTY;
   int action = 0;
+  // The countries of the ships, gathered with the list's size and the count of owner changes of
+  // that time; a size of -1, none gathered since a ship came or went. A ship of a country out of
+  // the set's range makes the walk answer.
+  std::bitset<MAP_COUNTRY_COUNT> owners;
+  int32_t ownersSize = -1;
+  bool ownersOutOfRange = false;
+  uint64_t ownersAt = 0;
 };

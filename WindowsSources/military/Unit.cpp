@@ -6,6 +6,7 @@
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/LeaderServer.h"
+#include "military/Port.h"
 #include "savefiles/SaveBlocks.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -82,6 +83,8 @@ CVXLeaderType CVXUnit::CommanderType() const {
 
 void CVXUnit::SetCountry(CVXCountry* country) {
   if (!CountryExists(originalOwner)) originalOwner = NO_COUNTRY;
+  // A ship lying in a port changes the countries the port holds.
+  if (owner != country) CVXPort::NoteOwnerChange();
   owner = country;
   if (owner != nullptr) {
     const int id = owner->GetCountryID();

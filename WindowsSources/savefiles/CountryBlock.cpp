@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
+#include "map/ControlStamp.h"
 #include "map/Province.h"
 #include "politics/Diplomacy.h"
 #include "politics/GovernmentScript.h"
@@ -282,6 +283,7 @@ void ReadProvinceList(CVXParser& parser, CVXCountry& country, CVXTokenType key) 
                        : key == KW_CONTROLLEDPROVINCES ? country.GetControlledProvinces()
                                                        : country.GetNationalProvinces();
   for (auto it = read.Head(); !it.IsNone(); it = it.Next()) target.AddTail(*it);
+  if (key == KW_CONTROLLEDPROVINCES) ControlStamp::MarkChanged();
   for (auto it = read.Head(); !it.IsNone(); it = it.Next()) {
     const int id = *it;
     if (id < kFirstProvince || id > kLastProvince) {

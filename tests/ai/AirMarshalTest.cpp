@@ -419,12 +419,21 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
       peaceful.SetOwnEnemies(&none);
       EXPECT_FALSE(plan->MayBeWorthSomething(peaceful)) << plan->GetName() << ", told of none";
     }
+    // A kind the search values over every quiet target is asked wherever its target is quiet.
+    if (plan->IsValuedOverAnyQuietTarget()) {
+      EXPECT_TRUE(c.asked) << plan->GetName() << " against " << c.target;
+    }
     if (!c.asked) {
       EXPECT_FALSE(plan->GetValue() > 0.0f) << plan->GetName() << " against " << c.target;
       // The view answers again as it did the first time.
       EXPECT_FALSE(plan->MayBeWorthSomething(view));
     }
   }
+  // Only air superiority has no test of its own: every other kind may be worth nothing somewhere.
+  for (auto it = plans.Head(); !it.IsNone(); it = it.Next())
+    EXPECT_EQ(it.Get()->IsValuedOverAnyQuietTarget(),
+              static_cast<int>(it.Get()->GetPlanType()) == 71)
+        << it.Get()->GetName();
   for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;

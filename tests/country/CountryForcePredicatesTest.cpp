@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "map/ControlStamp.h"
 #include "map/OwnerArea.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
@@ -420,9 +421,11 @@ TEST_F(ForcePredicatesTest, TheAirBasesAreTheControlledProvincesBasesHourByHour)
   CBuilding* allied = base(kAllied);
   CBuilding* border = nullptr;
   CBuilding* puppet = nullptr;
+  // The list written in place, its change counted as every writer of a controlled list does.
   auto control = [&](std::initializer_list<int> provinces) {
     own_->GetControlledProvinces().RemoveAll();
     for (int p : provinces) own_->GetControlledProvinces().AddTail(p);
+    ControlStamp::MarkChanged();
   };
   struct Step {
     const char* what;
@@ -467,6 +470,78 @@ TEST_F(ForcePredicatesTest, TheAirBasesAreTheControlledProvincesBasesHourByHour)
     EXPECT_EQ(found, step.expected()) << step.what;
     EXPECT_EQ(own_->GetAirbases().GetSize(), static_cast<int>(found.size())) << step.what;
   }
+}
+
+// The list of one hour is kept for the next while nothing it was made from changed: a base built
+// or lost, a province taken or lost shows from the next hour, for the country that walks it and
+// for another that does not change.
+TEST_F(ForcePredicatesTest, TheAirBasesKeptFromHourToHourFollowEveryChange) {
+  auto build = [&](int province) {
+    P(province).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, province));
+    return P(province).GetAirBase();
+  };
+  // Own: home and border (the fixture's, in that order); the ally: its province.
+  CBuilding* home = build(kHome);
+  CBuilding* allied = build(kAllied);
+  CBuilding* border = nullptr;
+  CBuilding* lost = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::function<std::vector<CBuilding*>()> own;
+    std::function<std::vector<CBuilding*>()> ally;
+  };
+  const std::vector<Step> steps = {
+      {"as made", [] {}, [&] { return std::vector<CBuilding*>{home}; },
+       [&] { return std::vector<CBuilding*>{allied}; }},
+      {"nothing changed", [] {}, [&] { return std::vector<CBuilding*>{home}; },
+       [&] { return std::vector<CBuilding*>{allied}; }},
+      {"a base built at the border", [&] { border = build(kBorder); },
+       [&] {
+         return std::vector<CBuilding*>{home, border};
+       },
+       [&] { return std::vector<CBuilding*>{allied}; }},
+      {"the base at home lost",
+       [&] {
+         lost = P(kHome).GetAirBase();
+         P(kHome).SetBuilding(PROJECT_AIR_BASE, nullptr);
+       },
+       [&] { return std::vector<CBuilding*>{border}; },
+       [&] { return std::vector<CBuilding*>{allied}; }},
+      {"the ally's province taken", [&] { P(kAllied).InitController(own_); },
+       [&] {
+         return std::vector<CBuilding*>{border, allied};
+       },
+       [] { return std::vector<CBuilding*>{}; }},
+      {"the border lost to the enemy", [&] { P(kBorder).InitController(foe_); },
+       [&] { return std::vector<CBuilding*>{allied}; }, [] { return std::vector<CBuilding*>{}; }},
+      {"the border taken back", [&] { P(kBorder).InitController(own_); },
+       [&] {
+         return std::vector<CBuilding*>{allied, border};
+       },
+       [] { return std::vector<CBuilding*>{}; }},
+      {"nothing changed again", [] {},
+       [&] {
+         return std::vector<CBuilding*>{allied, border};
+       },
+       [] { return std::vector<CBuilding*>{}; }},
+  };
+  auto bases = [](CVXCountry* country) {
+    std::vector<CBuilding*> found;
+    for (auto it = country->GetAirbases().Head(); !it.IsNone(); it = it.Next())
+      found.push_back(it.Get());
+    return found;
+  };
+  int hour = 1;
+  for (const Step& step : steps) {
+    SetDate(CDate{static_cast<int8_t>(hour++), 0, 0, 1938});
+    step.change();
+    EXPECT_EQ(bases(own_), step.own()) << step.what;
+    EXPECT_EQ(bases(ally_), step.ally()) << step.what << ", the ally";
+    // Asked again within the hour, the same.
+    EXPECT_EQ(bases(own_), step.own()) << step.what << ", asked again";
+  }
+  delete lost;
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 // Unit lists (totals, questions, selection) and the port marker.
+#include <bitset>
+#include <functional>
+#include <vector>
+
 #include "military/Port.h"
 #include "military/UnitList.h"
 #include "tests/military/UnitsFixture.h"
@@ -114,6 +118,66 @@ TEST_F(UnitListTest, APortListsItsFleetsOwnFirst) {
   port.SetHighlight();
   port.Draw();
   EXPECT_EQ(port.highlight, 0);  // the highlight lasts one drawing
+}
+
+// The countries of a port's ships follow every way a fleet comes, goes or changes hands, as a
+// walk of the list finds them: a fleet that leaves while the list is locked counts until the list
+// is unlocked.
+TEST_F(UnitListTest, APortsShipCountriesFollowItsFleets) {
+  CVXCountry* third = &Make(3);
+  auto& a = Unit<TestFleet>(own_, kSea);
+  auto& b = Unit<TestFleet>(foe_, kSea);
+  auto& c = Unit<TestFleet>(foe_, kSea);
+  CVXPort port;
+  // A unit changes hands as the game hands it over: out of one country's list, into the other's.
+  auto handOver = [](CVXUnit& unit, CVXCountry* from, CVXCountry* to) {
+    from->GetUnits().Remove(&unit);
+    unit.SetCountry(to);
+    to->GetUnits().AddTail(&unit);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<int> countries;
+  };
+  const std::vector<Step> steps = {
+      {"empty", [] {}, {}},
+      {"the enemy's fleet comes", [&] { port.Enter(&b); }, {2}},
+      {"an own fleet comes", [&] { port.Enter(&a); }, {1, 2}},
+      {"the same fleet again", [&] { port.Enter(&a); }, {1, 2}},
+      {"the enemy's fleet goes", [&] { port.Leave(&b); }, {1}},
+      {"the own fleet changes hands", [&] { handOver(a, own_, third); }, {3}},
+      {"a fleet away changes hands", [&] { handOver(b, foe_, own_); }, {3}},
+      {"two of the enemy's come",
+       [&] {
+         port.Enter(&c);
+         port.Enter(&b);
+       },
+       {1, 2, 3}},
+      {"the list locked, one goes",
+       [&] {
+         port.units.Lock();
+         port.Leave(&a);
+       },
+       {1, 2, 3}},
+      {"the list unlocked", [&] { port.units.Unlock(); }, {1, 2}},
+      {"the rest go",
+       [&] {
+         port.Leave(&b);
+         port.Leave(&c);
+       },
+       {}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    for (int asked = 0; asked < 2; ++asked) {
+      const std::bitset<MAP_COUNTRY_COUNT>* found = port.GetShipCountries();
+      ASSERT_NE(found, nullptr) << step.what;
+      std::bitset<MAP_COUNTRY_COUNT> expected;
+      for (int id : step.countries) expected.set(static_cast<size_t>(id));
+      EXPECT_EQ(*found, expected) << step.what << (asked ? ", asked again" : "");
+    }
+  }
 }
 
 }  // namespace
