@@ -305,12 +305,13 @@ int CVXCountry::ShouldWeAcceptAlliance(CVXCountryID offerer) {
   return Clamp100(f);
 }
 
-float CVXCountry::EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies) {
-  return EvaluateWarOf(target, ourEnemies, nullptr);
+float CVXCountry::EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
+                              bool declarable) {
+  return EvaluateWarOf(target, ourEnemies, nullptr, declarable);
 }
 
-float CVXCountry::EvaluateWar(CVXCountryID target, const SWarFacts& facts) {
-  return EvaluateWarOf(target, &facts.enemies, &facts);
+float CVXCountry::EvaluateWar(CVXCountryID target, const SWarFacts& facts, bool declarable) {
+  return EvaluateWarOf(target, &facts.enemies, &facts, declarable);
 }
 
 CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
@@ -330,10 +331,10 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
 }
 
 float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
-                                const SWarFacts* facts) {
+                                const SWarFacts* facts, bool declarable) {
   CVXCountry* t = Get(target);
   const int self = GetCountryID();
-  if (t == nullptr || !CanWeDeclareWar(target, false) || MasterOf(*t) == self ||
+  if (t == nullptr || !(declarable || CanWeDeclareWar(target, false)) || MasterOf(*t) == self ||
       !(facts ? facts->landUnits : HasLandUnits(*this)) || IsPuppet(*t))
     return -1.0f;
   if (facts ? facts->peaceTreaties.test(static_cast<size_t>(target))

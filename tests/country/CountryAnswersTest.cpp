@@ -202,6 +202,12 @@ TEST_F(AnswersTest, TheFactsReadOnceForARoundWeighAWarAsWithoutThem) {
   vxsrand(9);
   EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4, facts), alone);
   EXPECT_NE(alone, -1.0f);
+  // A caller that has just found the war declarable is not asked again: the same value.
+  ASSERT_TRUE(C(1)->CanWeDeclareWar(4, false));
+  vxsrand(9);
+  EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4, facts, true), alone);
+  vxsrand(9);
+  EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4, &facts.enemies, true), alone);
   Treaty(TREATY_PEACE, 4, 1);
   Treaty(TREATY_PEACE, 1, 3);
   Treaty(TREATY_TRADE, 1, 2);
