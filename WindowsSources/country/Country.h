@@ -743,11 +743,12 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   float EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies = nullptr,
                     bool declarable = false);
   // What EvaluateWar reads of this country alone, whatever the target: its enemies, whom a
-  // peace treaty binds it to, whether it has land forces.
+  // peace treaty binds it to, whether it has land forces, whom it guarantees.
   struct SWarFacts {
     std::bitset<COUNTRY_COUNT> enemies;
     std::bitset<COUNTRY_COUNT> peaceTreaties;
     bool landUnits = false;
+    std::bitset<COUNTRY_COUNT> guaranteed;
   };
   SWarFacts GetWarFacts() const;
   // EvaluateWar with the facts read once by a caller that weighs every country in turn.
