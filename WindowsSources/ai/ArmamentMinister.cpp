@@ -120,9 +120,18 @@ SSliders CAIArmamentMinister::CalcSliders() {
 
   // 2.-3. The daily supply use and the stock it aims at.
   float full = 0.0f, current = 0.0f;
+  // A unit's place and the country's doctrine are asked once for all its divisions.
+  const CVXUnit* factsOf = nullptr;
+  SDivisionUnitFacts facts;
+  SRegainCountryAnswers answers;
   ForEachDivision(c, [&](CDivision& d) {
     full += d.GetSupplyConsumption();
-    current += d.GetCurrentSupplyConsumption();
+    const CVXUnit* unit = d.GetUnit();
+    if (unit != nullptr && unit != factsOf) {
+      facts = unit->GetDivisionPlaceFacts();
+      factsOf = unit;
+    }
+    current += d.GetCurrentSupplyConsumption(unit != nullptr ? &facts : nullptr, answers);
   });
   float daily = std::max(full, current);
   const float stock = c.m_Supplies;

@@ -211,7 +211,7 @@ void CAIForeignMinister::WarAI() {
       Propose(DIPLO_PUPPET_REGIME, 0, target, EvaluatePuppet(target));
       if (EvaluatePeaceOffer(target)) return;
     } else if (c.CanWeDeclareWar(target, false)) {
-      ConsiderWar(target, c.EvaluateWar(target, &ourEnemies));
+      ConsiderWar(target, c.EvaluateWar(target, &ourEnemies, true));
     }
     Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
     AllianceChoice(target);
@@ -249,7 +249,7 @@ void CAIForeignMinister::PeaceAI() {
       AllianceChoice(target);
     }
     // 3. War.
-    if (c.CanWeDeclareWar(target, false)) ConsiderWar(target, c.EvaluateWar(target, facts));
+    if (c.CanWeDeclareWar(target, false)) ConsiderWar(target, c.EvaluateWar(target, facts, true));
     // 4. A pact with an enemy of a country it guarantees.
     if (Diplo(c) != nullptr && Diplo(c)->HaveNonAggressionPact(target)) {
       bool guarded = false;

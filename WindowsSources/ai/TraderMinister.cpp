@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kRawMaterials = 4;  // oil, energy, metal, rare materials
+// Below this efficiency an agreement with a partner scores nothing.
+constexpr float kLeastEfficiency = 0.45f;
 
 // What the country uses of a resource each day.
 float Use(const CVXCountry& c, int r) {
@@ -190,7 +192,7 @@ float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
   const int id = candidate.GetCountryID();
   // Too poor an agreement scores nothing, whatever the partner has: its balances go unread.
   const float efficiency = c.m_TAEffectivity[id];
-  if (efficiency < 0.45f) return 0.0f;
+  if (efficiency < kLeastEfficiency) return 0.0f;
   float buy = 0.0f, sell = 0.0f;
   for (int r = 0; r < kRawMaterials; ++r) {
     // A resource the country neither lacks nor has to spare leaves the partner's balance unread.
@@ -303,11 +305,6 @@ void CAITraderMinister::MakeNewDeals() {
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     const CVXCountry* candidate = CVXCountry::Get(id);
     if (id == self || candidate == nullptr) continue;
-    if (c.IsEnemy(id) || (prefs != nullptr && prefs->m_Trade.m_Embargo.Contains(id))) continue;
-    if (c.AmIAtWarWith(id)) continue;
-    const int theirMaster = Master(*candidate), ourMaster = Master(c);
-    if (theirMaster != 0 && theirMaster != self) continue;
-    if (ourMaster != 0 && (ourMaster != id || (c.m_Neighbours[id]))) continue;
     // The price, the dearest check, is read first only where more than the choice hangs on it:
     // the wait of a country that declined lately goes on only while an offer is affordable, and
     // a player's country can end the search. Any other country's price is read only once it
@@ -317,6 +314,14 @@ void CAITraderMinister::MakeNewDeals() {
     for (auto it = m_CoolDown.Head(); !it.IsNone() && !listed; it = it.Next())
       listed = it.Get()->country == id;
     const bool priced = listed || player;
+    // Too poor an agreement scores nothing and is never chosen: where nothing else hangs on the
+    // candidate, the checks that read its own records are skipped.
+    if (!priced && c.m_TAEffectivity[id] < kLeastEfficiency) continue;
+    if (c.IsEnemy(id) || (prefs != nullptr && prefs->m_Trade.m_Embargo.Contains(id))) continue;
+    if (c.AmIAtWarWith(id)) continue;
+    const int theirMaster = Master(*candidate), ourMaster = Master(c);
+    if (theirMaster != 0 && theirMaster != self) continue;
+    if (ourMaster != 0 && (ourMaster != id || (c.m_Neighbours[id]))) continue;
     if (priced) {
       if (OfferCost(c, id) > c.m_Money) continue;
       // A country that declined lately waits its turn.

@@ -739,18 +739,20 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   CVXCountryID GetWorstEnemy();
   // How attractive a war against the target is; -1 for none. It draws on the game's stream.
   // ourEnemies, when given, is EnemiesOf(*this), read once by a caller that weighs every
-  // country in turn.
-  float EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies = nullptr);
+  // country in turn. declarable: the caller has just found CanWeDeclareWar(target, false).
+  float EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies = nullptr,
+                    bool declarable = false);
   // What EvaluateWar reads of this country alone, whatever the target: its enemies, whom a
-  // peace treaty binds it to, whether it has land forces.
+  // peace treaty binds it to, whether it has land forces, whom it guarantees.
   struct SWarFacts {
     std::bitset<COUNTRY_COUNT> enemies;
     std::bitset<COUNTRY_COUNT> peaceTreaties;
     bool landUnits = false;
+    std::bitset<COUNTRY_COUNT> guaranteed;
   };
   SWarFacts GetWarFacts() const;
   // EvaluateWar with the facts read once by a caller that weighs every country in turn.
-  float EvaluateWar(CVXCountryID target, const SWarFacts& facts);
+  float EvaluateWar(CVXCountryID target, const SWarFacts& facts, bool declarable = false);
   // 0 at peace; the share of the home provinces' industry held by enemies.
   float CalcDesperation();
   int CalcCapacityForWar();
@@ -825,7 +827,7 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
  private:
   // EvaluateWar with the facts read once (null: each read when it is needed).
   float EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
-                      const SWarFacts* facts);
+                      const SWarFacts* facts, bool declarable);
   // The war value of a partner's wars to this country; false when they rule the partner out.
   bool PartnerWarValue(const CVXCountry& partner, float& w);
   // Ground strike and interdiction: the same score with their own values.

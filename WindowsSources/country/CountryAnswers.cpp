@@ -305,12 +305,13 @@ int CVXCountry::ShouldWeAcceptAlliance(CVXCountryID offerer) {
   return Clamp100(f);
 }
 
-float CVXCountry::EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies) {
-  return EvaluateWarOf(target, ourEnemies, nullptr);
+float CVXCountry::EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
+                              bool declarable) {
+  return EvaluateWarOf(target, ourEnemies, nullptr, declarable);
 }
 
-float CVXCountry::EvaluateWar(CVXCountryID target, const SWarFacts& facts) {
-  return EvaluateWarOf(target, &facts.enemies, &facts);
+float CVXCountry::EvaluateWar(CVXCountryID target, const SWarFacts& facts, bool declarable) {
+  return EvaluateWarOf(target, &facts.enemies, &facts, declarable);
 }
 
 CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
@@ -326,14 +327,16 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
         facts.peaceTreaties.set(static_cast<size_t>(other));
   }
   facts.landUnits = HasLandUnits(*this);
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (Guarantees(*this, id)) facts.guaranteed.set(static_cast<size_t>(id));
   return facts;
 }
 
 float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
-                                const SWarFacts* facts) {
+                                const SWarFacts* facts, bool declarable) {
   CVXCountry* t = Get(target);
   const int self = GetCountryID();
-  if (t == nullptr || !CanWeDeclareWar(target, false) || MasterOf(*t) == self ||
+  if (t == nullptr || !(declarable || CanWeDeclareWar(target, false)) || MasterOf(*t) == self ||
       !(facts ? facts->landUnits : HasLandUnits(*this)) || IsPuppet(*t))
     return -1.0f;
   if (facts ? facts->peaceTreaties.test(static_cast<size_t>(target))
@@ -350,6 +353,14 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
       e >= 1
           ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
           : 0.0f;
+  const int warWill = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
+  const CProvince* capital = CProvince::GetProvince(m_Capital);
+  const int month = CVXGame::GetCurrentDate().month;
+  const bool season =
+      (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
+  // Out of season only a guarantee to honour plans a war: a country that guarantees nobody has
+  // none, and the target's wars go unread.
+  if (facts != nullptr && facts->guaranteed.none() && (!season || warWill <= 0)) return -1.0f;
   bool serious = e >= 1 && e >= 30;
   bool commonEnemy = false;
   bool guarantee = false;
@@ -380,13 +391,8 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     if (ProtectVal(*this, k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
       serious = true;
   }
-  const int war = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
   if (!guarantee) {
-    const CProvince* capital = CProvince::GetProvince(m_Capital);
-    const int month = CVXGame::GetCurrentDate().month;
-    const bool season =
-        (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
-    if (!season || war <= 0) return -1.0f;
+    if (!season || warWill <= 0) return -1.0f;
     const int master = MasterOf(*t);
     if (master != 0 && BefriendVal(*this, master) > 0) return -1.0f;
     if (commonEnemy) return -1.0f;
@@ -419,7 +425,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   if (e >= 1) v += eradicate;
   v -= static_cast<float>(ProtectVal(*this, target) + BefriendVal(*this, target));
   for (int i = 0; i < warTermCount; ++i) v += warTerms[i];
-  if (!guarantee) v += static_cast<float>(war - 50);
+  if (!guarantee) v += static_cast<float>(warWill - 50);
   float q = r;
   if (r < 0.5f)
     q = 0.5f;

@@ -285,6 +285,10 @@ bool CVXCountry::CanInviteToAlliance(const CVXAlliance* alliance, CVXCountryID t
 bool CVXCountry::CanInviteToAlliances(CVXCountryID target) const {
   const CVXCountry* other = Get(target);
   if (other == nullptr) return false;
+  // A democracy at peace, in no alliance and not minded to intervene invites nobody: asked of
+  // every country in turn, it reads none of their records.
+  if (m_pAlliance == nullptr && IsDemocratic() && !AmIAtWar() && GetPolicy(kInterventionism) < 5)
+    return false;
   if (MasterOf(*this) == target && target != 0) return false;
   if (AmIAtWarWith(target) || !other->CanJoinAlliances()) return false;
   if (other->m_pAlliance && !(IsFaction(m_pAlliance) && !other->m_pAlliance->IsFaction()))

@@ -202,6 +202,12 @@ TEST_F(AnswersTest, TheFactsReadOnceForARoundWeighAWarAsWithoutThem) {
   vxsrand(9);
   EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4, facts), alone);
   EXPECT_NE(alone, -1.0f);
+  // A caller that has just found the war declarable is not asked again: the same value.
+  ASSERT_TRUE(C(1)->CanWeDeclareWar(4, false));
+  vxsrand(9);
+  EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4, facts, true), alone);
+  vxsrand(9);
+  EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4, &facts.enemies, true), alone);
   Treaty(TREATY_PEACE, 4, 1);
   Treaty(TREATY_PEACE, 1, 3);
   Treaty(TREATY_TRADE, 1, 2);
@@ -211,6 +217,30 @@ TEST_F(AnswersTest, TheFactsReadOnceForARoundWeighAWarAsWithoutThem) {
   EXPECT_EQ(facts.peaceTreaties, bound);
   EXPECT_EQ(C(1)->EvaluateWar(4, facts), -1.0f) << "a running peace treaty";
   EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f);
+}
+
+// Out of season a war is planned only to honour a guarantee: country 1 guarantees 3, whom 4
+// attacked a month after 3's last peace. The round's facts hold whom it guarantees, and weighed
+// with them the war comes out as without them; without the guarantee it is ruled out either way.
+TEST_F(AnswersTest, OutOfSeasonOnlyAGuaranteeToHonourPlansAWar) {
+  GiveArmy(1);
+  Today(1937, 7, 10);
+  War({4}, {3});
+  C(3)->m_LastPeace = CDate{0, 0, 6, 1937};
+  CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+  EXPECT_TRUE(facts.guaranteed.none());
+  EXPECT_EQ(C(1)->EvaluateWar(4, facts), -1.0f);
+  EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f);
+  Rel(1, 3).SetGuaranteeDate(CDate{0, 0, 6, 1937});
+  facts = C(1)->GetWarFacts();
+  std::bitset<COUNTRY_COUNT> guaranteed;
+  guaranteed.set(3);
+  EXPECT_EQ(facts.guaranteed, guaranteed);
+  vxsrand(9);
+  const float alone = C(1)->EvaluateWar(4);
+  vxsrand(9);
+  EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4, facts), alone);
+  EXPECT_NE(alone, -1.0f);
 }
 
 // Without a guarantee a war is planned in months 3 to 5, or in any month by a country whose
