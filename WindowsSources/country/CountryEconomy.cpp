@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kHistoryDays = 30;
 constexpr float kManpowerCap = 9999.0f;
 
 float Eco(int index) { return gGlobal.GetEconomyVar(index); }
@@ -238,16 +237,9 @@ float CVXCountry::GetTotalOilNeeded() const {
 
 float CVXCountry::GetAverageDailyIncome(int resource) const {
   if (resource < 0 || resource >= RESOURCE_COUNT) return 0.0f;
-  const CList<float>& history = m_IncomeHistory[resource];
+  const CIncomeHistory& history = m_IncomeHistory[resource];
   if (history.IsEmpty()) return GetDailyIncome(resource);
-  // The traders ask this of every partner many times a day; the history changes once a day.
-  SIncomeMean& known = m_IncomeMean[resource];
-  if (known.tail == history.Tail().GetNode() && known.size == history.GetSize()) return known.mean;
-  float sum = 0.0f;
-  for (auto it = history.Head(); !it.IsNone(); it = it.Next()) sum += it.Get();
-  known = {history.Tail().GetNode(), history.GetSize(),
-           sum / static_cast<float>(history.GetSize())};
-  return known.mean;
+  return history.Mean();
 }
 
 float CVXCountry::CalcDailyManpower() const {
@@ -317,14 +309,8 @@ float CVXCountry::GetDissentProgress() const { return GetDissentProgress(m_Consu
 // ---- The daily economy ----
 
 void CVXCountry::IncomeProcess() {
-  for (int r = 0; r < RESOURCE_COUNT; ++r) {
-    m_IncomeHistory[r].AddTail(GetDailyIncome(r));
-    while (m_IncomeHistory[r].GetSize() > kHistoryDays)
-      m_IncomeHistory[r].Remove(m_IncomeHistory[r].Head());
-    // Summed again at the next asking: a node freed since the last one could come back as the
-    // last node.
-    m_IncomeMean[r] = {};
-  }
+  // The history keeps the last thirty days.
+  for (int r = 0; r < RESOURCE_COUNT; ++r) m_IncomeHistory[r].AddTail(GetDailyIncome(r));
   for (int r = 0; r < RESOURCE_COUNT; ++r) Account(ACC_PRODUCED, r) = 0.0f;
   const float stocks[7] = {m_Oil,      m_Metal, m_Energy,  m_RareMaterials,
                            m_Supplies, m_Money, m_ManPower};
