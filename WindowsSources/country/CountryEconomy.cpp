@@ -477,6 +477,9 @@ void CVXCountry::IncomeProcess() {
       if (naval && !self) continue;
       const bool fromCapital = naval || where->GetSupplierProvinceFor(member) == capitalId;
       const bool onOurs = where->GetController() == this;
+      // An ally's unit outside our land, supplied from elsewhere, books nothing here: its
+      // divisions' draws are not asked (they change nothing).
+      if (!self && !onOurs && !fromCapital) continue;
       for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
         const SDivisionDraw draw = DivisionDraw(*d.Get(), factsOf, facts, answers);
         const float s = draw.supply, f = draw.fuel;

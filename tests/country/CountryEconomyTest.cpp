@@ -423,6 +423,46 @@ TEST_F(EconomyTest, TheMeanIncomeEqualsThatOfAListOfTheDays) {
   }
 }
 
+// The day's supplies of the own and allied forces: an ally's army counts on our land (the
+// territory's use) and where our capital supplies it (the allied use); elsewhere, and an ally's
+// fleet anywhere, it counts nothing for us.
+TEST_F(EconomyTest, AlliedForcesCountWhereOurLandOrCapitalServesThem) {
+  for (auto [from, to] : {std::pair{1, 2}, std::pair{2, 1}})
+    C(from)->m_pDiplomacy->GetRelation(to)->m_bAllied = true;
+  P(A1).SetSupplier(A1);
+  P(A2).SetSupplier(A1);
+  P(B3).SetSupplier(B3);
+  P(B4).SetSupplier(A1);  // an ally's province that our capital serves
+  auto army = [](CVXCountry& owner, int where, float supplies) {
+    auto* unit = new CVXLandUnit(&owner);
+    unit->SetLocation(where);
+    auto* division = new CLandDivision;
+    division->strength = division->max_strength = 100.0f;
+    division->supplyconsumption = supplies;
+    unit->AddTail(division);
+    owner.m_Units.AddTail(unit);
+  };
+  army(One(), A1, 5.0f);   // own, at the capital: territory and own use
+  army(Two(), B3, 10.0f);  // the ally's, at home and served from there: nothing
+  army(Two(), A2, 20.0f);  // on our land, served from the ally's B3: territory only
+  army(Two(), B4, 40.0f);  // off our land, served from our capital: allied use only
+  auto* fleet = new CVXNavalUnit(&Two());
+  fleet->SetLocation(A1);
+  auto* ship = new CNavalDivision;
+  ship->max_strength = 100.0f;
+  ship->supplyconsumption = 80.0f;
+  fleet->AddTail(ship);
+  Two().m_Units.AddTail(fleet);   // an ally's fleet, even in our port: nothing
+  One().m_SuppliesDrawn = 45.0f;  // what the own army and the allied one drew
+  One().IncomeProcess();
+  const float* use = One().m_UnitConsumption;
+  EXPECT_EQ(use[UACC_TERRITORY_SUPPLIES], 25.0f) << "5 own + 20 allied on our land";
+  EXPECT_EQ(use[UACC_ALLIED_SUPPLIES], 40.0f);
+  EXPECT_EQ(use[UACC_OWN_SUPPLIES], 5.0f);
+  EXPECT_EQ(use[UACC_TERRITORY_FUEL], 0.0f);
+  EXPECT_EQ(use[UACC_ALLIED_FUEL], 0.0f);
+}
+
 TEST_F(EconomyTest, AnAffordCheckAndItsTransferUseOneAmount) {
   CVXCountry& c = One();
   c.m_Energy = 10;
