@@ -470,6 +470,8 @@ void CVXCountry::IncomeProcess() {
     if (member == nullptr) continue;
     const bool self = member == this;
     for (auto u = member->m_Units.Head(); !u.IsNone(); u = u.Next()) {
+      // Units and divisions lie apart: each next one comes into the cache while this one books.
+      u.PrefetchNext(sizeof(CVXUnit));
       CVXUnit* unit = u.Get();
       CProvince* where = CProvince::GetProvince(unit->GetLocation());
       if (where == nullptr) continue;
@@ -481,6 +483,7 @@ void CVXCountry::IncomeProcess() {
       // divisions' draws are not asked (they change nothing).
       if (!self && !onOurs && !fromCapital) continue;
       for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
+        d.PrefetchNext(std::min<size_t>(sizeof(CDivision), 192));
         const SDivisionDraw draw = DivisionDraw(*d.Get(), factsOf, facts, answers);
         const float s = draw.supply, f = draw.fuel;
         if (self || onOurs) {
