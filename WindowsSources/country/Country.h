@@ -15,6 +15,7 @@
 #include "core/VXObj.h"
 #include "core/VXObjectList.h"
 #include "country/CountryTypes.h"
+#include "country/IncomeHistory.h"
 #include "politics/BaseVP.h"
 #include "politics/TradeDeal.h"
 #include "savefiles/Script.h"
@@ -811,15 +812,6 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
 #undef VX_FIELD_OBJECT_ARRAY
 
  private:
-  // The mean of an income history as last summed, known by the history's last node and length;
-  // the day's income step forgets it.
-  struct SIncomeMean {
-    const void* tail = nullptr;
-    int size = 0;
-    float mean = 0.0f;
-  };
-  mutable SIncomeMean m_IncomeMean[RESOURCE_COUNT];
-
  protected:
   // Sets every field to its initial value.
   void InitFields();

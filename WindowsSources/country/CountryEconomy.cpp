@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kHistoryDays = 30;
 constexpr float kManpowerCap = 9999.0f;
 
 float Eco(int index) { return gGlobal.GetEconomyVar(index); }
@@ -238,16 +237,9 @@ float CVXCountry::GetTotalOilNeeded() const {
 
 float CVXCountry::GetAverageDailyIncome(int resource) const {
   if (resource < 0 || resource >= RESOURCE_COUNT) return 0.0f;
-  const CList<float>& history = m_IncomeHistory[resource];
+  const CIncomeHistory& history = m_IncomeHistory[resource];
   if (history.IsEmpty()) return GetDailyIncome(resource);
-  // The traders ask this of every partner many times a day; the history changes once a day.
-  SIncomeMean& known = m_IncomeMean[resource];
-  if (known.tail == history.Tail().GetNode() && known.size == history.GetSize()) return known.mean;
-  float sum = 0.0f;
-  for (auto it = history.Head(); !it.IsNone(); it = it.Next()) sum += it.Get();
-  known = {history.Tail().GetNode(), history.GetSize(),
-           sum / static_cast<float>(history.GetSize())};
-  return known.mean;
+  return history.Mean();
 }
 
 float CVXCountry::CalcDailyManpower() const {
@@ -317,14 +309,8 @@ float CVXCountry::GetDissentProgress() const { return GetDissentProgress(m_Consu
 // ---- The daily economy ----
 
 void CVXCountry::IncomeProcess() {
-  for (int r = 0; r < RESOURCE_COUNT; ++r) {
-    m_IncomeHistory[r].AddTail(GetDailyIncome(r));
-    while (m_IncomeHistory[r].GetSize() > kHistoryDays)
-      m_IncomeHistory[r].Remove(m_IncomeHistory[r].Head());
-    // Summed again at the next asking: a node freed since the last one could come back as the
-    // last node.
-    m_IncomeMean[r] = {};
-  }
+  // The history keeps the last thirty days.
+  for (int r = 0; r < RESOURCE_COUNT; ++r) m_IncomeHistory[r].AddTail(GetDailyIncome(r));
   for (int r = 0; r < RESOURCE_COUNT; ++r) Account(ACC_PRODUCED, r) = 0.0f;
   const float stocks[7] = {m_Oil,      m_Metal, m_Energy,  m_RareMaterials,
                            m_Supplies, m_Money, m_ManPower};
@@ -484,6 +470,8 @@ void CVXCountry::IncomeProcess() {
     if (member == nullptr) continue;
     const bool self = member == this;
     for (auto u = member->m_Units.Head(); !u.IsNone(); u = u.Next()) {
+      // Units and divisions lie apart: each next one comes into the cache while this one books.
+      u.PrefetchNext(sizeof(CVXUnit));
       CVXUnit* unit = u.Get();
       CProvince* where = CProvince::GetProvince(unit->GetLocation());
       if (where == nullptr) continue;
@@ -491,7 +479,11 @@ void CVXCountry::IncomeProcess() {
       if (naval && !self) continue;
       const bool fromCapital = naval || where->GetSupplierProvinceFor(member) == capitalId;
       const bool onOurs = where->GetController() == this;
+      // An ally's unit outside our land, supplied from elsewhere, books nothing here: its
+      // divisions' draws are not asked (they change nothing).
+      if (!self && !onOurs && !fromCapital) continue;
       for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
+        d.PrefetchNext(std::min<size_t>(sizeof(CDivision), 192));
         const SDivisionDraw draw = DivisionDraw(*d.Get(), factsOf, facts, answers);
         const float s = draw.supply, f = draw.fuel;
         if (self || onOurs) {

@@ -289,7 +289,7 @@ TEST_F(EconomyTest, TradeAndConvoysEnterTheDailyFigures) {
 // The mean income is kept between days: each day's step must make it follow the history.
 TEST_F(EconomyTest, TheMeanIncomeFollowsEachDaysHistory) {
   CVXCountry& c = One();
-  CList<float>& oil = c.m_IncomeHistory[RESOURCE_OIL];
+  CIncomeHistory& oil = c.m_IncomeHistory[RESOURCE_OIL];
   for (auto& history : c.m_IncomeHistory) history.RemoveAll();
   // Without a history the mean is the day's income.
   c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 4;
@@ -332,6 +332,135 @@ TEST_F(EconomyTest, TheMeanIncomeFollowsEachDaysHistory) {
   oil.AddTail(3.0f);
   oil.AddTail(5.0f);
   EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), 4.0f);
+}
+
+// The history's mean is summed from the oldest day to the newest: in floats the order shows.
+// 2^24 + 1 rounds back to 2^24, so the ones vanish oldest first (newest first they would count).
+TEST(IncomeHistory, MeansByCase) {
+  constexpr float kBig = 16777216.0f;
+  struct Case {
+    const char* what;
+    std::vector<float> days;  // added oldest first
+    float mean;
+    int size;
+    float oldest;
+  };
+  std::vector<float> thirtyOnes(30, 1.0f);
+  std::vector<float> thirtyAndTwo(30, 1.0f);
+  thirtyAndTwo.push_back(7.0f);
+  thirtyAndTwo.push_back(10.0f);
+  // 32 days: 0 .. 31; the last thirty are 2 .. 31, whose sum is 495.
+  std::vector<float> count(32);
+  for (int i = 0; i < 32; ++i) count[i] = static_cast<float>(i);
+  // The big days leave at the wrap: 2^24, 1, 1, -2^24 and then thirty 2s (sum 60).
+  std::vector<float> wrapped = {kBig, 1.0f, 1.0f, -kBig};
+  for (int i = 0; i < 30; ++i) wrapped.push_back(2.0f);
+  const Case cases[] = {
+      {"one day", {3.0f}, 3.0f, 1, 3.0f},
+      {"three days", {2.0f, 4.0f, 6.0f}, 4.0f, 3, 2.0f},
+      {"the order of the sum", {kBig, 1.0f, 1.0f, -kBig}, 0.0f, 4, kBig},
+      {"the other order", {-kBig, 1.0f, 1.0f, kBig}, 0.5f, 4, -kBig},
+      {"thirty days", thirtyOnes, 1.0f, 30, 1.0f},
+      {"two past thirty", thirtyAndTwo, (28.0f + 7.0f + 10.0f) / 30.0f, 30, 1.0f},
+      {"counting days", count, 495.0f / 30.0f, 30, 2.0f},
+      {"the big days gone", wrapped, 2.0f, 30, 2.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CIncomeHistory history;
+    EXPECT_TRUE(history.IsEmpty());
+    for (float day : c.days) history.AddTail(day);
+    EXPECT_EQ(history.GetSize(), c.size);
+    EXPECT_EQ(history.Get(0), c.oldest);
+    EXPECT_EQ(history.Mean(), c.mean);
+    EXPECT_EQ(history.Mean(), c.mean) << "asked again";
+  }
+}
+
+// A kept mean never outlives a change of the history: each day, emptied, or refilled.
+TEST(IncomeHistory, TheKeptMeanFollowsEachChange) {
+  CIncomeHistory history;
+  history.AddTail(2.0f);
+  EXPECT_EQ(history.Mean(), 2.0f);
+  history.AddTail(4.0f);
+  EXPECT_EQ(history.Mean(), 3.0f);
+  history.RemoveAll();
+  EXPECT_TRUE(history.IsEmpty());
+  history.AddTail(9.0f);
+  EXPECT_EQ(history.Mean(), 9.0f) << "emptied and begun again";
+  for (int i = 0; i < 29; ++i) history.AddTail(9.0f);
+  EXPECT_EQ(history.Mean(), 9.0f);
+  history.AddTail(39.0f);  // the first 9 leaves
+  EXPECT_EQ(history.Mean(), 10.0f);
+}
+
+// The country's mean income equals, bit for bit, that of a list of the days kept as the
+// history once was (the day's income added, the oldest beyond thirty removed, summed from the
+// head): over seventy days of incomes large and small, with the history emptied midway as a
+// game loaded from a save starts it (the saved game holds no history).
+TEST_F(EconomyTest, TheMeanIncomeEqualsThatOfAListOfTheDays) {
+  CVXCountry& c = One();
+  for (auto& history : c.m_IncomeHistory) history.RemoveAll();
+  const float trade[] = {16777216.0f, 1.0f, 0.1f, 3.0e7f, 0.3f, 7.0f, 1.0e-3f, 123456.7f};
+  CList<float> list;
+  for (int day = 0; day < 70; ++day) {
+    if (day == 40) {
+      c.m_IncomeHistory[RESOURCE_OIL].RemoveAll();
+      list.RemoveAll();
+      EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), c.GetDailyIncome(RESOURCE_OIL))
+          << "a loaded game's first day";
+    }
+    c.Account(ACC_TRADE_IN, RESOURCE_OIL) = trade[day % 8] * (day % 3 == 0 ? -1.0f : 1.0f);
+    list.AddTail(c.GetDailyIncome(RESOURCE_OIL));
+    while (list.GetSize() > 30) list.Remove(list.Head());
+    c.IncomeProcess();
+    float sum = 0.0f;
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next()) sum += it.Get();
+    const float expected = sum / static_cast<float>(list.GetSize());
+    const float mean = c.GetAverageDailyIncome(RESOURCE_OIL);
+    EXPECT_EQ(std::memcmp(&mean, &expected, sizeof mean), 0) << "day " << day;
+    EXPECT_EQ(c.m_IncomeHistory[RESOURCE_OIL].GetSize(), list.GetSize());
+  }
+}
+
+// The day's supplies of the own and allied forces: an ally's army counts on our land (the
+// territory's use) and where our capital supplies it (the allied use); elsewhere, and an ally's
+// fleet anywhere, it counts nothing for us.
+TEST_F(EconomyTest, AlliedForcesCountWhereOurLandOrCapitalServesThem) {
+  for (auto [from, to] : {std::pair{1, 2}, std::pair{2, 1}})
+    C(from)->m_pDiplomacy->GetRelation(to)->m_bAllied = true;
+  P(A1).SetSupplier(A1);
+  P(A2).SetSupplier(A1);
+  P(B3).SetSupplier(B3);
+  P(B4).SetSupplier(A1);  // an ally's province that our capital serves
+  auto army = [](CVXCountry& owner, int where, float supplies) {
+    auto* unit = new CVXLandUnit(&owner);
+    unit->SetLocation(where);
+    auto* division = new CLandDivision;
+    division->strength = division->max_strength = 100.0f;
+    division->supplyconsumption = supplies;
+    unit->AddTail(division);
+    owner.m_Units.AddTail(unit);
+  };
+  army(One(), A1, 5.0f);   // own, at the capital: territory and own use
+  army(Two(), B3, 10.0f);  // the ally's, at home and served from there: nothing
+  army(Two(), A2, 20.0f);  // on our land, served from the ally's B3: territory only
+  army(Two(), B4, 40.0f);  // off our land, served from our capital: allied use only
+  auto* fleet = new CVXNavalUnit(&Two());
+  fleet->SetLocation(A1);
+  auto* ship = new CNavalDivision;
+  ship->max_strength = 100.0f;
+  ship->supplyconsumption = 80.0f;
+  fleet->AddTail(ship);
+  Two().m_Units.AddTail(fleet);   // an ally's fleet, even in our port: nothing
+  One().m_SuppliesDrawn = 45.0f;  // what the own army and the allied one drew
+  One().IncomeProcess();
+  const float* use = One().m_UnitConsumption;
+  EXPECT_EQ(use[UACC_TERRITORY_SUPPLIES], 25.0f) << "5 own + 20 allied on our land";
+  EXPECT_EQ(use[UACC_ALLIED_SUPPLIES], 40.0f);
+  EXPECT_EQ(use[UACC_OWN_SUPPLIES], 5.0f);
+  EXPECT_EQ(use[UACC_TERRITORY_FUEL], 0.0f);
+  EXPECT_EQ(use[UACC_ALLIED_FUEL], 0.0f);
 }
 
 TEST_F(EconomyTest, AnAffordCheckAndItsTransferUseOneAmount) {
