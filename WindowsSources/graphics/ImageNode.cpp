@@ -99,6 +99,9 @@ bool CImageNode::RestoreLoaded() {
   if (!_Noted) return false;
   _Scale = _Loaded.scale;
   _PaletteMode = _Loaded.paletteMode;
+  // A local palette is set on the picture, not derived into it: a new load would have none.
+  _pPaletteTable = _Loaded.paletteTable;
+  _pPalette = _Loaded.palette;
   return Now() == _Loaded;
 }
 

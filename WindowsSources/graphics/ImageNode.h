@@ -59,8 +59,9 @@ class CImageNode : public CImage {
   // small; a later change shows in AsLoaded.
   void NoteLoaded();
   // Whether NoteLoaded noted the picture and it is still as then, once the drawing scale and
-  // palette mode (which every draw sets first) are put back as they were; the screen format and
-  // current palette must be those it was loaded under, as a new load takes them.
+  // palette mode (which every draw sets first) and the local palette (which a sprite sets on it)
+  // are put back as they were; the screen format and current palette must be those it was loaded
+  // under, as a new load takes them.
   bool RestoreLoaded();
   bool IsNoted() const { return _Noted; }
   int64_t GetPixelBytes() const { return static_cast<int64_t>(_Pitch) * _Height; }

@@ -111,9 +111,9 @@ class CSprite : public CDrawable {
   void Deallocate();
   // For the pictures a whole world holds and the next one asks for again (its countries' flags
   // and model pictures). While one lives, a shared picture loaded notes what it was loaded
-  // from; and one that loses its last holder, if noted, small and still as loaded, waits unheld
-  // for the next sprite asking for its name, which takes it back unless its file or the screen's
-  // format or palette changed since.
+  // from; and one that loses its last holder, if noted, small and unchanged but for what drawing
+  // sets on it (scale, light, local palette: put back), waits unheld for the next sprite asking
+  // for its name, which takes it back unless its file or the screen's format or palette changed.
   class Keeping {
    public:
     Keeping();

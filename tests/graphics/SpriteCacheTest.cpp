@@ -452,9 +452,9 @@ TEST_F(KeptPictureTest, ARepeatedAskingTakesTheKeptPictureBackUnlessSomethingCha
       {"colour key set while held", true, true,
        [](CSprite* s) { s->GetImage()->SetColorKeyed(true); }, nullptr, "gfx\\model.bmp", false,
        false, "gfx\\model.bmp", 6, loaded},
-      {"local palette set while held", true, true,
+      {"local palette set while held: put back", true, true,
        [](CSprite* s) { s->SetLocalPalette(CPalette::FindPalette("any.act")); }, nullptr,
-       "gfx\\model.bmp", false, false, "gfx\\model.bmp", 6, loaded},
+       "gfx\\model.bmp", true, true, "gfx\\model.bmp", 6, loaded},
       {"drawn on while held", true, true,
        [](CSprite* s) { s->GetImage()->SetPixel16(5, 3, 0x1234); }, nullptr, "gfx\\model.bmp",
        false, false, "gfx\\model.bmp", 6, loaded},
@@ -494,9 +494,36 @@ TEST_F(KeptPictureTest, ARepeatedAskingTakesTheKeptPictureBackUnlessSomethingCha
     EXPECT_EQ(image->GetPaletteMode(), 0);
     EXPECT_FALSE(image->IsColorKeyed());
     EXPECT_EQ(image->GetPalette(), CVideo::pPalette);
+    EXPECT_EQ(image->GetPaletteTable(), image->GetOwnPaletteTable());
     DeleteKept(again);
   }
   CVideo::_RGBFormat = 0;
+  CVideo::pPalette = saved;
+}
+
+// A kept 8-bit picture given a local palette draws through its own colours again, as a new one.
+TEST_F(KeptPictureTest, AKeptPictureLosesTheLocalPaletteItWasGiven) {
+  CPalette* const saved = CVideo::pPalette;
+  CVideo::pPalette = nullptr;
+  std::string act(768, '\0');
+  act[5 * 3 + 0] = static_cast<char>(255);  // index 5: red
+  Write("gfx\\palette\\red.act", act);
+  CSprite* flag = NewKept("gfx\\pic.bmp");
+  CImageNode* const picture = flag->GetImage();
+  flag->SetLocalPalette(CPalette::FindPalette("red.act"));
+  ASSERT_NE(flag->GetLocalPalette(), nullptr);
+  DeleteKept(flag);
+  ASSERT_EQ(CSprite::GetKeptCount(), 1u);
+  CSprite* again = NewKept("gfx\\pic.bmp");
+  EXPECT_EQ(again->GetImage(), picture);
+  EXPECT_EQ(again->GetLocalPalette(), nullptr);
+  EXPECT_EQ(picture->GetPaletteTable(), picture->GetOwnPaletteTable());
+  CImage dest(8, 2, 16);
+  dest.Fill16Bit(0);
+  again->SetDestinationImage(&dest);
+  again->Draw(DRAW_NORMAL);
+  EXPECT_EQ(dest.GetPixel16(2, 0), Colour(5));
+  DeleteKept(again);
   CVideo::pPalette = saved;
 }
 
