@@ -77,6 +77,32 @@ SharedNameView ViewOf(const CImageDescriptor& key, const FoldedName& folded) {
   return {CSprite::_ImageDB.GetBucketOf(key), std::string_view(folded.text, folded.length)};
 }
 
+// The entries found or made last, by their hash: a large world's countries ask for the same few
+// hundred pictures one after another, and reaching them through the map's own memory was most
+// of making their sprites. An entry is always a picture the map holds under that name; it goes
+// with the map's entry.
+struct RecentName {
+  size_t hash = 0;
+  uint32_t bucket = 0;
+  CImageNode* node = nullptr;
+};
+constexpr size_t kRecentNames = 4096;
+std::array<RecentName, kRecentNames> gRecentNames{};
+
+RecentName& RecentOf(size_t hash) { return gRecentNames[hash & (kRecentNames - 1)]; }
+
+// Whether the recent entry is the picture of the name: its descriptor folds to the same.
+bool IsRecent(const RecentName& recent, size_t hash, const SharedNameView& name) {
+  if (recent.node == nullptr || recent.hash != hash || recent.bucket != name.bucket) return false;
+  const char* held = recent.node->GetID().GetName();
+  for (size_t i = 0; i < name.folded.size(); ++i) {
+    const char c = held[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != name.folded[i])
+      return false;
+  }
+  return held[name.folded.size()] == '\0';
+}
+
 // What the folder entry of one path CFile may open says: found or the error, and the file's
 // identity, size, mode and times. A file written again or put in its place changes it.
 struct FileState {
@@ -265,8 +291,13 @@ void CSprite::Deallocate() {
     if (_ImageDB.RemoveItem(_pImage)) {
       shared = true;
       const FoldedName folded(_pImage->GetID());
-      const auto entered = gSharedNames.find(ViewOf(_pImage->GetID(), folded));
-      if (entered != gSharedNames.end() && entered->second == _pImage) gSharedNames.erase(entered);
+      const SharedNameView name = ViewOf(_pImage->GetID(), folded);
+      const auto entered = gSharedNames.find(name);
+      if (entered != gSharedNames.end() && entered->second == _pImage) {
+        gSharedNames.erase(entered);
+        RecentName& recent = RecentOf(SharedNameHash()(name));
+        if (recent.node == _pImage) recent = RecentName();
+      }
     }
     if (gKeeping == 0 || !shared || !Keep(_pImage)) FreeNode(_pImage);
   }
@@ -287,10 +318,18 @@ bool CSprite::AllocateBitmap(const char* file) {
   Deallocate();
   const FoldedName folded(key);
   const SharedNameView name = ViewOf(key, folded);
+  const size_t hash = SharedNameHash()(name);
+  RecentName& recent = RecentOf(hash);
+  if (IsRecent(recent, hash, name)) {
+    recent.node->AddReference();
+    _pImage = recent.node;
+    return true;
+  }
   if (const auto entered = gSharedNames.find(name); entered != gSharedNames.end()) {
     CImageNode* shared = entered->second;
     shared->AddReference();
     _pImage = shared;
+    recent = RecentName{hash, name.bucket, shared};
     return true;
   }
   CImageNode* node = TakeKept(key.GetName());
@@ -309,6 +348,7 @@ bool CSprite::AllocateBitmap(const char* file) {
   node->SetDescriptor(key.GetName());
   _ImageDB.Add(node);
   gSharedNames.emplace(SharedName{name.bucket, std::string(name.folded)}, node);
+  recent = RecentName{hash, name.bucket, node};
   _pImage = node;
   return true;
 }
@@ -332,6 +372,7 @@ void CSprite::Create(int width, int height, int bits) {
 void CSprite::ClearCache() {
   _ImageDB.Clear();
   gSharedNames.clear();
+  gRecentNames.fill(RecentName());
   FreeKept();
 }
 

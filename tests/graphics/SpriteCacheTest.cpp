@@ -600,3 +600,62 @@ TEST_F(KeptPictureTest, TheWorldsLinksKeepWhatTheyRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+// The names found last are a shortcut to the table's entries: each answer is the entry the table
+// holds then, however pictures come and go under the names.
+TEST_F(SpriteCacheTest, TheNamesFoundLastGoWithTheirPictures) {
+  auto a = std::make_unique<CSprite>("gfx\\pic.bmp");
+  auto b = std::make_unique<CSprite>("gfx\\pic.bmp");
+  EXPECT_EQ(b->GetImage(), a->GetImage());
+  a.reset();
+  b.reset();
+  // The picture went with its last holder: the name loads its file, as it is now.
+  Write("gfx\\pic.bmp", Picture8(4, 2, [](int, int) { return 7; }));
+  auto c = std::make_unique<CSprite>("gfx\\pic.bmp");
+  EXPECT_EQ(c->GetImage()->GetWidth(), 4);
+  EXPECT_EQ(c->GetImage()->GetReferenceCount(), 1);
+  // Spellings share exactly when the table says so.
+  CSprite d("gfx\\Pic.bmp"), e("gfx\\pIc.bmp"), f("GFX\\PIC.BMP");
+  EXPECT_NE(d.GetImage(), c->GetImage());
+  EXPECT_EQ(e.GetImage(), d.GetImage());
+  EXPECT_NE(f.GetImage(), c->GetImage());
+  EXPECT_NE(f.GetImage(), d.GetImage());
+  // A cleared cache forgets the names, its shortcuts too.
+  CSprite::ClearCache();
+  auto g = std::make_unique<CSprite>("gfx\\pic.bmp");
+  EXPECT_NE(g->GetImage(), c->GetImage());
+  CSprite h("gfx\\pic.bmp");
+  EXPECT_EQ(h.GetImage(), g->GetImage());
+  // The forgotten picture's release leaves the new entry of the name alone.
+  c.reset();
+  CSprite i("gfx\\pic.bmp");
+  EXPECT_EQ(i.GetImage(), g->GetImage());
+  EXPECT_EQ(g->GetImage()->GetReferenceCount(), 3);
+  // Many names, some of them sharing a shortcut: every answer is the table's own.
+  std::vector<std::unique_ptr<CSprite>> first, second;
+  for (int round = 0; round < 2; ++round)
+    for (int n = 0; n < 5000; ++n)
+      (round ? second : first)
+          .push_back(std::make_unique<CSprite>(("gfx\\m\\" + std::to_string(n) + ".bmp").c_str()));
+  for (int n = 0; n < 5000; ++n) {
+    const std::string name = "gfx\\m\\" + std::to_string(n) + ".bmp";
+    ASSERT_EQ(second[n]->GetImage(), first[n]->GetImage()) << name;
+    ASSERT_EQ(second[n]->GetImage(), CSprite::_ImageDB.Find(CImageDescriptor(name.c_str())));
+    ASSERT_EQ(second[n]->GetImage()->GetReferenceCount(), 2) << name;
+  }
+  // Released in turn and asked again, each name loads once more and shares again.
+  for (int n = 0; n < 5000; n += 2) {
+    first[n].reset();
+    second[n].reset();
+  }
+  for (int n = 0; n < 5000; ++n) {
+    const std::string name = "gfx\\m\\" + std::to_string(n) + ".bmp";
+    CSprite again(name.c_str());
+    ASSERT_EQ(again.GetImage(), CSprite::_ImageDB.Find(CImageDescriptor(name.c_str()))) << name;
+    ASSERT_EQ(again.GetImage()->GetReferenceCount(), n % 2 ? 3 : 1) << name;
+  }
+}
+
+}  // namespace
