@@ -93,8 +93,9 @@ class CImageNode : public CImage {
   };
   Loaded Now() const;
 
-  CImageDescriptor _Descriptor;
+  // The count beside the start of the name: a sprite finding the picture by its name reads both.
   int32_t _RefCount = 1;
+  CImageDescriptor _Descriptor;
   char _FileName[CImageDescriptor::NAME_SIZE] = {};
   bool _Noted = false;
   Loaded _Loaded;
