@@ -18,19 +18,31 @@ void InstallGraphicsLinks() {
   CWorldLinks& country = gWorldLinks;
   if (country.FindPalette == nullptr)
     country.FindPalette = [](const char* name) { return CPalette::FindPalette(name); };
-  // The countries' flags and model pictures are sprites of the interface.
-  if (country.NewSprite == nullptr) country.NewSprite = [] { return new CSprite(); };
+  // The countries' flags and model pictures are sprites of the interface. A new world asks
+  // again for the pictures the old one let go: they are kept for it.
+  if (country.NewSprite == nullptr)
+    country.NewSprite = [] {
+      const CSprite::Keeping keeping;
+      return new CSprite();
+    };
   if (country.NewSpriteFromFile == nullptr)
-    country.NewSpriteFromFile = [](const char* file) { return new CSprite(file); };
+    country.NewSpriteFromFile = [](const char* file) {
+      const CSprite::Keeping keeping;
+      return new CSprite(file);
+    };
   if (country.SetupSprite == nullptr)
     country.SetupSprite = [](CSprite* sprite, const char* bitmap, int frames, CPalette* palette) {
       if (sprite == nullptr) return;
+      const CSprite::Keeping keeping;
       sprite->SetBitmap(bitmap);
       sprite->SetTotalFrames(frames);
       sprite->SetLocalPalette(palette);
     };
   if (country.DeleteSprite == nullptr)
-    country.DeleteSprite = [](CSprite* sprite) { delete sprite; };
+    country.DeleteSprite = [](CSprite* sprite) {
+      const CSprite::Keeping keeping;
+      delete sprite;
+    };
   CWorldLinks& session = gWorldLinks;
   if (!session.InitInput)
     session.InitInput = [] {

@@ -11,6 +11,20 @@ namespace {
 static constinit Kestrel::Logging gLog("graphics", Kestrel::sourceFileBaseName(__FILE__),
                                        Kestrel::Logging::kError);
 
+// Eight bytes at a time, the tail byte by byte.
+uint64_t Digest(const uint8_t* bytes, int64_t count) {
+  uint64_t hash = 0x9E3779B97F4A7C15u ^ static_cast<uint64_t>(count);
+  int64_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    hash = (hash ^ word) * 0x100000001B3u;
+    hash ^= hash >> 29;
+  }
+  for (; i < count; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3u;
+  return hash;
+}
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void CopyName(char (&to)[CImageDescriptor::NAME_SIZE], const char* from) {
@@ -40,6 +54,56 @@ bool CImageDescriptor::operator==(const CImageDescriptor& other) const {
 }
 
 void CImageNode::SetFileName(const char* name) { CopyName(_FileName, name); }
+
+CImageNode::Loaded CImageNode::Now() const {
+  Loaded now;
+  now.pixels = _pPixels;
+  now.width = _Width;
+  now.height = _Height;
+  now.bytesPerPixel = _BytesPerPixel;
+  now.bitsPerPixel = _BitsPerPixel;
+  now.colorsUsed = _ColorsUsed;
+  now.pitch = _Pitch;
+  now.fileRowLength = _FileRowLength;
+  now.lockCount = _LockCount;
+  now.colorKeyed = _ColorKeyed;
+  now.paletteTable = _pPaletteTable;
+  now.ownShades = _pOwnShades;
+  now.imageType = _ImageType;
+  now.scale = _Scale;
+  now.scrollX = _ScrollX;
+  now.scrollY = _ScrollY;
+  now.paletteMode = _PaletteMode;
+  now.opacity = _Opacity;
+  now.hasKeyPixels = _HasKeyPixels;
+  now.screenSurface = _pScreenSurface;
+  now.palette = _pPalette;
+  now.current = CurrentPalette();
+  now.rgbFormat = CVideo::_RGBFormat;
+  now.encoded = _Encoded || _pRLE != nullptr;
+  now.drawColor8 = _DrawColor8;
+  now.drawColor16 = _DrawColor16;
+  const int64_t bytes = GetPixelBytes();
+  if (_pPixels != nullptr && bytes > 0 && bytes <= kMostNotedBytes)
+    now.digest = Digest(_pPixels, bytes);
+  return now;
+}
+
+void CImageNode::NoteLoaded() {
+  const int64_t bytes = GetPixelBytes();
+  _Noted = _pPixels != nullptr && bytes > 0 && bytes <= kMostNotedBytes;
+  if (_Noted) _Loaded = Now();
+}
+
+bool CImageNode::RestoreLoaded() {
+  if (!_Noted) return false;
+  _Scale = _Loaded.scale;
+  _PaletteMode = _Loaded.paletteMode;
+  // A local palette is set on the picture, not derived into it: a new load would have none.
+  _pPaletteTable = _Loaded.paletteTable;
+  _pPalette = _Loaded.palette;
+  return Now() == _Loaded;
+}
 
 CImageNode* CImageNode::Load(const char* file) {
   auto* node = new CImageNode(file ? file : "");

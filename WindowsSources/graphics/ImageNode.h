@@ -53,11 +53,50 @@ class CImageNode : public CImage {
   // Lowers the count; the count left.
   int RemoveReference() { return --_RefCount; }
 
+  // The most pixel memory of a picture NoteLoaded notes: only small pictures are kept unheld.
+  static constexpr int64_t kMostNotedBytes = 64 * 1024;
+  // Notes what a load just left (a digest of the pixels with the rest), when the picture is
+  // small; a later change shows in AsLoaded.
+  void NoteLoaded();
+  // Whether NoteLoaded noted the picture and it is still as then, once the drawing scale and
+  // palette mode (which every draw sets first) and the local palette (which a sprite sets on it)
+  // are put back as they were; the screen format and current palette must be those it was loaded
+  // under, as a new load takes them.
+  bool RestoreLoaded();
+  bool IsNoted() const { return _Noted; }
+  int64_t GetPixelBytes() const { return static_cast<int64_t>(_Pitch) * _Height; }
+
  private:
   explicit CImageNode(const char* file) : CImage(file) {}
   void SetFileName(const char* name);
 
-  CImageDescriptor _Descriptor;
+  // What a load leaves of everything that later calls may change.
+  struct Loaded {
+    uint64_t digest = 0;
+    const uint8_t* pixels = nullptr;
+    int32_t width = 0, height = 0, bytesPerPixel = 0, bitsPerPixel = 0, colorsUsed = 0, pitch = 0,
+            fileRowLength = 0;
+    int32_t lockCount = 0;
+    bool colorKeyed = false;
+    const uint16_t* paletteTable = nullptr;
+    const uint16_t* ownShades = nullptr;
+    int32_t imageType = 0, scale = 0, scrollX = 0, scrollY = 0, paletteMode = 0, opacity = 0;
+    bool hasKeyPixels = false;
+    void* screenSurface = nullptr;
+    CPalette* palette = nullptr;
+    CPalette* current = nullptr;  // the video layer's palette then
+    int rgbFormat = 0;
+    bool encoded = false;
+    uint8_t drawColor8 = 0;
+    uint16_t drawColor16 = 0;
+    bool operator==(const Loaded&) const = default;
+  };
+  Loaded Now() const;
+
+  // The count beside the start of the name: a sprite finding the picture by its name reads both.
   int32_t _RefCount = 1;
+  CImageDescriptor _Descriptor;
   char _FileName[CImageDescriptor::NAME_SIZE] = {};
+  bool _Noted = false;
+  Loaded _Loaded;
 };

@@ -1,12 +1,18 @@
 // Sprites and the reference-counted cache of shared pictures.
 #include "graphics/Sprite.h"
 
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
 #include <cstring>
+#include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "GameWrapper/SimpleSound.h"
+#include "core/File.h"
 #include "graphics/Palette.h"
 #include "graphics/imagebase.h"
 #include "session/EventClasses.h"
@@ -71,6 +77,174 @@ SharedNameView ViewOf(const CImageDescriptor& key, const FoldedName& folded) {
   return {CSprite::_ImageDB.GetBucketOf(key), std::string_view(folded.text, folded.length)};
 }
 
+// The entries found or made last, by their hash: a large world's countries ask for the same few
+// hundred pictures one after another, and reaching them through the map's own memory was most
+// of making their sprites. An entry is always a picture the map holds under that name; it goes
+// with the map's entry.
+struct RecentName {
+  size_t hash = 0;
+  uint32_t bucket = 0;
+  CImageNode* node = nullptr;
+};
+constexpr size_t kRecentNames = 4096;
+std::array<RecentName, kRecentNames> gRecentNames{};
+
+RecentName& RecentOf(size_t hash) { return gRecentNames[hash & (kRecentNames - 1)]; }
+
+// Whether the recent entry is the picture of the name: its descriptor folds to the same.
+bool IsRecent(const RecentName& recent, size_t hash, const SharedNameView& name) {
+  if (recent.node == nullptr || recent.hash != hash || recent.bucket != name.bucket) return false;
+  const char* held = recent.node->GetID().GetName();
+  for (size_t i = 0; i < name.folded.size(); ++i) {
+    const char c = held[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != name.folded[i])
+      return false;
+  }
+  return held[name.folded.size()] == '\0';
+}
+
+// What the folder entry of one path CFile may open says: found or the error, and the file's
+// identity, size, mode and times. A file written again or put in its place changes it.
+struct FileState {
+  int error = 0;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  mode_t mode = 0;
+  int64_t modified = 0, modifiedNs = 0, changed = 0, changedNs = 0;
+  bool operator==(const FileState&) const = default;
+};
+
+// The paths a picture's pixels may have come from: its name's (the mod folder's copy first, as
+// CFile tries them) and the dummy's after a fallback.
+struct FileStamp {
+  std::array<FileState, 4> files{};
+  int count = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+void AddState(FileStamp& stamp, const char* name) {
+  FileState state;
+  struct stat info;
+  if (::stat(DataFilePath(name).c_str(), &info) != 0) {
+    state.error = errno;
+  } else {
+    state.device = info.st_dev;
+    state.inode = info.st_ino;
+    state.size = info.st_size;
+    state.mode = info.st_mode;
+    state.modified = info.st_mtim.tv_sec;
+    state.modifiedNs = info.st_mtim.tv_nsec;
+    state.changed = info.st_ctim.tv_sec;
+    state.changedNs = info.st_ctim.tv_nsec;
+  }
+  if (stamp.count < static_cast<int>(stamp.files.size())) stamp.files[stamp.count++] = state;
+}
+
+// False for a user file: the game writes those itself, so they are never kept.
+bool AddStates(FileStamp& stamp, const char* name) {
+  if (szModDir[0] != '\0') {
+    const std::string mod = std::string(szModDir) + "\\" + name;
+    if (IsUserFileName(mod.c_str())) return false;
+    AddState(stamp, mod.c_str());
+  }
+  if (IsUserFileName(name)) return false;
+  AddState(stamp, name);
+  return true;
+}
+
+// The stamp of a picture loaded under the name: false when it is not to be kept.
+bool StampOf(const char* name, const CImageNode& node, FileStamp* stamp) {
+  *stamp = FileStamp();
+  if (!AddStates(*stamp, name)) return false;
+  return std::strcmp(node.GetFileName(), name) == 0 || AddStates(*stamp, node.GetFileName());
+}
+
+// The Keeping scopes open.
+int gKeeping = 0;
+
+// The noted pictures, held or kept, with what they were loaded from. Never destroyed, as the
+// table.
+std::unordered_map<const CImageNode*, FileStamp>& gLoadedFrom =
+    *new std::unordered_map<const CImageNode*, FileStamp>;
+
+// The unheld pictures kept for the next sprite of their name, the oldest first. A new world asks
+// for every picture the old one let go, and loading them again was much of loading a game.
+struct KeptPicture {
+  std::string name;  // as asked for: the picture's descriptor
+  CImageNode* node;
+};
+struct KeptPictures {
+  std::list<KeptPicture> order;
+  std::unordered_map<std::string, std::list<KeptPicture>::iterator> byName;
+  int64_t bytes = 0;
+  bool closed = false;  // at exit: nothing more is kept
+};
+// Never destroyed, as the table: a sprite released after the statics went finds it closed.
+KeptPictures& gKept = *new KeptPictures;
+
+void FreeNode(CImageNode* node) {
+  gLoadedFrom.erase(node);
+  delete node;
+}
+
+// Takes the picture out of the kept ones; it is then held by none.
+CImageNode* Unkeep(std::list<KeptPicture>::iterator at) {
+  CImageNode* node = at->node;
+  gKept.bytes -= node->GetPixelBytes();
+  gKept.byName.erase(at->name);
+  gKept.order.erase(at);
+  return node;
+}
+
+void FreeKept() {
+  while (!gKept.order.empty()) FreeNode(Unkeep(gKept.order.begin()));
+}
+
+// Keeps a noted picture that lost its last holder and left the table; false (nothing done) when
+// it is not to be kept.
+bool Keep(CImageNode* node) {
+  if (gKept.closed || node->GetReferenceCount() != 0 || !node->IsNoted() ||
+      !gLoadedFrom.contains(node) || !node->RestoreLoaded())
+    return false;
+  const int64_t bytes = node->GetPixelBytes();
+  if (bytes > CSprite::kKeptBytes) return false;
+  std::string name(node->GetID().GetName());
+  if (const auto same = gKept.byName.find(name); same != gKept.byName.end())
+    FreeNode(Unkeep(same->second));
+  while (gKept.bytes + bytes > CSprite::kKeptBytes) FreeNode(Unkeep(gKept.order.begin()));
+  gKept.order.push_back(KeptPicture{name, node});
+  gKept.byName.emplace(std::move(name), std::prev(gKept.order.end()));
+  gKept.bytes += bytes;
+  return true;
+}
+
+// The kept picture of the name, held once, when a load now would give the same: its files and
+// the screen's format and palette unchanged, and nothing changed in it. Else it is freed: null.
+CImageNode* TakeKept(const char* name) {
+  if (gKept.byName.empty()) return nullptr;
+  const auto kept = gKept.byName.find(name);
+  if (kept == gKept.byName.end()) return nullptr;
+  CImageNode* node = Unkeep(kept->second);
+  const auto loaded = gLoadedFrom.find(node);
+  FileStamp now;
+  if (loaded == gLoadedFrom.end() || !node->RestoreLoaded() || !StampOf(name, *node, &now) ||
+      !(now == loaded->second)) {
+    FreeNode(node);
+    return nullptr;
+  }
+  node->AddReference();
+  return node;
+}
+
+// Frees the kept pictures as the program ends, for the leak check; later releases free theirs.
+struct KeptAtExit {
+  ~KeptAtExit() {
+    gKept.closed = true;
+    FreeKept();
+  }
+} gKeptAtExit;
+
 }  // namespace
 
 CSprite::CSprite() {
@@ -113,15 +287,30 @@ void CSprite::Deallocate() {
   if (_pImage == nullptr) return;
   if (_pImage->RemoveReference() <= 0) {
     // A private picture is not in the table: the search finds nothing to unlink.
+    bool shared = false;
     if (_ImageDB.RemoveItem(_pImage)) {
+      shared = true;
       const FoldedName folded(_pImage->GetID());
-      const auto entered = gSharedNames.find(ViewOf(_pImage->GetID(), folded));
-      if (entered != gSharedNames.end() && entered->second == _pImage) gSharedNames.erase(entered);
+      const SharedNameView name = ViewOf(_pImage->GetID(), folded);
+      const auto entered = gSharedNames.find(name);
+      if (entered != gSharedNames.end() && entered->second == _pImage) {
+        gSharedNames.erase(entered);
+        RecentName& recent = RecentOf(SharedNameHash()(name));
+        if (recent.node == _pImage) recent = RecentName();
+      }
     }
-    delete _pImage;
+    if (gKeeping == 0 || !shared || !Keep(_pImage)) FreeNode(_pImage);
   }
   _pImage = nullptr;
 }
+
+CSprite::Keeping::Keeping() { ++gKeeping; }
+
+CSprite::Keeping::~Keeping() { --gKeeping; }
+
+size_t CSprite::GetKeptCount() { return gKept.order.size(); }
+
+int64_t CSprite::GetKeptBytes() { return gKept.bytes; }
 
 bool CSprite::AllocateBitmap(const char* file) {
   // The name is copied first: it may be the name of the picture about to be released.
@@ -129,17 +318,37 @@ bool CSprite::AllocateBitmap(const char* file) {
   Deallocate();
   const FoldedName folded(key);
   const SharedNameView name = ViewOf(key, folded);
+  const size_t hash = SharedNameHash()(name);
+  RecentName& recent = RecentOf(hash);
+  if (IsRecent(recent, hash, name)) {
+    recent.node->AddReference();
+    _pImage = recent.node;
+    return true;
+  }
   if (const auto entered = gSharedNames.find(name); entered != gSharedNames.end()) {
     CImageNode* shared = entered->second;
     shared->AddReference();
     _pImage = shared;
+    recent = RecentName{hash, name.bucket, shared};
     return true;
   }
-  // A missing file is kept as the dummy under the name asked for, so it is not tried again.
-  CImageNode* node = CImageNode::Load(key.GetName());
+  CImageNode* node = TakeKept(key.GetName());
+  if (node == nullptr) {
+    // Stamped before the load: a file changed while it loads is loaded again next time.
+    FileStamp stamp;
+    const bool note = gKeeping > 0 && AddStates(stamp, key.GetName());
+    // A missing file is kept as the dummy under the name asked for, so it is not tried again.
+    node = CImageNode::Load(key.GetName());
+    if (note && (std::strcmp(node->GetFileName(), key.GetName()) == 0 ||
+                 AddStates(stamp, node->GetFileName()))) {
+      node->NoteLoaded();
+      if (node->IsNoted()) gLoadedFrom.emplace(node, stamp);
+    }
+  }
   node->SetDescriptor(key.GetName());
   _ImageDB.Add(node);
   gSharedNames.emplace(SharedName{name.bucket, std::string(name.folded)}, node);
+  recent = RecentName{hash, name.bucket, node};
   _pImage = node;
   return true;
 }
@@ -163,6 +372,8 @@ void CSprite::Create(int width, int height, int bits) {
 void CSprite::ClearCache() {
   _ImageDB.Clear();
   gSharedNames.clear();
+  gRecentNames.fill(RecentName());
+  FreeKept();
 }
 
 bool CSprite::SetBitmap(const char* file) {

@@ -109,6 +109,18 @@ class CSprite : public CDrawable {
   bool Individualize();
   // Releases the picture: a shared one leaves the cache with its last holder.
   void Deallocate();
+  // For the pictures a whole world holds and the next one asks for again (its countries' flags
+  // and model pictures). While one lives, a shared picture loaded notes what it was loaded
+  // from; and one that loses its last holder, if noted, small and unchanged but for what drawing
+  // sets on it (scale, light, local palette: put back), waits unheld for the next sprite asking
+  // for its name, which takes it back unless its file or the screen's format or palette changed.
+  class Keeping {
+   public:
+    Keeping();
+    ~Keeping();
+    Keeping(const Keeping&) = delete;
+    Keeping& operator=(const Keeping&) = delete;
+  };
   CImageNode* GetImage() const { return _pImage; }
   // The picture's file name ("gfx\dummy.bmp" after a fallback); empty without one.
   const char* GetFileName() const;
@@ -122,8 +134,14 @@ class CSprite : public CDrawable {
   static constexpr uint32_t IMAGE_DB_BUCKETS = 511;
   static CHashTable<CImageDescriptor, CImageNode>& _ImageDB;
   // Forgets every shared name, so that later requests load their files again; the pictures stay
-  // with the sprites holding them. For tests that rewrite their files and for shut-down.
+  // with the sprites holding them, and the unheld ones kept are freed. For tests that rewrite
+  // their files and for shut-down.
   static void ClearCache();
+  // The unheld pictures kept for their names, and their pixel memory; at most kKeptBytes, the
+  // oldest freed first.
+  static constexpr int64_t kKeptBytes = 4 * 1024 * 1024;
+  static size_t GetKeptCount();
+  static int64_t GetKeptBytes();
 
  protected:
   // An encoded picture blends by the sprite's alpha, unless it is an alpha or multiply picture.

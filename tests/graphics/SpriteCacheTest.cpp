@@ -1,16 +1,20 @@
 // The sprites' picture cache: sharing by name with a count, the last holder taking the picture
-// out of its bucket, the dummy kept under a missing name, private copies and the shared palette.
+// out of its bucket, the dummy kept under a missing name, private copies, the shared palette, and
+// the world's released pictures kept for the next asking.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "graphics/GraphicsInstall.h"
 #include "graphics/ImageNode.h"
 #include "graphics/Palette.h"
 #include "graphics/Sprite.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
+#include "session/WorldLinks.h"
 #include "tests/core/DataFolderFixture.h"
 #include "tests/graphics/BmpFiles.h"
 
@@ -347,6 +351,311 @@ TEST_F(SpriteCacheTest, SpritesShareWhatTheTableChainFinds) {
   CSprite::ClearCache();
   CSprite cleared("gfx\\pic.bmp");
   EXPECT_NE(cleared.GetImage(), again.GetImage()) << "a cleared cache forgets every name";
+}
+
+}  // namespace
+
+namespace {
+
+// A 24-bit picture of one colour, as the model pictures are.
+std::string Picture24(int width, int height, int red, int green, int blue) {
+  std::string rows;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      rows += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)};
+    while (rows.size() % 4) rows += '\0';
+  }
+  return Bmp(width, height, 24, 0, rows, 0);
+}
+
+class KeptPictureTest : public SpriteCacheTest {
+ protected:
+  void SetUp() override {
+    SpriteCacheTest::SetUp();
+    Write("gfx\\model.bmp", Picture24(6, 4, 200, 40, 8));
+  }
+  static CSprite* NewKept(const char* name) {
+    const CSprite::Keeping keeping;
+    return new CSprite(name);
+  }
+  static void DeleteKept(CSprite* sprite) {
+    const CSprite::Keeping keeping;
+    delete sprite;
+  }
+};
+
+// What happens between a picture's last release and the next sprite asking for its name.
+TEST_F(KeptPictureTest, ARepeatedAskingTakesTheKeptPictureBackUnlessSomethingChanged) {
+  CPalette* const saved = CVideo::pPalette;
+  Write("gfx\\palette\\any.act", std::string(768, '\0'));
+  ASSERT_NE(CPalette::FindPalette("any.act"), nullptr);
+  struct Rgb {
+    int red, green, blue;
+  };
+  const Rgb loaded{200, 40, 8};
+  const struct {
+    const char* what;
+    bool loadKept, releaseKept;   // in a Keeping scope
+    void (*whileHeld)(CSprite*);  // null: nothing
+    void (*between)();            // after the release, before the asking
+    const char* asked;            // the name asked for again
+    bool kept, taken;             // kept at the release; the same picture given back
+    const char* file;             // the picture given: its file, width and pixel (0, 0)
+    int width;
+    Rgb pixel;
+  } cases[] = {
+      {"kept and taken back", true, true, nullptr, nullptr, "gfx\\model.bmp", true, true,
+       "gfx\\model.bmp", 6, loaded},
+      {"drawn at a scale and light: both put back", true, true,
+       [](CSprite* s) {
+         CImage dest(8, 8, 16);
+         s->SetDestinationImage(&dest);
+         s->SetScale(1);
+         s->SetLight(2);
+         s->Draw(DRAW_NORMAL);
+         s->SetDestinationImage(nullptr);
+       },
+       nullptr, "gfx\\model.bmp", true, true, "gfx\\model.bmp", 6, loaded},
+      {"released outside a scope", true, false, nullptr, nullptr, "gfx\\model.bmp", false, false,
+       "gfx\\model.bmp", 6, loaded},
+      {"loaded outside a scope", false, true, nullptr, nullptr, "gfx\\model.bmp", false, false,
+       "gfx\\model.bmp", 6, loaded},
+      {"asked in other letters", true, true, nullptr, nullptr, "gfx\\MODEL.bmp", true, false,
+       "gfx\\MODEL.bmp", 6, loaded},
+      {"file written again",
+       true,
+       true,
+       nullptr,
+       [] { Write("gfx\\model.bmp", Picture24(10, 2, 0, 0, 248)); },
+       "gfx\\model.bmp",
+       true,
+       false,
+       "gfx\\model.bmp",
+       10,
+       {0, 0, 248}},
+      {"file gone",
+       true,
+       true,
+       nullptr,
+       [] { std::filesystem::remove("gfx/model.bmp"); },
+       "gfx\\model.bmp",
+       true,
+       false,
+       "gfx\\dummy.bmp",
+       6,
+       {}},
+      {"screen format changed", true, true, nullptr, [] { CVideo::_RGBFormat = 1; },
+       "gfx\\model.bmp", true, false, "gfx\\model.bmp", 6, loaded},
+      {"another current palette", true, true, nullptr,
+       [] { CVideo::pPalette = CPalette::FindPalette("any.act"); }, "gfx\\model.bmp", true, false,
+       "gfx\\model.bmp", 6, loaded},
+      {"colour key set while held", true, true,
+       [](CSprite* s) { s->GetImage()->SetColorKeyed(true); }, nullptr, "gfx\\model.bmp", false,
+       false, "gfx\\model.bmp", 6, loaded},
+      {"local palette set while held: put back", true, true,
+       [](CSprite* s) { s->SetLocalPalette(CPalette::FindPalette("any.act")); }, nullptr,
+       "gfx\\model.bmp", true, true, "gfx\\model.bmp", 6, loaded},
+      {"drawn on while held", true, true,
+       [](CSprite* s) { s->GetImage()->SetPixel16(5, 3, 0x1234); }, nullptr, "gfx\\model.bmp",
+       false, false, "gfx\\model.bmp", 6, loaded},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CVideo::_RGBFormat = 0;
+    CVideo::pPalette = nullptr;
+    CSprite::ClearCache();
+    Write("gfx\\model.bmp", Picture24(6, 4, loaded.red, loaded.green, loaded.blue));
+    CSprite* first = c.loadKept ? NewKept("gfx\\model.bmp") : new CSprite("gfx\\model.bmp");
+    CImageNode* const picture = first->GetImage();
+    if (c.whileHeld) c.whileHeld(first);
+    if (c.releaseKept)
+      DeleteKept(first);
+    else
+      delete first;
+    EXPECT_EQ(CSprite::GetKeptCount(), c.kept ? 1u : 0u);
+    EXPECT_EQ(BucketHead("gfx\\model.bmp"), nullptr) << "a kept picture is out of the table";
+    EXPECT_EQ(CSprite::_ImageDB.GetCount(), 0u);
+    if (c.between) c.between();
+    CSprite* again = NewKept(c.asked);
+    CImageNode* const image = again->GetImage();
+    if (c.taken) {
+      EXPECT_EQ(image, picture);
+      EXPECT_EQ(CSprite::GetKeptCount(), 0u);
+    }
+    EXPECT_EQ(image->GetReferenceCount(), 1);
+    EXPECT_EQ(CSprite::_ImageDB.Find(CImageDescriptor(c.asked)), image);
+    EXPECT_STREQ(image->GetID().GetName(), c.asked);
+    EXPECT_STREQ(again->GetFileName(), c.file);
+    EXPECT_EQ(image->GetWidth(), c.width);
+    if (image->GetBitsPerPixel() == 16)
+      EXPECT_EQ(image->GetPixel16(0, 0),
+                CVideo::TrueToHigh(c.pixel.red, c.pixel.green, c.pixel.blue));
+    EXPECT_EQ(image->GetScale(), 0);
+    EXPECT_EQ(image->GetPaletteMode(), 0);
+    EXPECT_FALSE(image->IsColorKeyed());
+    EXPECT_EQ(image->GetPalette(), CVideo::pPalette);
+    EXPECT_EQ(image->GetPaletteTable(), image->GetOwnPaletteTable());
+    DeleteKept(again);
+  }
+  CVideo::_RGBFormat = 0;
+  CVideo::pPalette = saved;
+}
+
+// A kept 8-bit picture given a local palette draws through its own colours again, as a new one.
+TEST_F(KeptPictureTest, AKeptPictureLosesTheLocalPaletteItWasGiven) {
+  CPalette* const saved = CVideo::pPalette;
+  CVideo::pPalette = nullptr;
+  std::string act(768, '\0');
+  act[5 * 3 + 0] = static_cast<char>(255);  // index 5: red
+  Write("gfx\\palette\\red.act", act);
+  CSprite* flag = NewKept("gfx\\pic.bmp");
+  CImageNode* const picture = flag->GetImage();
+  flag->SetLocalPalette(CPalette::FindPalette("red.act"));
+  ASSERT_NE(flag->GetLocalPalette(), nullptr);
+  DeleteKept(flag);
+  ASSERT_EQ(CSprite::GetKeptCount(), 1u);
+  CSprite* again = NewKept("gfx\\pic.bmp");
+  EXPECT_EQ(again->GetImage(), picture);
+  EXPECT_EQ(again->GetLocalPalette(), nullptr);
+  EXPECT_EQ(picture->GetPaletteTable(), picture->GetOwnPaletteTable());
+  CImage dest(8, 2, 16);
+  dest.Fill16Bit(0);
+  again->SetDestinationImage(&dest);
+  again->Draw(DRAW_NORMAL);
+  EXPECT_EQ(dest.GetPixel16(2, 0), Colour(5));
+  DeleteKept(again);
+  CVideo::pPalette = saved;
+}
+
+TEST_F(KeptPictureTest, AMissingPictureKeptAsTheDummyIsLoadedOnceItsFileCame) {
+  DeleteKept(NewKept("gfx\\later.bmp"));
+  ASSERT_EQ(CSprite::GetKeptCount(), 1u);
+  Write("gfx\\later.bmp", Picture24(2, 2, 0, 248, 0));
+  CSprite* again = NewKept("gfx\\later.bmp");
+  EXPECT_STREQ(again->GetFileName(), "gfx\\later.bmp");
+  EXPECT_EQ(again->GetWidth(), 2);
+  DeleteKept(again);
+  // Still missing, it is the kept dummy again; the dummy's own file written again is seen too.
+  DeleteKept(NewKept("gfx\\never.bmp"));
+  CImageNode* dummy = CSprite::_ImageDB.Find(CImageDescriptor("gfx\\never.bmp"));
+  EXPECT_EQ(dummy, nullptr);
+  CSprite* missing = NewKept("gfx\\never.bmp");
+  EXPECT_STREQ(missing->GetFileName(), "gfx\\dummy.bmp");
+  EXPECT_EQ(missing->GetWidth(), 6);
+  EXPECT_EQ(CSprite::GetKeptCount(), 1u) << "later.bmp's picture";
+  DeleteKept(missing);
+  Write("gfx\\dummy.bmp", Picture8(3, 1, [](int, int) { return 9; }));
+  missing = NewKept("gfx\\never.bmp");
+  EXPECT_EQ(missing->GetWidth(), 3);
+  DeleteKept(missing);
+}
+
+TEST_F(KeptPictureTest, KeptPicturesAreBoundedTheOldestFreedFirstAndClearCacheFreesThem) {
+  // 64 KiB of 8-bit pixels each: the largest kept, 64 of them fill the bound.
+  const std::string big = Picture8(256, 256, [](int x, int y) { return (x + y) % 200 + 2; });
+  const int count = static_cast<int>(CSprite::kKeptBytes / CImageNode::kMostNotedBytes) + 6;
+  for (int i = 0; i < count; ++i) Write("gfx\\big" + std::to_string(i) + ".bmp", big);
+  for (int i = 0; i < count; ++i)
+    DeleteKept(NewKept(("gfx\\big" + std::to_string(i) + ".bmp").c_str()));
+  EXPECT_EQ(CSprite::GetKeptCount(), static_cast<size_t>(count - 6));
+  EXPECT_EQ(CSprite::GetKeptBytes(), CSprite::kKeptBytes);
+  // The first six went; the seventh is there to take.
+  std::unique_ptr<CSprite> oldest(NewKept("gfx\\big0.bmp"));
+  EXPECT_EQ(CSprite::GetKeptCount(), static_cast<size_t>(count - 6));
+  std::unique_ptr<CSprite> seventh(NewKept("gfx\\big6.bmp"));
+  EXPECT_EQ(CSprite::GetKeptCount(), static_cast<size_t>(count - 7));
+  // A larger picture is never kept.
+  Write("gfx\\huge.bmp", Picture8(512, 256, [](int, int) { return 3; }));
+  DeleteKept(NewKept("gfx\\huge.bmp"));
+  EXPECT_EQ(CSprite::GetKeptCount(), static_cast<size_t>(count - 7));
+  CSprite::ClearCache();
+  EXPECT_EQ(CSprite::GetKeptCount(), 0u);
+  EXPECT_EQ(CSprite::GetKeptBytes(), 0);
+}
+
+// The world's links keep the pictures its countries let go for the next world's.
+TEST_F(KeptPictureTest, TheWorldsLinksKeepWhatTheyRelease) {
+  const CWorldLinks saved = gWorldLinks;
+  CPalette* const palette = CVideo::pPalette;
+  CVideo::pPalette = nullptr;
+  gWorldLinks = CWorldLinks();
+  InstallGraphicsLinks();
+  CSprite* model = gWorldLinks.NewSpriteFromFile("gfx\\model.bmp");
+  CImageNode* const picture = model->GetImage();
+  CSprite* flag = gWorldLinks.NewSprite();
+  CImageNode* const dummy = flag->GetImage();
+  gWorldLinks.SetupSprite(flag, "gfx\\pic.bmp", 2, nullptr);
+  EXPECT_EQ(CSprite::GetKeptCount(), 1u) << "the dummy the flag let go";
+  gWorldLinks.DeleteSprite(model);
+  gWorldLinks.DeleteSprite(flag);
+  EXPECT_EQ(CSprite::GetKeptCount(), 3u);
+  CSprite* next = gWorldLinks.NewSpriteFromFile("gfx\\model.bmp");
+  EXPECT_EQ(next->GetImage(), picture);
+  CSprite* nextFlag = gWorldLinks.NewSprite();
+  EXPECT_EQ(nextFlag->GetImage(), dummy);
+  gWorldLinks.DeleteSprite(next);
+  gWorldLinks.DeleteSprite(nextFlag);
+  gWorldLinks = saved;
+  CVideo::pPalette = palette;
+}
+
+}  // namespace
+
+namespace {
+
+// The names found last are a shortcut to the table's entries: each answer is the entry the table
+// holds then, however pictures come and go under the names.
+TEST_F(SpriteCacheTest, TheNamesFoundLastGoWithTheirPictures) {
+  auto a = std::make_unique<CSprite>("gfx\\pic.bmp");
+  auto b = std::make_unique<CSprite>("gfx\\pic.bmp");
+  EXPECT_EQ(b->GetImage(), a->GetImage());
+  a.reset();
+  b.reset();
+  // The picture went with its last holder: the name loads its file, as it is now.
+  Write("gfx\\pic.bmp", Picture8(4, 2, [](int, int) { return 7; }));
+  auto c = std::make_unique<CSprite>("gfx\\pic.bmp");
+  EXPECT_EQ(c->GetImage()->GetWidth(), 4);
+  EXPECT_EQ(c->GetImage()->GetReferenceCount(), 1);
+  // Spellings share exactly when the table says so.
+  CSprite d("gfx\\Pic.bmp"), e("gfx\\pIc.bmp"), f("GFX\\PIC.BMP");
+  EXPECT_NE(d.GetImage(), c->GetImage());
+  EXPECT_EQ(e.GetImage(), d.GetImage());
+  EXPECT_NE(f.GetImage(), c->GetImage());
+  EXPECT_NE(f.GetImage(), d.GetImage());
+  // A cleared cache forgets the names, its shortcuts too.
+  CSprite::ClearCache();
+  auto g = std::make_unique<CSprite>("gfx\\pic.bmp");
+  EXPECT_NE(g->GetImage(), c->GetImage());
+  CSprite h("gfx\\pic.bmp");
+  EXPECT_EQ(h.GetImage(), g->GetImage());
+  // The forgotten picture's release leaves the new entry of the name alone.
+  c.reset();
+  CSprite i("gfx\\pic.bmp");
+  EXPECT_EQ(i.GetImage(), g->GetImage());
+  EXPECT_EQ(g->GetImage()->GetReferenceCount(), 3);
+  // Many names, some of them sharing a shortcut: every answer is the table's own.
+  std::vector<std::unique_ptr<CSprite>> first, second;
+  for (int round = 0; round < 2; ++round)
+    for (int n = 0; n < 5000; ++n)
+      (round ? second : first)
+          .push_back(std::make_unique<CSprite>(("gfx\\m\\" + std::to_string(n) + ".bmp").c_str()));
+  for (int n = 0; n < 5000; ++n) {
+    const std::string name = "gfx\\m\\" + std::to_string(n) + ".bmp";
+    ASSERT_EQ(second[n]->GetImage(), first[n]->GetImage()) << name;
+    ASSERT_EQ(second[n]->GetImage(), CSprite::_ImageDB.Find(CImageDescriptor(name.c_str())));
+    ASSERT_EQ(second[n]->GetImage()->GetReferenceCount(), 2) << name;
+  }
+  // Released in turn and asked again, each name loads once more and shares again.
+  for (int n = 0; n < 5000; n += 2) {
+    first[n].reset();
+    second[n].reset();
+  }
+  for (int n = 0; n < 5000; ++n) {
+    const std::string name = "gfx\\m\\" + std::to_string(n) + ".bmp";
+    CSprite again(name.c_str());
+    ASSERT_EQ(again.GetImage(), CSprite::_ImageDB.Find(CImageDescriptor(name.c_str()))) << name;
+    ASSERT_EQ(again.GetImage()->GetReferenceCount(), n % 2 ? 3 : 1) << name;
+  }
 }
 
 }  // namespace
