@@ -1,6 +1,9 @@
 // The area database: tag lookup, shown names, the province lists, neighbours and colours.
 #include "map/AreaDB.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "WindowsCompat/stubs.h"
 #include "map/Province.h"
 #include "script/NewText.h"
@@ -34,6 +37,29 @@ int Which(const char* const* tags, int count, const char* text) {
     if (Windows::stricmp(tags[i], text) == 0) return i;
   return 0;
 }
+
+// The long tag lists looked up by their tags lowered as stricmp lowers them (A to Z only), each
+// with the first index that carries it: the same answer as trying the tags in order.
+class TagIndex {
+ public:
+  TagIndex(const char* const* tags, int count) {
+    for (int i = count - 1; i >= 0; --i) _first[Lowered(tags[i])] = i;
+  }
+  int Find(const char* text) const {
+    if (text == nullptr) return 0;
+    const auto it = _first.find(Lowered(text));
+    return it != _first.end() ? it->second : 0;
+  }
+
+ private:
+  static std::string Lowered(const char* text) {
+    std::string lowered(text);
+    for (char& c : lowered)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    return lowered;
+  }
+  std::unordered_map<std::string, int> _first;
+};
 
 int Index(int value, int count) { return value >= 0 && value < count ? value : 0; }
 
@@ -69,10 +95,12 @@ VXContinent CVXAreaDB::WhichContinent(const char* text) {
   return static_cast<VXContinent>(Which(szContinent, CONTINENT_COUNT, text));
 }
 VXRegion CVXAreaDB::WhichRegion(const char* text) {
-  return static_cast<VXRegion>(Which(szRegion, REGION_COUNT, text));
+  static const TagIndex regions(szRegion, REGION_COUNT);
+  return static_cast<VXRegion>(regions.Find(text));
 }
 VXArea CVXAreaDB::WhichArea(const char* text) {
-  return static_cast<VXArea>(Which(szArea, AREA_COUNT, text));
+  static const TagIndex areas(szArea, AREA_COUNT);
+  return static_cast<VXArea>(areas.Find(text));
 }
 
 const char* CVXAreaDB::GetClimateName(int climate) {

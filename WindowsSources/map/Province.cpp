@@ -10,6 +10,7 @@
 #include "map/CountryView.h"
 #include "map/Generations.h"
 #include "map/ProvinceSprites.h"
+#include "map/SeaDistanceRead.h"
 #include "map/SlotOwners.h"
 #include "military/Port.h"
 #include "military/Unit.h"
@@ -88,6 +89,7 @@ void CGameMapProvince::AllocateProvinces() {
   std::fill(std::begin(SlotOwners::gTable), std::end(SlotOwners::gTable), nullptr);
   // Slot k is province k until the table says otherwise.
   for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) Province[slot]._Number = slot;
+  ForgetSeaDistanceRead();
   CProvince::_vNavalDistance = new float[NAVAL_INDEXES * NAVAL_INDEXES]();
   CIdentity::SetProvinceLookup(LookUpProvince);
 }
@@ -101,6 +103,7 @@ void CGameMapProvince::FreeProvinces() {
   ++gSlotsGeneration;
   SlotOwners::MarkChanged();
   std::fill(std::begin(SlotOwners::gTable), std::end(SlotOwners::gTable), nullptr);
+  ForgetSeaDistanceRead();
   delete[] CProvince::_vNavalDistance;
   CProvince::_vNavalDistance = nullptr;
   CProvince::_nNavalCount = 0;

@@ -1,12 +1,17 @@
 // Loading the provinces and the map tables: the province table, neighbours, special crossings,
 // bounding boxes and the sea distance cache.
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "WindowsCompat/stubs.h"
@@ -15,6 +20,7 @@
 #include "map/CountryView.h"
 #include "map/Path.h"
 #include "map/Province.h"
+#include "map/SeaDistanceRead.h"
 #include "map/SeaDistanceSearch.h"
 #include "map/Terrain.h"
 #include "military/Port.h"
@@ -117,6 +123,59 @@ bool SeaDistancesSound(const float* matrix, int size) {
     }
   return true;
 }
+
+// Which file on disk a table came from, and which version of it: a write changes its change
+// time, a replaced file has another inode.
+struct FileStamp {
+  std::string path;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+
+  bool operator==(const FileStamp& other) const {
+    auto same = [](const timespec& a, const timespec& b) {
+      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return path == other.path && device == other.device && inode == other.inode &&
+           size == other.size && same(modified, other.modified) && same(changed, other.changed);
+  }
+};
+
+// File times are kept at the kernel's tick, so a file changed in the last moments could be
+// changed again with the same times: such a file gets no stamp and is always read.
+constexpr time_t kSettledSeconds = 1;
+
+// The stamp of the open file named by the game's name (with its mod folder, as CFile names it).
+bool StampOf(std::FILE* stream, const char* name, FileStamp* stamp) {
+  struct stat status {};
+  if (::fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  timespec now{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  const timespec& latest =
+      status.st_ctim.tv_sec > status.st_mtim.tv_sec ? status.st_ctim : status.st_mtim;
+  if (now.tv_sec - latest.tv_sec <= kSettledSeconds) return false;
+  stamp->path = name;
+  stamp->device = status.st_dev;
+  stamp->inode = status.st_ino;
+  stamp->size = status.st_size;
+  stamp->modified = status.st_mtim;
+  stamp->changed = status.st_ctim;
+  return true;
+}
+
+struct CloseStream {
+  void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+
+// The sea distance file the matrix was last filled from, whole and sound, with its count: the
+// same file read again would give the same bytes, so it is not read again.
+struct SeaDistanceRead {
+  const float* matrix = nullptr;  // null: the matrix holds no file's bytes
+  uint32_t count = 0;
+  FileStamp stamp;
+};
+SeaDistanceRead gSeaRead;
 
 float Clamp(float value, float low, float high) {
   if (value > high) value = high;
@@ -440,12 +499,32 @@ bool CProvince::CalcNavalDistances() {
     CFile file(kNavalTable);
     uint32_t count = 0;
     // A cache of another length or of another count is rebuilt, never trusted.
-    if (FileLength(file) == kNavalFileSize && file.Read(&count, 4) &&
-        count == static_cast<uint32_t>(_nNavalCount) &&
-        file.Read(matrix, static_cast<int>(cells * sizeof(float))) &&
-        SeaDistancesSound(matrix, NAVAL_INDEXES))
-      return true;
+    if (FileLength(file) == kNavalFileSize) {
+      // The bytes and their stamp come from one open of the file the game found, so a file
+      // replaced meanwhile is never taken for the one read.
+      const std::unique_ptr<char[]> name(file.GetRealFileName());
+      const std::unique_ptr<std::FILE, CloseStream> stream(name ? fopen_fixed(name.get(), "rb")
+                                                                : nullptr);
+      FileStamp stamp;
+      const bool stamped = stream && StampOf(stream.get(), name.get(), &stamp);
+      if (stamped && gSeaRead.matrix == matrix &&
+          gSeaRead.count == static_cast<uint32_t>(_nNavalCount) && gSeaRead.stamp == stamp)
+        return true;
+      gSeaRead.matrix = nullptr;
+      if (stream && std::fread(&count, 4, 1, stream.get()) == 1 &&
+          count == static_cast<uint32_t>(_nNavalCount) &&
+          std::fread(matrix, sizeof(float), cells, stream.get()) == cells &&
+          SeaDistancesSound(matrix, NAVAL_INDEXES)) {
+        if (stamped) {
+          gSeaRead.matrix = matrix;
+          gSeaRead.count = count;
+          gSeaRead.stamp = std::move(stamp);
+        }
+        return true;
+      }
+    }
   }
+  gSeaRead.matrix = nullptr;
   std::memset(matrix, 0, cells * sizeof(float));
   std::vector<int> path(MAP_PROVINCE_SLOTS);
   std::vector<int> naval;  // the slots with a naval index, in order
@@ -484,6 +563,8 @@ bool CProvince::CalcNavalDistances() {
   });
   return true;
 }
+
+void ForgetSeaDistanceRead() { gSeaRead.matrix = nullptr; }
 
 void CProvince::InitPort(CVXPort* port) {
   SlotOwners::MarkChanged();

@@ -24,6 +24,9 @@ TEST(AreaDB, TagsAreFoundWithoutRegardToCase) {
       {"Adelaide", 1, 0, 0, 0},
       {"East North Sea", 592, 0, 0, 0},
       {"Iberian West Coast", 0, 147, 0, 0},
+      {"lAkE", 441, 94, 0, 0},
+      {"Lake ", 0, 0, 0, 0},
+      {"", 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -32,6 +35,8 @@ TEST(AreaDB, TagsAreFoundWithoutRegardToCase) {
     EXPECT_EQ(CVXAreaDB::WhichClimate(c.text), c.climate);
     EXPECT_EQ(CVXAreaDB::WhichContinent(c.text), c.continent);
   }
+  EXPECT_EQ(CVXAreaDB::WhichArea(nullptr), 0);
+  EXPECT_EQ(CVXAreaDB::WhichRegion(nullptr), 0);
 }
 
 TEST(AreaDB, TextKeysFollowTheirRuleAndItsExceptions) {

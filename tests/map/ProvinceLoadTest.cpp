@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Debug.h"
@@ -366,6 +370,109 @@ TEST_F(ProvinceLoad, SeaDistancesAddUpTheStepsOfTheSeaPath) {
   EXPECT_NEAR(P(2).GetNavalDistance(5), 9.9f, 1e-4f);
   EXPECT_NEAR(P(5).GetNavalDistance(2), 9.9f, 1e-4f);  // both ways
   EXPECT_EQ(P(4).GetNavalDistance(4), 0.0f);
+}
+
+// A sea distance file read once is not read again while it stays the same file with the same
+// times; the cases change what the first load read and the second load must see the change.
+TEST_F(ProvinceLoad, ASeaDistanceFileReadBeforeIsReadAgainWhenItChanges) {
+  // Channel (4) and Irish Sea (5) are naval indexes 1 and 2; the way between them worked out
+  // from the map is 1000 / 100 x 0.66 = 6.6 (see the test above).
+  rows_[4].unit[0] = 300;
+  rows_[4].unit[1] = 450;
+  rows_[5].unit[0] = 300;
+  rows_[5].unit[1] = 1450;
+  auto file = [](uint32_t count, float value, size_t cells) {
+    std::string bytes(4 + cells * 4, '\0');
+    std::memcpy(bytes.data(), &count, 4);
+    for (const size_t cell : {1 * NAVAL_INDEXES + 2, 2 * NAVAL_INDEXES + 1})
+      if (4 + cell * 4 + 4 <= bytes.size()) std::memcpy(bytes.data() + 4 + cell * 4, &value, 4);
+    return bytes;
+  };
+  constexpr size_t kCells = NAVAL_INDEXES * NAVAL_INDEXES;
+  const std::string sea = UserFile("map/navaldist.tbl");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    float distance;    // from 4 to 5 after the second load
+    uint32_t written;  // the count in the file after it (0: the file as the case left it)
+    bool settle = false;  // the changed file left alone long enough to be trusted by its times
+  } cases[] = {
+      {"unchanged", [] {}, 7.5f, 0},
+      {"matrix made again",
+       [] {
+         CGameMapProvince::FreeProvinces();
+         CGameMapProvince::AllocateProvinces();
+       },
+       7.5f, 0},
+      {"rewritten in place", [&] { WriteFile(sea, file(3, 8.25f, kCells)); }, 8.25f, 0, true},
+      {"replaced",
+       [&] {
+         WriteFile(sea + ".new", file(3, 9.5f, kCells));
+         std::filesystem::rename(sea + ".new", sea);
+       },
+       9.5f, 0, true},
+      {"removed", [&] { std::filesystem::remove(sea); }, 6.6f, 3},
+      {"cut short", [&] { WriteFile(sea, file(3, 7.5f, 1000)); }, 6.6f, 3, true},
+      {"one way only",
+       [&] {
+         std::string bytes = file(3, 7.5f, kCells);
+         const float other = 1.0f;
+         std::memcpy(bytes.data() + 4 + (2 * NAVAL_INDEXES + 1) * 4, &other, 4);
+         WriteFile(sea, bytes);
+       },
+       6.6f, 3, true},
+      // The Irish Sea made land: two naval indexes, so the file's count no longer fits.
+      {"fewer sea zones",
+       [&] {
+         rows_[5].area = "Paris";
+         rows_[5].terrain = "clear";
+         WriteFile("db/province.csv", ProvinceTable(rows_));
+       },
+       0.0f, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Row irish = rows_[5];
+    WriteAll();
+    WriteFile(sea, file(3, 7.5f, kCells));
+    // Files changed in the last second are never taken as read before.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_EQ(Load(), 1) << CGameMapProvince::LoadError();
+    ASSERT_EQ(P(4).GetNavalDistance(5), 7.5f);
+    c.change();
+    if (c.settle) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_EQ(Load(), 1) << CGameMapProvince::LoadError();
+    EXPECT_NEAR(P(4).GetNavalDistance(5), c.distance, 1e-4f);
+    EXPECT_NEAR(P(5).GetNavalDistance(4), c.distance, 1e-4f);
+    if (c.written != 0) {
+      const std::string written = ReadFile(sea);
+      ASSERT_EQ(written.size(), 9000004u);
+      uint32_t count;
+      std::memcpy(&count, written.data(), 4);
+      EXPECT_EQ(count, c.written);
+    }
+    rows_[5] = irish;
+  }
+}
+
+// A settled sea distance file that the matrix was filled from is not read into it again: what
+// stands in the matrix stays (the game never writes the matrix between loads; the test does).
+TEST_F(ProvinceLoad, AnUnchangedSeaDistanceFileIsNotReadAgain) {
+  std::string bytes(9000004, '\0');
+  const uint32_t count = 3;
+  const float distance = 7.5f;
+  std::memcpy(bytes.data(), &count, 4);
+  for (const size_t cell : {1 * NAVAL_INDEXES + 2, 2 * NAVAL_INDEXES + 1})
+    std::memcpy(bytes.data() + 4 + cell * 4, &distance, 4);
+  WriteAll();
+  WriteFile(UserFile("map/navaldist.tbl"), bytes);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  ASSERT_EQ(Load(), 1) << CGameMapProvince::LoadError();
+  ASSERT_EQ(P(4).GetNavalDistance(5), 7.5f);
+  CProvince::_vNavalDistance[1 * NAVAL_INDEXES + 2] = 1.25f;
+  ASSERT_EQ(Load(), 1) << CGameMapProvince::LoadError();
+  EXPECT_EQ(P(4).GetNavalDistance(5), 1.25f);
+  EXPECT_EQ(P(5).GetNavalDistance(4), 7.5f);
 }
 
 TEST_F(ProvinceLoad, NavalIndexesStopAtTheMatrixSize) {
