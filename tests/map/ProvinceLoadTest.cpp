@@ -393,8 +393,8 @@ TEST_F(ProvinceLoad, ASeaDistanceFileReadBeforeIsReadAgainWhenItChanges) {
   struct Case {
     const char* what;
     std::function<void()> change;
-    float distance;    // from 4 to 5 after the second load
-    uint32_t written;  // the count in the file after it (0: the file as the case left it)
+    float distance;       // from 4 to 5 after the second load
+    uint32_t written;     // the count in the file after it (0: the file as the case left it)
     bool settle = false;  // the changed file left alone long enough to be trusted by its times
   } cases[] = {
       {"unchanged", [] {}, 7.5f, 0},
