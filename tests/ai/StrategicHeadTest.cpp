@@ -10,7 +10,20 @@
 
 namespace {
 
-class StrategicHead : public LandWarFixture {};
+class StrategicHead : public LandWarFixture {
+ protected:
+  // Countries A and B allied, each naming the alliance: the caller frees it.
+  CVXAlliance* AllyAAndB() {
+    C(A).m_pDiplomacy->GetRelation(B)->m_bAllied = true;
+    C(B).m_pDiplomacy->GetRelation(A)->m_bAllied = true;
+    auto* alliance = new CVXAlliance;
+    alliance->AddParticipant(A);
+    alliance->AddParticipant(B);
+    C(A).m_pAlliance = alliance;
+    C(B).m_pAlliance = alliance;
+    return alliance;
+  }
+};
 
 TEST_F(StrategicHead, WarTargetsKeepOneEntryPerCountry) {
   CAIKing& king = King(A);
@@ -104,13 +117,7 @@ TEST_F(StrategicHead, ArmiesGoToTheGeneralOfTheirOwnAreaAndDeletedOnesToNobody) 
 TEST_F(StrategicHead, AlliedAreasJoinComputerRunAlliesAcrossTheirBorder) {
   // Countries A and B allied, both computer-run: one allied area over both; then a human-led ally.
   BuildAreas();
-  C(A).m_pDiplomacy->GetRelation(B)->m_bAllied = true;
-  C(B).m_pDiplomacy->GetRelation(A)->m_bAllied = true;
-  auto* alliance = new CVXAlliance;
-  alliance->AddParticipant(A);
-  alliance->AddParticipant(B);
-  C(A).m_pAlliance = alliance;
-  C(B).m_pAlliance = alliance;
+  CVXAlliance* alliance = AllyAAndB();
   CAIKing& king = King(A);
   king.UpdateAlliedAreas();
   ASSERT_EQ(king.GetAlliedAreas().GetSize(), 1);
@@ -131,13 +138,7 @@ TEST_F(StrategicHead, AlliedAreasJoinComputerRunAlliesAcrossTheirBorder) {
 // areas go without one. Countries A and B allied and computer-run share one allied area.
 TEST_F(StrategicHead, AnAreaFreedRegroupsTheAlliedAreasOfTheHeadsAlive) {
   BuildAreas();
-  C(A).m_pDiplomacy->GetRelation(B)->m_bAllied = true;
-  C(B).m_pDiplomacy->GetRelation(A)->m_bAllied = true;
-  auto* alliance = new CVXAlliance;
-  alliance->AddParticipant(A);
-  alliance->AddParticipant(B);
-  C(A).m_pAlliance = alliance;
-  C(B).m_pAlliance = alliance;
+  CVXAlliance* alliance = AllyAAndB();
   const int heads = CAIKing::LiveCount();
   ASSERT_GE(heads, 2) << "A's and B's";
   CAIKing& king = King(A);
