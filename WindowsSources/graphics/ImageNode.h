@@ -56,7 +56,7 @@ class CImageNode : public CImage {
   // The most pixel memory of a picture NoteLoaded notes: only small pictures are kept unheld.
   static constexpr int64_t kMostNotedBytes = 64 * 1024;
   // Notes what a load just left (a digest of the pixels with the rest), when the picture is
-  // small; a later change shows in AsLoaded.
+  // small; RestoreLoaded tells whether it is still so.
   void NoteLoaded();
   // Whether NoteLoaded noted the picture and it is still as then, once the drawing scale and
   // palette mode (which every draw sets first) and the local palette (which a sprite sets on it)

@@ -13,6 +13,7 @@
 
 #include "GameWrapper/SimpleSound.h"
 #include "core/File.h"
+#include "core/FileIdentity.h"
 #include "graphics/Palette.h"
 #include "graphics/imagebase.h"
 #include "session/EventClasses.h"
@@ -107,11 +108,7 @@ bool IsRecent(const RecentName& recent, size_t hash, const SharedNameView& name)
 // identity, size, mode and times. A file written again or put in its place changes it.
 struct FileState {
   int error = 0;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  mode_t mode = 0;
-  int64_t modified = 0, modifiedNs = 0, changed = 0, changedNs = 0;
+  SFileIdentity file;
   bool operator==(const FileState&) const = default;
 };
 
@@ -129,14 +126,7 @@ void AddState(FileStamp& stamp, const char* name) {
   if (::stat(DataFilePath(name).c_str(), &info) != 0) {
     state.error = errno;
   } else {
-    state.device = info.st_dev;
-    state.inode = info.st_ino;
-    state.size = info.st_size;
-    state.mode = info.st_mode;
-    state.modified = info.st_mtim.tv_sec;
-    state.modifiedNs = info.st_mtim.tv_nsec;
-    state.changed = info.st_ctim.tv_sec;
-    state.changedNs = info.st_ctim.tv_nsec;
+    state.file = SFileIdentity::Of(info);
   }
   if (stamp.count < static_cast<int>(stamp.files.size())) stamp.files[stamp.count++] = state;
 }

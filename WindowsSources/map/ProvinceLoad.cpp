@@ -17,6 +17,7 @@
 #include "WindowsCompat/stubs.h"
 #include "core/Debug.h"
 #include "core/File.h"
+#include "core/FileIdentity.h"
 #include "map/CountryView.h"
 #include "map/Path.h"
 #include "map/Province.h"
@@ -124,22 +125,11 @@ bool SeaDistancesSound(const float* matrix, int size) {
   return true;
 }
 
-// Which file on disk a table came from, and which version of it: a write changes its change
-// time, a replaced file has another inode.
+// Which file on disk a table came from, and which version of it.
 struct FileStamp {
   std::string path;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{}, changed{};
-
-  bool operator==(const FileStamp& other) const {
-    auto same = [](const timespec& a, const timespec& b) {
-      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    };
-    return path == other.path && device == other.device && inode == other.inode &&
-           size == other.size && same(modified, other.modified) && same(changed, other.changed);
-  }
+  SFileIdentity file;
+  bool operator==(const FileStamp&) const = default;
 };
 
 // File times are kept at the kernel's tick, so a file changed in the last moments could be
@@ -156,11 +146,7 @@ bool StampOf(std::FILE* stream, const char* name, FileStamp* stamp) {
       status.st_ctim.tv_sec > status.st_mtim.tv_sec ? status.st_ctim : status.st_mtim;
   if (now.tv_sec - latest.tv_sec <= kSettledSeconds) return false;
   stamp->path = name;
-  stamp->device = status.st_dev;
-  stamp->inode = status.st_ino;
-  stamp->size = status.st_size;
-  stamp->modified = status.st_mtim;
-  stamp->changed = status.st_ctim;
+  stamp->file = SFileIdentity::Of(status);
   return true;
 }
 

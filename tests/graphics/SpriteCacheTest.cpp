@@ -487,9 +487,10 @@ TEST_F(KeptPictureTest, ARepeatedAskingTakesTheKeptPictureBackUnlessSomethingCha
     EXPECT_STREQ(image->GetID().GetName(), c.asked);
     EXPECT_STREQ(again->GetFileName(), c.file);
     EXPECT_EQ(image->GetWidth(), c.width);
-    if (image->GetBitsPerPixel() == 16)
+    if (image->GetBitsPerPixel() == 16) {
       EXPECT_EQ(image->GetPixel16(0, 0),
                 CVideo::TrueToHigh(c.pixel.red, c.pixel.green, c.pixel.blue));
+    }
     EXPECT_EQ(image->GetScale(), 0);
     EXPECT_EQ(image->GetPaletteMode(), 0);
     EXPECT_FALSE(image->IsColorKeyed());
