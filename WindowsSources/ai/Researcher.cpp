@@ -117,11 +117,13 @@ void CAIResearcher::MaintainProjects() {
   int done[TECH_GROUP_COUNT] = {};
   CList<CTechnologyApp*> candidates;
   const CVXPreferences* prefs = m_Country.m_pPreferences;
+  // Starting a project can switch technologies off: the index is made again after each start.
+  CTechStatusIndex index(m_Country);
   for (int g = 0; g < TECH_GROUP_COUNT; ++g) {
     CTechnology* group = CTechnology::GetGroup(g);
     if (group == nullptr) continue;
     total[g] = group->m_Technologies.GetSize() + 1;
-    CList<CTechnologyApp*>* available = group->GetAvailableApps(m_Country);
+    CList<CTechnologyApp*>* available = group->GetAvailableApps(m_Country, index);
     for (auto it = available->Head(); !it.IsNone(); it = it.Next())
       if (prefs == nullptr || !prefs->m_Ignored.Contains(it.Get()->GetID()))
         candidates.AddTail(it.Get());
@@ -140,7 +142,7 @@ void CAIResearcher::MaintainProjects() {
     for (auto it = candidates.Head(); !it.IsNone();) {
       auto next = it.Next();
       CTechnologyApp* candidate = it.Get();
-      if (candidate->GetStatus(m_Country) != TECHSTATUS_AVAILABLE) {
+      if (candidate->GetStatus(m_Country, index) != TECHSTATUS_AVAILABLE) {
         candidates.Remove(it);
       } else {
         const float w = Score(*candidate, done, total);
@@ -159,6 +161,7 @@ void CAIResearcher::MaintainProjects() {
     free.Remove(free.Head());
     m_Country.ReplaceTeam(team->GetID(), slot);
     m_Country.StartProject(choice->GetID(), team->GetID());
+    index = CTechStatusIndex(m_Country);
     LogAI(">>>> starts researching %s with team %s.", choice->GetName(), team->GetName());
     candidates.Remove(choice);
     if (choice->m_Group >= 0 && choice->m_Group < TECH_GROUP_COUNT) done[choice->m_Group] *= 2;

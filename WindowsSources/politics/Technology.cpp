@@ -180,21 +180,62 @@ CTechnologyComponent* CTechnologyApp::GetComponent(int n) const {
   return m_Components[std::clamp(n, 0, TECH_COMPONENT_COUNT - 1)];
 }
 
-int CTechnologyApp::GetStatus(const CVXCountry& country) const {
+namespace {
+
+uint64_t Key(const CVXID& id) { return (static_cast<uint64_t>(id.type) << 32) | id.number; }
+
+std::vector<uint64_t> SortedKeys(const CList<CVXID>& ids) {
+  std::vector<uint64_t> keys;
+  keys.reserve(static_cast<size_t>(ids.GetSize()));
+  for (auto it = ids.Head(); !it.IsNone(); it = it.Next()) keys.push_back(Key(it.Get()));
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+}  // namespace
+
+CTechStatusIndex::CTechStatusIndex(const CVXCountry& country)
+    : m_Known(SortedKeys(country.m_KnownTechs)),
+      m_Deactivated(SortedKeys(country.m_DeactivatedTechs)) {}
+
+bool CTechStatusIndex::Known(const CVXID& id) const {
+  return std::binary_search(m_Known.begin(), m_Known.end(), Key(id));
+}
+
+bool CTechStatusIndex::Deactivated(const CVXID& id) const {
+  return std::binary_search(m_Deactivated.begin(), m_Deactivated.end(), Key(id));
+}
+
+template <class Known, class Deactivated>
+int CTechnologyApp::StatusWith(const CVXCountry& country, Known known,
+                               Deactivated deactivated) const {
   const CVXID id = GetID();
-  if (country.m_KnownTechs.Contains(id)) return TECHSTATUS_RESEARCHED;
-  if (country.m_DeactivatedTechs.Contains(id)) return TECHSTATUS_DEACTIVATED;
+  if (known(id)) return TECHSTATUS_RESEARCHED;
+  if (deactivated(id)) return TECHSTATUS_DEACTIVATED;
   for (auto it = m_Required.Head(); !it.IsNone(); it = it.Next())
-    if (!country.m_KnownTechs.Contains(it.Get())) return TECHSTATUS_MISSING_PREREQUISITES;
+    if (!known(it.Get())) return TECHSTATUS_MISSING_PREREQUISITES;
   if (!m_Alternatives.IsEmpty()) {
     bool any = false;
     for (auto it = m_Alternatives.Head(); !any && !it.IsNone(); it = it.Next())
-      any = country.m_KnownTechs.Contains(it.Get());
+      any = known(it.Get());
     if (!any) return TECHSTATUS_MISSING_PREREQUISITES;
   }
+  // Projects are read live: a project started after the index was made counts.
   for (auto it = country.m_Projects.Head(); !it.IsNone(); it = it.Next())
     if (it.Get()->GetTechnology() == this) return TECHSTATUS_UNDER_RESEARCH;
   return TECHSTATUS_AVAILABLE;
+}
+
+int CTechnologyApp::GetStatus(const CVXCountry& country) const {
+  return StatusWith(
+      country, [&](const CVXID& id) { return country.m_KnownTechs.Contains(id); },
+      [&](const CVXID& id) { return country.m_DeactivatedTechs.Contains(id); });
+}
+
+int CTechnologyApp::GetStatus(const CVXCountry& country, const CTechStatusIndex& index) const {
+  return StatusWith(
+      country, [&](const CVXID& id) { return index.Known(id); },
+      [&](const CVXID& id) { return index.Deactivated(id); });
 }
 
 const CList<CVXID>& CTechnologyApp::GetRequiredBy() {
@@ -341,8 +382,13 @@ CTechnologyApp* CTechnology::FindApp(const CVXID& id) {
 }
 
 CList<CTechnologyApp*>* CTechnology::GetAvailableApps(const CVXCountry& country) const {
+  return GetAvailableApps(country, CTechStatusIndex(country));
+}
+
+CList<CTechnologyApp*>* CTechnology::GetAvailableApps(const CVXCountry& country,
+                                                      const CTechStatusIndex& index) const {
   auto* list = new CList<CTechnologyApp*>;
   for (auto it = m_Technologies.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get()->GetStatus(country) == TECHSTATUS_AVAILABLE) list->AddTail(it.Get());
+    if (it.Get()->GetStatus(country, index) == TECHSTATUS_AVAILABLE) list->AddTail(it.Get());
   return list;
 }

@@ -3,6 +3,7 @@
 // their research components, and the labels and event markers of the technology screen.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Identity.h"
 #include "core/List.h"
@@ -44,6 +45,19 @@ class CTechEvent {
   CPoint m_Position{};
 };
 
+// A country's researched and switched-off technologies by id, read once where many
+// technologies' status is asked in a row: the lists themselves are walked per question.
+class CTechStatusIndex {
+ public:
+  explicit CTechStatusIndex(const CVXCountry& country);
+  bool Known(const CVXID& id) const;
+  bool Deactivated(const CVXID& id) const;
+
+ private:
+  std::vector<uint64_t> m_Known;
+  std::vector<uint64_t> m_Deactivated;
+};
+
 class CTechnologyComponent : public CVXObj, public CIdentity, public CLScripter {
  public:
   CTechnologyComponent() = default;
@@ -71,6 +85,8 @@ class CTechnologyApp : public CVXObj, public CIdentity, public CLScripter {
   void SetScript(CLScript*) override {}
 
   int GetStatus(const CVXCountry& country) const;
+  // The same, with the country's lists read through an index made since they last changed.
+  int GetStatus(const CVXCountry& country, const CTechStatusIndex& index) const;
   // Component n, n kept within 0-4; null where the technology has fewer.
   CTechnologyComponent* GetComponent(int n) const;
   int GetComponentCount() const { return m_ComponentCount; }
@@ -95,6 +111,8 @@ class CTechnologyApp : public CVXObj, public CIdentity, public CLScripter {
 
  private:
   void SetModelYears();
+  template <class Known, class Deactivated>
+  int StatusWith(const CVXCountry& country, Known known, Deactivated deactivated) const;
 
   CList<CVXID> m_RequiredBy;
   CList<uint32_t> m_Numbers[2];
@@ -126,6 +144,8 @@ class CTechnology : public CVXObj, public CIdentity, public CLScripter {
 
   // A new list (the caller's) of the group's technologies that the country may start now.
   CList<CTechnologyApp*>* GetAvailableApps(const CVXCountry& country) const;
+  CList<CTechnologyApp*>* GetAvailableApps(const CVXCountry& country,
+                                           const CTechStatusIndex& index) const;
 
   static const char* const _FileNames[TECH_GROUP_COUNT];
   static CTechnology* _TechGroups[TECH_GROUP_COUNT];

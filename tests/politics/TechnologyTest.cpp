@@ -1,4 +1,6 @@
 // Tests of the technology model: the technology blocks and what a country may research.
+#include <vector>
+
 #include "PoliticsTestSupport.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"
@@ -106,6 +108,49 @@ TEST_F(TechnologyTest, StatusForACountry) {
   ASSERT_EQ(available->GetSize(), 1);
   EXPECT_EQ(*available->Head(), three);
   delete available;
+}
+
+// The index answers as the lists do, for ids of the technologies' type only, and reads the
+// projects live.
+TEST_F(TechnologyTest, StatusThroughAnIndex) {
+  struct Case {
+    const char* what;
+    std::vector<CVXID> known;
+    std::vector<CVXID> deactivated;
+    int one, two, three;
+  };
+  const Case cases[] = {
+      {"nothing known", {}, {}, 0, 5, 5},
+      {"another type's id", {CVXID(18, 1010)}, {CVXID(18, 1020)}, 0, 5, 5},
+      {"the first known", {CVXID(17, 1010)}, {}, 1, 0, 0},
+      {"the second known alone: an alternative", {CVXID(17, 1020)}, {}, 0, 1, 0},
+      {"known before deactivated", {CVXID(17, 1010)}, {CVXID(17, 1010), CVXID(17, 1020)}, 1, 2, 0},
+      {"both known, listed out of order", {CVXID(17, 1020), CVXID(17, 1010)}, {}, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    country->m_KnownTechs.RemoveAll();
+    country->m_DeactivatedTechs.RemoveAll();
+    for (const CVXID& id : c.known) country->m_KnownTechs.AddTail(id);
+    for (const CVXID& id : c.deactivated) country->m_DeactivatedTechs.AddTail(id);
+    const CTechStatusIndex index(*country);
+    EXPECT_EQ(App(1010)->GetStatus(*country, index), c.one) << c.what;
+    EXPECT_EQ(App(1020)->GetStatus(*country, index), c.two) << c.what;
+    EXPECT_EQ(App(1030)->GetStatus(*country, index), c.three) << c.what;
+  }
+  country->m_KnownTechs.RemoveAll();
+  country->m_DeactivatedTechs.RemoveAll();
+  country->m_KnownTechs.AddTail(CVXID(17, 1010));
+  const CTechStatusIndex index(*country);
+  auto* project = new CTechnologyProject(country);
+  project->SetTechnology(App(1030));
+  country->m_Projects.AddTail(project);
+  EXPECT_EQ(App(1030)->GetStatus(*country, index), 6) << "a project started after the index";
+  CList<CTechnologyApp*>* available = group->GetAvailableApps(*country, index);
+  ASSERT_EQ(available->GetSize(), 1);
+  EXPECT_EQ(*available->Head(), App(1020));
+  delete available;
+  country->m_Projects.RemoveAll();
+  delete project;
 }
 
 TEST_F(TechnologyTest, RequiredByAndTheFilesReader) {
