@@ -54,6 +54,20 @@ int AllowedToRedeploy(const CVXCountry& c, const CVXPreferences& prefs) {
          redeployingNow;
 }
 
+// The total size of the units of the list that stand in the province, or move to it, and do not
+// retreat: what FindProvinceArmies lists with the moving ones.
+int DivisionsAtOrBound(CVXUnitList& armies, int province) {
+  int total = 0;
+  for (auto it = armies.Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* u = it.Get();
+    if (u == nullptr || u->isRetreating) continue;
+    if ((!u->IsMoving() && u->GetLocation() == province) ||
+        (u->IsMoving() && u->GetFinalDestination() == province))
+      total += u->GetTotalSize();
+  }
+  return total;
+}
+
 // An area's working lists during one deployment.
 struct SArea {
   CVXLandArea* area = nullptr;
@@ -168,6 +182,11 @@ void CAIGarrisonMinister::DeployArmies() {
   std::vector<bool> targetAdjacent;
   bool homeOnly = true;
   std::vector<CVXLandArea*> areas;
+  // Room for every area at once: the lists are built at each tick.
+  const size_t areaCount = static_cast<size_t>(std::max(0, c.GetLandAreas().GetSize()));
+  areas.reserve(areaCount);
+  targetAdjacent.reserve(areaCount);
+  warZones.reserve(areaCount);
   for (auto it = c.GetLandAreas().Head(); !it.IsNone(); it = it.Next()) {
     CVXLandArea* area = it.Get();
     if (area == nullptr) continue;
@@ -187,6 +206,7 @@ void CAIGarrisonMinister::DeployArmies() {
   };
 
   std::vector<CVXLandArea*> sorted;
+  sorted.reserve(areas.size());
   CVXUnitList surplus;
   std::vector<CVXLandArea*> surplusSource;
   auto addSurplus = [&](CVXUnit* army, CVXLandArea* source) {
@@ -275,6 +295,7 @@ void CAIGarrisonMinister::DeployArmies() {
       }
     }
     // 2.3-2.5 The provinces to garrison, by priority.
+    work.provinces.reserve(static_cast<size_t>(std::max(0, area->GetProvinces().GetSize())));
     for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = it.Get();
       if (p == nullptr || p->GetController() != &c) continue;
@@ -428,12 +449,13 @@ void CAIGarrisonMinister::DeployArmies() {
     for (CProvince* target : work.provinces) {
       if (target->IsBadAttritionProv(&c)) continue;
       const float share = target->_GarrisonPrio / work.total;
-      CVXUnitList found;
-      FindProvinceArmies(&found, &work.armies, target->GetNumber(), true, false);
+      // The divisions of the area's armies there or on their way there, as FindProvinceArmies
+      // would list them; none of those armies changes while the province is served.
+      const int foundSize = DivisionsAtOrBound(work.armies, target->GetNumber());
       int redeployingHere = 0;
       for (auto d = work.redeploying.Head(); !d.IsNone(); d = d.Next())
         if (d.Get()->redep_target == target->GetNumber()) ++redeployingHere;
-      const int have = redeployingHere + found.GetTotalSize();
+      const int have = redeployingHere + foundSize;
       int lackHere =
           Round(static_cast<float>(armyTotal + work.redeploying.GetSize()) * share) - have;
       if (lackHere <= 0) continue;
@@ -466,7 +488,7 @@ void CAIGarrisonMinister::DeployArmies() {
             sourceRatio = n <= 0 ? 4.0f : static_cast<float>(w - n) / static_cast<float>(n);
             if (!(sourceRatio < ratio)) continue;
             if (w > count - army->GetSize()) take = 1;
-            if (army->GetSize() == 1 && s == share && count == found.GetTotalSize() + 1) continue;
+            if (army->GetSize() == 1 && s == share && count == foundSize + 1) continue;
           }
           if (!source->IsBadAttritionProv(&c) && !c.CanRedeployTo(army, target->GetNumber())) {
             CVXSafeLandPath path;
