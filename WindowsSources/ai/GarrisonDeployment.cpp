@@ -137,9 +137,11 @@ CVXLandUnit* CAIGarrisonMinister::GetLeastNeededArmy(CVXLandArea* area, CVXUnitL
   float bestScore = 1000000.0f;
   const bool warZone = area != nullptr && area->IsWarZone();
   for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next()) {
-    auto* army = dynamic_cast<CVXLandUnit*>(it.Get());
-    if (army == nullptr || army->agent != this || AreaOf(*army) != area || exclude.Contains(army) ||
-        army->GetSize() == 0 || !IsFree(*army))
+    // The unit's own fields first: most of the armies stand in other areas.
+    CVXUnit* unit = it.Get();
+    if (unit == nullptr || unit->agent != this || AreaOf(*unit) != area) continue;
+    auto* army = dynamic_cast<CVXLandUnit*>(unit);
+    if (army == nullptr || exclude.Contains(army) || army->GetSize() == 0 || !IsFree(*army))
       continue;
     float damage = 0.0f;
     for (auto d = army->Head(); !d.IsNone(); d = d.Next()) {
@@ -332,7 +334,8 @@ void CAIGarrisonMinister::DeployArmies() {
         weighted += p->IsBadAttritionProv(&c) ? 0.0f : 1.0f;
       else
         weighted += 2.0f;
-      if (p->IsNational(c)) national = true;
+      // One national province is enough: each asking walks the country's national list.
+      if (!national && p->IsNational(c)) national = true;
     }
     // 2.7 Abandon.
     const CProvince* capital = CProvince::GetProvince(c.GetCapital());
@@ -466,11 +469,14 @@ void CAIGarrisonMinister::DeployArmies() {
         int chosenTake = 0;
         float bestScore = 0.0f;
         for (auto it = work.armies.Head(); !it.IsNone(); it = it.Next()) {
-          auto* army = dynamic_cast<CVXLandUnit*>(it.Get());
-          if (army == nullptr || army->IsMoving() || army->GetLocation() == target->GetNumber() ||
-              army->GetLocation() == 0 || army->InCombat() || army->isRetreating ||
-              work.used.Contains(army) || army->GetSize() == 0)
+          // The unit's own fields before its kind is asked.
+          CVXUnit* unit = it.Get();
+          if (unit == nullptr || unit->IsMoving() || unit->GetLocation() == target->GetNumber() ||
+              unit->GetLocation() == 0 || unit->InCombat() || unit->isRetreating ||
+              unit->GetSize() == 0)
             continue;
+          auto* army = dynamic_cast<CVXLandUnit*>(unit);
+          if (army == nullptr || work.used.Contains(army)) continue;
           CProvince* source = army->GetProvince();
           if (source == nullptr) continue;
           if (army->IsGarrison()) {
