@@ -367,6 +367,8 @@ VLTDivisionType CAIArmamentMinister::MostNeeded() {
   // 6. What the mix wants of each type, given to the first available substitute.
   if (m_Mix.relative) std::fill(std::begin(m_Wanted), std::end(m_Wanted), 0);
   for (int t = 0; t < Mix::TYPE_COUNT; ++t) {
+    // A type the mix does not weigh adds nothing to its substitute: no need to find it.
+    if (m_Mix.types[t] == 0.0f) continue;
     int u = t;
     bool found = false;
     // Each type at most once: the chain ends at militia, which stands for itself.
