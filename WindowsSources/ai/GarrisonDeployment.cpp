@@ -188,7 +188,6 @@ void CAIGarrisonMinister::DeployArmies() {
   const size_t areaCount = static_cast<size_t>(std::max(0, c.GetLandAreas().GetSize()));
   areas.reserve(areaCount);
   targetAdjacent.reserve(areaCount);
-  warZones.reserve(areaCount);
   for (auto it = c.GetLandAreas().Head(); !it.IsNone(); it = it.Next()) {
     CVXLandArea* area = it.Get();
     if (area == nullptr) continue;
@@ -232,6 +231,8 @@ void CAIGarrisonMinister::DeployArmies() {
   };
   CAITransportMinister* shipping = m_pKing->GetTransportMinister();
   const float desperation = c.CalcDesperation();
+  // An area's armies as they stood before its mixed ones were sorted; one buffer for all areas.
+  std::vector<CVXUnit*> mixed;
 
   // 2. Each land area.
   for (size_t a = 0; a < areas.size(); ++a) {
@@ -255,14 +256,15 @@ void CAIGarrisonMinister::DeployArmies() {
       }
     area->_GarrisonDivisions = divisions;
     // 2.2 Mixed armies sorted by type.
-    std::vector<CVXUnit*> mixed;
+    mixed.clear();
     for (auto it = work.armies.Head(); !it.IsNone(); it = it.Next()) mixed.push_back(it.Get());
     for (CVXUnit* unit : mixed) {
-      auto* army = dynamic_cast<CVXLandUnit*>(unit);
-      if (army == nullptr || army->GetLocation() == 0 || army->bombardment != nullptr ||
-          !IsFree(*army) || army->GetOriginalOwner() != &c || army->GetSize() < 2 ||
-          army->GetUnitType() != 30)
+      // The unit's own fields before its kind is asked: most armies have a single division.
+      if (unit == nullptr || unit->GetLocation() == 0 || unit->bombardment != nullptr ||
+          !IsFree(*unit) || unit->GetOriginalOwner() != &c || unit->GetSize() < 2)
         continue;
+      auto* army = dynamic_cast<CVXLandUnit*>(unit);
+      if (army == nullptr || army->GetUnitType() != 30) continue;
       const VLTDivisionType own = army->Head().Get()->type;
       std::vector<CDivision*> divisionsHere;
       for (auto d = army->Head(); !d.IsNone(); d = d.Next()) divisionsHere.push_back(d.Get());
