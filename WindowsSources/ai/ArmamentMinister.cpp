@@ -75,11 +75,9 @@ void ForEachDivision(CVXCountry& c, Visit visit) {
 
 CAIArmamentMinister::CAIArmamentMinister(CAIKing& king) : CAIPeon(king) {}
 
-SBuildMix CAIArmamentMinister::ReadMix(const CVXCountry& country) {
-  // A country without preferences builds toward the block's defaults.
-  const CVXMilitaryPrefs defaults;
-  const CVXMilitaryPrefs& block =
-      country.m_pPreferences != nullptr ? country.m_pPreferences->m_Military : defaults;
+namespace {
+
+SBuildMix MixOf(const CVXMilitaryPrefs& block) {
   SBuildMix mix;
   mix.relative = block.m_RelativeBuildScheme;
   mix.maxBatchPeace = block.m_MaxBatchPeace;
@@ -90,6 +88,16 @@ SBuildMix CAIArmamentMinister::ReadMix(const CVXCountry& country) {
   std::copy(std::begin(block.m_DivisionWeights), std::end(block.m_DivisionWeights), mix.types);
   std::copy(std::begin(block.m_BrigadeWeights), std::end(block.m_BrigadeWeights), mix.kinds);
   return mix;
+}
+
+}  // namespace
+
+SBuildMix CAIArmamentMinister::ReadMix(const CVXCountry& country) {
+  if (country.m_pPreferences != nullptr) return MixOf(country.m_pPreferences->m_Military);
+  // A country without preferences builds toward the block's defaults, made only for it: the
+  // mix is read at every tick.
+  const CVXMilitaryPrefs defaults;
+  return MixOf(defaults);
 }
 
 float CAIArmamentMinister::Desperation() const { return m_Country.CalcDesperation(); }
@@ -359,6 +367,8 @@ VLTDivisionType CAIArmamentMinister::MostNeeded() {
   // 6. What the mix wants of each type, given to the first available substitute.
   if (m_Mix.relative) std::fill(std::begin(m_Wanted), std::end(m_Wanted), 0);
   for (int t = 0; t < Mix::TYPE_COUNT; ++t) {
+    // A type the mix does not weigh adds nothing to its substitute: no need to find it.
+    if (m_Mix.types[t] == 0.0f) continue;
     int u = t;
     bool found = false;
     // Each type at most once: the chain ends at militia, which stands for itself.

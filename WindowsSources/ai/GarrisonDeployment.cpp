@@ -54,6 +54,20 @@ int AllowedToRedeploy(const CVXCountry& c, const CVXPreferences& prefs) {
          redeployingNow;
 }
 
+// The total size of the units of the list that stand in the province, or move to it, and do not
+// retreat: what FindProvinceArmies lists with the moving ones.
+int DivisionsAtOrBound(CVXUnitList& armies, int province) {
+  int total = 0;
+  for (auto it = armies.Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* u = it.Get();
+    if (u == nullptr || u->isRetreating) continue;
+    if ((!u->IsMoving() && u->GetLocation() == province) ||
+        (u->IsMoving() && u->GetFinalDestination() == province))
+      total += u->GetTotalSize();
+  }
+  return total;
+}
+
 // An area's working lists during one deployment.
 struct SArea {
   CVXLandArea* area = nullptr;
@@ -123,9 +137,11 @@ CVXLandUnit* CAIGarrisonMinister::GetLeastNeededArmy(CVXLandArea* area, CVXUnitL
   float bestScore = 1000000.0f;
   const bool warZone = area != nullptr && area->IsWarZone();
   for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next()) {
-    auto* army = dynamic_cast<CVXLandUnit*>(it.Get());
-    if (army == nullptr || army->agent != this || AreaOf(*army) != area || exclude.Contains(army) ||
-        army->GetSize() == 0 || !IsFree(*army))
+    // The unit's own fields first: most of the armies stand in other areas.
+    CVXUnit* unit = it.Get();
+    if (unit == nullptr || unit->agent != this || AreaOf(*unit) != area) continue;
+    auto* army = dynamic_cast<CVXLandUnit*>(unit);
+    if (army == nullptr || exclude.Contains(army) || army->GetSize() == 0 || !IsFree(*army))
       continue;
     float damage = 0.0f;
     for (auto d = army->Head(); !d.IsNone(); d = d.Next()) {
@@ -168,6 +184,10 @@ void CAIGarrisonMinister::DeployArmies() {
   std::vector<bool> targetAdjacent;
   bool homeOnly = true;
   std::vector<CVXLandArea*> areas;
+  // Room for every area at once: the lists are built at each tick.
+  const size_t areaCount = static_cast<size_t>(std::max(0, c.GetLandAreas().GetSize()));
+  areas.reserve(areaCount);
+  targetAdjacent.reserve(areaCount);
   for (auto it = c.GetLandAreas().Head(); !it.IsNone(); it = it.Next()) {
     CVXLandArea* area = it.Get();
     if (area == nullptr) continue;
@@ -187,6 +207,7 @@ void CAIGarrisonMinister::DeployArmies() {
   };
 
   std::vector<CVXLandArea*> sorted;
+  sorted.reserve(areas.size());
   CVXUnitList surplus;
   std::vector<CVXLandArea*> surplusSource;
   auto addSurplus = [&](CVXUnit* army, CVXLandArea* source) {
@@ -210,6 +231,8 @@ void CAIGarrisonMinister::DeployArmies() {
   };
   CAITransportMinister* shipping = m_pKing->GetTransportMinister();
   const float desperation = c.CalcDesperation();
+  // An area's armies as they stood before its mixed ones were sorted; one buffer for all areas.
+  std::vector<CVXUnit*> mixed;
 
   // 2. Each land area.
   for (size_t a = 0; a < areas.size(); ++a) {
@@ -233,14 +256,15 @@ void CAIGarrisonMinister::DeployArmies() {
       }
     area->_GarrisonDivisions = divisions;
     // 2.2 Mixed armies sorted by type.
-    std::vector<CVXUnit*> mixed;
+    mixed.clear();
     for (auto it = work.armies.Head(); !it.IsNone(); it = it.Next()) mixed.push_back(it.Get());
     for (CVXUnit* unit : mixed) {
-      auto* army = dynamic_cast<CVXLandUnit*>(unit);
-      if (army == nullptr || army->GetLocation() == 0 || army->bombardment != nullptr ||
-          !IsFree(*army) || army->GetOriginalOwner() != &c || army->GetSize() < 2 ||
-          army->GetUnitType() != 30)
+      // The unit's own fields before its kind is asked: most armies have a single division.
+      if (unit == nullptr || unit->GetLocation() == 0 || unit->bombardment != nullptr ||
+          !IsFree(*unit) || unit->GetOriginalOwner() != &c || unit->GetSize() < 2)
         continue;
+      auto* army = dynamic_cast<CVXLandUnit*>(unit);
+      if (army == nullptr || army->GetUnitType() != 30) continue;
       const VLTDivisionType own = army->Head().Get()->type;
       std::vector<CDivision*> divisionsHere;
       for (auto d = army->Head(); !d.IsNone(); d = d.Next()) divisionsHere.push_back(d.Get());
@@ -275,6 +299,7 @@ void CAIGarrisonMinister::DeployArmies() {
       }
     }
     // 2.3-2.5 The provinces to garrison, by priority.
+    work.provinces.reserve(static_cast<size_t>(std::max(0, area->GetProvinces().GetSize())));
     for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = it.Get();
       if (p == nullptr || p->GetController() != &c) continue;
@@ -311,7 +336,8 @@ void CAIGarrisonMinister::DeployArmies() {
         weighted += p->IsBadAttritionProv(&c) ? 0.0f : 1.0f;
       else
         weighted += 2.0f;
-      if (p->IsNational(c)) national = true;
+      // One national province is enough: each asking walks the country's national list.
+      if (!national && p->IsNational(c)) national = true;
     }
     // 2.7 Abandon.
     const CProvince* capital = CProvince::GetProvince(c.GetCapital());
@@ -428,12 +454,13 @@ void CAIGarrisonMinister::DeployArmies() {
     for (CProvince* target : work.provinces) {
       if (target->IsBadAttritionProv(&c)) continue;
       const float share = target->_GarrisonPrio / work.total;
-      CVXUnitList found;
-      FindProvinceArmies(&found, &work.armies, target->GetNumber(), true, false);
+      // The divisions of the area's armies there or on their way there, as FindProvinceArmies
+      // would list them; none of those armies changes while the province is served.
+      const int foundSize = DivisionsAtOrBound(work.armies, target->GetNumber());
       int redeployingHere = 0;
       for (auto d = work.redeploying.Head(); !d.IsNone(); d = d.Next())
         if (d.Get()->redep_target == target->GetNumber()) ++redeployingHere;
-      const int have = redeployingHere + found.GetTotalSize();
+      const int have = redeployingHere + foundSize;
       int lackHere =
           Round(static_cast<float>(armyTotal + work.redeploying.GetSize()) * share) - have;
       if (lackHere <= 0) continue;
@@ -444,11 +471,14 @@ void CAIGarrisonMinister::DeployArmies() {
         int chosenTake = 0;
         float bestScore = 0.0f;
         for (auto it = work.armies.Head(); !it.IsNone(); it = it.Next()) {
-          auto* army = dynamic_cast<CVXLandUnit*>(it.Get());
-          if (army == nullptr || army->IsMoving() || army->GetLocation() == target->GetNumber() ||
-              army->GetLocation() == 0 || army->InCombat() || army->isRetreating ||
-              work.used.Contains(army) || army->GetSize() == 0)
+          // The unit's own fields before its kind is asked.
+          CVXUnit* unit = it.Get();
+          if (unit == nullptr || unit->IsMoving() || unit->GetLocation() == target->GetNumber() ||
+              unit->GetLocation() == 0 || unit->InCombat() || unit->isRetreating ||
+              unit->GetSize() == 0)
             continue;
+          auto* army = dynamic_cast<CVXLandUnit*>(unit);
+          if (army == nullptr || work.used.Contains(army)) continue;
           CProvince* source = army->GetProvince();
           if (source == nullptr) continue;
           if (army->IsGarrison()) {
@@ -466,7 +496,7 @@ void CAIGarrisonMinister::DeployArmies() {
             sourceRatio = n <= 0 ? 4.0f : static_cast<float>(w - n) / static_cast<float>(n);
             if (!(sourceRatio < ratio)) continue;
             if (w > count - army->GetSize()) take = 1;
-            if (army->GetSize() == 1 && s == share && count == found.GetTotalSize() + 1) continue;
+            if (army->GetSize() == 1 && s == share && count == foundSize + 1) continue;
           }
           if (!source->IsBadAttritionProv(&c) && !c.CanRedeployTo(army, target->GetNumber())) {
             CVXSafeLandPath path;

@@ -127,8 +127,10 @@ float CAIGarrisonMinister::CalcProvincePrio(CProvince* p) {
   for (int i = 0; i < p->GetNeighborCount() && !passable; ++i) passable = Passable(*p, i);
   if (!passable) return 0.0f;
   const CVXGarrisonPrefs& g = c.m_pPreferences->m_Garrison;
+  // Without fronts (a country at peace) no province is one's, its own nor its neighbours'.
+  const bool fronts = !m_pKing->GetFrontList()->IsEmpty();
   // 2. A front province while at war.
-  const bool front = c.AmIAtWar() && IsKingsFrontProvince(*p);
+  const bool front = fronts && c.AmIAtWar() && IsKingsFrontProvince(*p);
   // 3.-7. What the province is worth itself.
   float value = p->GetNumber() == c.GetActingCapital() ? static_cast<float>(g.m_nCapital) : 0.0f;
   bool suppress = false;
@@ -153,7 +155,7 @@ float CAIGarrisonMinister::CalcProvincePrio(CProvince* p) {
   for (int i = 0; i < p->GetNeighborCount(); ++i) {
     CProvince* n = p->GetNeighbor(i);
     if (n == nullptr || !Passable(*p, i)) continue;
-    if (IsKingsFrontProvince(*n)) reserve = true;
+    if (fronts && IsKingsFrontProvince(*n)) reserve = true;
     CVXCountry* holder = n->GetController();
     if (holder == nullptr || holder == &c || c.IsAllied(holder->GetCountryID()) ||
         (holder->m_pDiplomacy != nullptr && holder->m_pDiplomacy->m_Master == c.GetCountryID()))
