@@ -406,6 +406,9 @@ bool HourlyRoutine(CVXUnit& unit) {
     if (const auto first = here->GetUnitList().Head(); !first.IsNone())
       __builtin_prefetch(first.GetNode());
   CMission::HourlyPoll(unit);
+  // A unit with no home yet: the regain's supply distance would look for it, and the update
+  // after it again; found once here, both read the same province.
+  if (unit.lastHomeProvince == 0 && unit.GetCountry() != nullptr) unit.UpdateHomeProvince();
   unit.RegainOrganisation();
   if (here != nullptr)
     if (const auto first = here->GetUnitList().Head(); !first.IsNone())

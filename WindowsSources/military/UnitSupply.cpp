@@ -6,6 +6,8 @@
 #include "WindowsCompat/Logging.h"
 #include "core/TextFormat.h"
 #include "map/OwnerArea.h"
+#include "map/PointDistance.h"
+#include "map/SlotOwners.h"
 #include "military/AirUnit.h"
 #include "military/DivisionTemplate.h"
 #include "military/LandUnit.h"
@@ -256,13 +258,31 @@ bool CVXUnit::IsHome(const CProvince* p) const {
 int CVXUnit::FindHomeProvince() const {
   const CVXCountry* original = GetOriginalOwner();
   int best = original ? original->GetActingCapital() : 0;
-  float bestDistance = 1000000.0f;
+  // IsHome for every province: the original owner's alliances read once per country.
+  bool allied[COUNTRY_COUNT] = {};
+  bool anyAllied = false;
+  if (original)
+    for (int c = 0; c < COUNTRY_COUNT; ++c) anyAllied |= allied[c] = original->IsAllied(c);
+  // CVXCountry::GetDistance from here, the unit's point read once.
+  const CProvince* from = CProvince::GetProvince(_Location);
+  float limit = std::trunc(1000000.0f);
+  // The owners from the compact table: the provinces themselves only for the home ones.
   for (int id = 0; id < kProvinceSlots; ++id) {
-    CProvince* p = CProvince::GetProvince(id);
-    if (!IsHome(p)) continue;
-    const float d = CVXCountry::GetDistance(_Location, id);
-    if (d < std::trunc(bestDistance)) {
-      bestDistance = d;
+    const CVXCountry* o = SlotOwner(id);
+    if (o != owner) {
+      if (!anyAllied || o == nullptr) continue;
+      const int c = o->GetCountryID();
+      if (c < 0 || c >= COUNTRY_COUNT || !allied[c]) continue;
+    } else if (o == nullptr) {
+      continue;
+    }
+    const CProvince* p = CProvince::GetProvince(id);
+    if (p == nullptr) continue;
+    const float d = id == _Location || from == nullptr
+                        ? 0.0f
+                        : PointDistance(from->GetUnitPoint(), p->GetUnitPoint());
+    if (d < limit) {
+      limit = std::trunc(d);
       best = id;
     }
   }
