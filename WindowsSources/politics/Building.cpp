@@ -200,7 +200,7 @@ const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
     // measure that never falls as the distance grows), a few in each mostly; one pass of
     // insertion then only moves entries within their buckets. Crowded buckets sort the whole.
     static_assert(kProvinces < 4096);
-    constexpr int kBuckets = 1024;
+    constexpr int kBuckets = 4096;
     const float scale = static_cast<float>(kBuckets - 1) / std::max(farthest, 1.0f);
     uint16_t bucket[kProvinces];
     int starts[kBuckets + 1] = {};
