@@ -9,11 +9,15 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ai/AirPlan.h"
 #include "core/Identity.h"
 #include "core/TextFormat.h"
 #include "country/Country.h"
+#include "map/PointDistance.h"
 #include "map/Province.h"
 #include "military/Unit.h"
 #include "politics/CostTable.h"
@@ -118,41 +122,117 @@ float CAirBase::GetPlannedUtilization() const {
   return divisions / GetSize();
 }
 
+namespace {
+
+// 100 x each province's distance from a point, as CVXCountry::GetDistance measures it, from the
+// provinces' x and y: the same operations in the same order, four at a time where the processor
+// has them. Returns the farthest. Distances between whole pixels are never negative, never a NaN
+// nor infinite: their order is their bits' order.
+float MeasureFrom(const CMapPoint& from, const int32_t* xs, const int32_t* ys, float* distance,
+                  int n) {
+  int i = 0;
+  float farthest = 0.0f;
+#if defined(__SSE2__)
+  const __m128i fromX = _mm_set1_epi32(from.x);
+  const __m128i fromY = _mm_set1_epi32(from.y);
+  const __m128i half = _mm_set1_epi32(WORLD_WIDTH / 2);
+  const __m128i width = _mm_set1_epi32(WORLD_WIDTH);
+  __m128 most = _mm_setzero_ps();
+  for (; i + 4 <= n; i += 4) {
+    const __m128i dx =
+        _mm_sub_epi32(fromX, _mm_loadu_si128(reinterpret_cast<const __m128i*>(xs + i)));
+    const __m128i dy =
+        _mm_sub_epi32(fromY, _mm_loadu_si128(reinterpret_cast<const __m128i*>(ys + i)));
+    const __m128i sign = _mm_srai_epi32(dx, 31);
+    const __m128i ax = _mm_sub_epi32(_mm_xor_si128(dx, sign), sign);
+    const __m128i wrap = _mm_cmpgt_epi32(ax, half);
+    // Past half the map's width the other way round is shorter; the sign of dx does not matter
+    // once squared.
+    const __m128i x =
+        _mm_or_si128(_mm_and_si128(wrap, _mm_sub_epi32(width, ax)), _mm_andnot_si128(wrap, dx));
+    const __m128 fx = _mm_cvtepi32_ps(x);
+    const __m128 fy = _mm_cvtepi32_ps(dy);
+    const __m128 squared = _mm_add_ps(_mm_mul_ps(fx, fx), _mm_mul_ps(fy, fy));
+    const __m128 d =
+        _mm_mul_ps(_mm_div_ps(_mm_sqrt_ps(squared), _mm_set1_ps(100.0f)), _mm_set1_ps(0.66f));
+    const __m128 scaled = _mm_mul_ps(_mm_set1_ps(100.0f), d);
+    most = _mm_max_ps(most, scaled);
+    _mm_storeu_ps(distance + i, scaled);
+  }
+  float lanes[4];
+  _mm_storeu_ps(lanes, most);
+  for (const float lane : lanes) farthest = std::max(farthest, lane);
+#endif
+  for (; i < n; ++i) {
+    distance[i] = 100.0f * PointDistance(from, CMapPoint{xs[i], ys[i]});
+    farthest = std::max(farthest, distance[i]);
+  }
+  return farthest;
+}
+
+}  // namespace
+
 const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
   if (!m_bSorted) {
-    float distance[kProvinces + 1];
-    for (int id = 1; id <= kProvinces; ++id) {
-      m_Provinces[id - 1] = id;
-      distance[id] = 100.0f * CVXCountry::GetDistance(GetLocation(), id);
-    }
-    // Nearest first, equal distances by number. Distances with no sign bit that are numbers order
-    // as their bits do: a stable sort by the bits, byte by byte from the lowest, of the numbers in
-    // order sorts as the stable sort by distance would, and faster. Any other distance keeps the
-    // stable sort.
-    bool plain = true;
-    for (int id = 1; id <= kProvinces && plain; ++id)
-      plain = !std::signbit(distance[id]) && !std::isnan(distance[id]);
-    if (plain) {
-      uint32_t bits[kProvinces + 1];
-      for (int id = 1; id <= kProvinces; ++id) bits[id] = std::bit_cast<uint32_t>(distance[id]);
-      int32_t spare[kProvinces];
-      int32_t* from = m_Provinces;
-      int32_t* to = spare;
-      for (int shift = 0; shift < 32; shift += 8) {
-        int starts[257] = {};
-        for (int n = 0; n < kProvinces; ++n) ++starts[((bits[from[n]] >> shift) & 0xffu) + 1];
-        for (int d = 1; d <= 256; ++d) starts[d] += starts[d - 1];
-        for (int n = 0; n < kProvinces; ++n)
-          to[starts[(bits[from[n]] >> shift) & 0xffu]++] = from[n];
-        std::swap(from, to);
-      }
-      // Four passes: the last one wrote back into the provinces.
+    if (m_Distances == nullptr) m_Distances.reset(new float[kProvinces]);
+    // Index id - 1 for province id. A province that is missing, and the base's own, measure 0:
+    // they stand at the base's point, which measures 0 too.
+    float distance[kProvinces];
+    float farthest = 0.0f;
+    const CProvince* here = CProvince::GetProvince(GetLocation());
+    if (here == nullptr) {
+      std::fill(distance, distance + kProvinces, 0.0f);
     } else {
-      std::stable_sort(m_Provinces, m_Provinces + kProvinces,
-                       [&distance](int32_t a, int32_t b) { return distance[a] < distance[b]; });
+      const CMapPoint from = here->GetUnitPoint();
+      int32_t xs[kProvinces];
+      int32_t ys[kProvinces];
+      for (int id = 1; id <= kProvinces; ++id) {
+        const CProvince* p = CProvince::GetProvince(id);
+        const CMapPoint& at = p != nullptr ? p->GetUnitPoint() : from;
+        xs[id - 1] = at.x;
+        ys[id - 1] = at.y;
+      }
+      farthest = MeasureFrom(from, xs, ys, distance, kProvinces);
     }
-    m_Distances.resize(kProvinces);
-    for (int n = 0; n < kProvinces; ++n) m_Distances[n] = distance[m_Provinces[n]];
+    // Nearest first, equal distances by number. The distances order as their bits do: with the
+    // province's number below them, each entry's value orders as the stable sort by distance of
+    // the provinces in order would. The entries are counted out into buckets by distance (a
+    // measure that never falls as the distance grows), a few in each mostly; one pass of
+    // insertion then only moves entries within their buckets. Crowded buckets sort the whole.
+    static_assert(kProvinces < 4096);
+    constexpr int kBuckets = 4096;
+    const float scale = static_cast<float>(kBuckets - 1) / std::max(farthest, 1.0f);
+    uint16_t bucket[kProvinces];
+    int starts[kBuckets + 1] = {};
+    for (int n = 0; n < kProvinces; ++n) {
+      const int b = std::min(static_cast<int>(distance[n] * scale), kBuckets - 1);
+      bucket[n] = static_cast<uint16_t>(b);
+      ++starts[b + 1];
+    }
+    int crowd = 0;
+    for (int b = 1; b <= kBuckets; ++b) {
+      crowd = std::max(crowd, starts[b]);
+      starts[b] += starts[b - 1];
+    }
+    uint64_t entries[kProvinces];
+    for (int n = 0; n < kProvinces; ++n)
+      entries[starts[bucket[n]]++] = static_cast<uint64_t>(std::bit_cast<uint32_t>(distance[n]))
+                                         << 12 |
+                                     static_cast<uint64_t>(n + 1);
+    if (crowd > 64) {
+      std::sort(entries, entries + kProvinces);
+    } else {
+      for (int n = 1; n < kProvinces; ++n) {
+        const uint64_t entry = entries[n];
+        int to = n;
+        for (; to > 0 && entries[to - 1] > entry; --to) entries[to] = entries[to - 1];
+        entries[to] = entry;
+      }
+    }
+    for (int n = 0; n < kProvinces; ++n) {
+      m_Provinces[n] = static_cast<int32_t>(entries[n] & 0xfffu);
+      m_Distances[n] = std::bit_cast<float>(static_cast<uint32_t>(entries[n] >> 12));
+    }
     m_bSorted = 1;
   }
   // The count depends on the range alone.

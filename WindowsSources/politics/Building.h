@@ -3,7 +3,7 @@
 // bases also know the air units based there, the planned missions that use them and the
 // provinces by distance, naval bases the fleets based there.
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "core/List.h"
 #include "core/VXID.h"
@@ -97,7 +97,7 @@ class CAirBase : public CBuilding {
   int32_t m_Provinces[kProvinces] = {};
   // The distances (times 100) of the sorted provinces, kept from the sort so that the search for
   // a range reads them instead of measuring again; filled only for bases that were searched.
-  std::vector<float> m_Distances;
+  std::unique_ptr<float[]> m_Distances;
   // The last ranges asked and the counts found for them: a unit's range is asked again and again,
   // and the search's probes lie far apart in the table.
   static constexpr int kRangeMemo = 4;

@@ -160,4 +160,52 @@ TEST_F(BuildingTest, ProvincesAtOneDistanceComeByNumber) {
   EXPECT_EQ(provinces[CAirBase::kProvinces - 1], 1);
 }
 
+TEST_F(BuildingTest, ProvincesByDistanceTheShorterWayRound) {
+  // The base, province 1, stands at (0, 0); province i stands i pixels below 4000 straight south,
+  // but for a few: 2607 (the table's last) 3 pixels west across the map's edge, so 3 away; 1500,
+  // 2000 and 2606 5 away (south, east and west: equal, by number); 4 half the map's width and one
+  // pixel east, so 14975 away the other way round, and 3 just half the width away: the farthest
+  // two, 4 before 3.
+  for (int id = 1; id <= CAirBase::kProvinces; ++id)
+    CProvince::GetProvince(id)->SetPoints(CMapPoint{0, 4000 + id}, CMapPoint{0, 0});
+  const struct {
+    int province;
+    CMapPoint at;
+  } placed[] = {
+      {1, {0, 0}},     {2607, {WORLD_WIDTH - 3, 0}},  {1500, {0, 5}},           {2000, {5, 0}},
+      {2606, {-5, 0}}, {4, {WORLD_WIDTH / 2 + 1, 0}}, {3, {WORLD_WIDTH / 2, 0}}};
+  for (const auto& p : placed) CProvince::GetProvince(p.province)->SetPoints(p.at, CMapPoint{0, 0});
+  CAirBase base(1, 1.0f);
+  int count = 0;
+  const int32_t* provinces = base.GetProvincesInRange(1e9f, count);
+  const struct {
+    int n;
+    int province;
+  } cases[] = {{0, 1},       {1, 2607},    {2, 1500},    {3, 2000},    {4, 2606},
+               {5, 2},       {6, 5},       {7, 6},       {1500, 1499}, {1501, 1501},
+               {1999, 1999}, {2000, 2001}, {2604, 2605}, {2605, 4},    {2606, 3}};
+  for (const auto& c : cases) EXPECT_EQ(provinces[c.n], c.province) << c.n;
+  // 100 x distance = 0.66 x pixels: 3 pixels measure 1.98, 5 pixels 3.3; the count is where the
+  // nine halving steps end (5 at least).
+  EXPECT_EQ(count, 2603);
+  EXPECT_EQ(base.GetProvincesInRange(2.0f, count), provinces);
+  EXPECT_EQ(count, 5);
+}
+
+TEST_F(BuildingTest, ProvincesByDistanceWithOneFarAway) {
+  // As lined up eastward, but province 1000 stands a million pixels south: every other province
+  // lies within the first hundredth of the farthest distance. Nearest first, 1000 last.
+  LineUpProvincesEastward();
+  CProvince::GetProvince(1000)->SetPoints(CMapPoint{0, 1000000}, CMapPoint{0, 0});
+  CAirBase base(1, 1.0f);
+  int count = 0;
+  const int32_t* provinces = base.GetProvincesInRange(1e9f, count);
+  for (int n = 0; n + 1 < CAirBase::kProvinces; ++n)
+    EXPECT_EQ(provinces[n], n < 999 ? n + 1 : n + 2) << n;
+  EXPECT_EQ(provinces[CAirBase::kProvinces - 1], 1000);
+  // 1650 reaches province 501 (100 x distance 1650) as before: the count stays 503.
+  EXPECT_EQ(base.GetProvincesInRange(1650.0f, count), provinces);
+  EXPECT_EQ(count, 503);
+}
+
 }  // namespace
