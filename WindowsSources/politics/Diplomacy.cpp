@@ -24,12 +24,6 @@ CList<float> CVXDiplomacy::_DiploCosts;
 
 namespace {
 
-float Clamp200(float value) {
-  if (value > 200.0f) return 200.0f;
-  if (value < -200.0f) return -200.0f;
-  return value;
-}
-
 bool Exists(int country) { return CVXCountry::Get(country) != nullptr; }
 
 // A country without a policy drifts and pays at the neutral rate.
@@ -145,11 +139,6 @@ const char* const kActionKeys[DIPLOMACY_ACTION_COUNT] = {
 }  // namespace
 
 // ---- The relation record ----
-
-float CVXDipRelation::GetValue() const { return Clamp200(m_Value); }
-void CVXDipRelation::SetValue(float value) { m_Value = Clamp200(value); }
-float CVXDipRelation::GetFrustration() const { return Clamp200(m_Frustration); }
-void CVXDipRelation::SetFrustration(float frustration) { m_Frustration = Clamp200(frustration); }
 
 void CVXDipRelation::ClearFlags() {
   m_bAllied = false;
