@@ -149,19 +149,22 @@ void CVXDipRelation::ClearFlags() {
 void CVXDipRelation::SetFlags() {
   ClearDerivedFlags();
   // A country in a military alliance is allied with itself.
+  // Only the countries in one are paired, in the order of their ids.
   const CVXAlliance* alliances[COUNTRY_COUNT];
+  int members[COUNTRY_COUNT];
+  int memberCount = 0;
   for (int i = 0; i < COUNTRY_COUNT; ++i) {
     const CVXCountry* country = CVXCountry::Get(i);
     alliances[i] =
         country != nullptr && country->m_pAlliance != nullptr && !country->m_pAlliance->m_bDestroyed
             ? country->m_pAlliance
             : nullptr;
+    if (alliances[i] != nullptr) members[memberCount++] = i;
   }
-  for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    if (alliances[i] == nullptr) continue;
-    for (int j = 0; j < COUNTRY_COUNT; ++j)
-      if (alliances[j] == alliances[i]) SetBoth(i, j, &CVXDipRelation::m_bAllied);
-  }
+  for (int x = 0; x < memberCount; ++x)
+    for (int y = 0; y < memberCount; ++y)
+      if (alliances[members[y]] == alliances[members[x]])
+        SetBoth(members[x], members[y], &CVXDipRelation::m_bAllied);
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone();) {
     auto next = it.Next();
     CVXWar* war = dynamic_cast<CVXWar*>(it.Get());
