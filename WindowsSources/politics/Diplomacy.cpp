@@ -149,7 +149,8 @@ void CVXDipRelation::ClearFlags() {
 void CVXDipRelation::SetFlags() {
   ClearDerivedFlags();
   // A country in a military alliance is allied with itself.
-  // Only the countries in one are paired, in the order of their ids.
+  // Only the countries in one are paired, in the order of their ids; a pair sets both records,
+  // so the pairs before the diagonal, set already, are passed over.
   const CVXAlliance* alliances[COUNTRY_COUNT];
   int members[COUNTRY_COUNT];
   int memberCount = 0;
@@ -162,7 +163,7 @@ void CVXDipRelation::SetFlags() {
     if (alliances[i] != nullptr) members[memberCount++] = i;
   }
   for (int x = 0; x < memberCount; ++x)
-    for (int y = 0; y < memberCount; ++y)
+    for (int y = x; y < memberCount; ++y)
       if (alliances[members[y]] == alliances[members[x]])
         SetBoth(members[x], members[y], &CVXDipRelation::m_bAllied);
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone();) {
