@@ -3,6 +3,7 @@
 // and the liberation of nations and release of puppets.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "ai/AI.h"
@@ -41,6 +42,15 @@ float DGov(const CVXCountry& a, const CVXCountry& b) {
 float Mil(const CVXCountry& c) { return c.m_LandScore + c.m_NavalScore + c.m_AirScore; }
 int MonthNumber(const CDate& d) { return d.year * 12 + d.month; }
 int LandSize(CVXCountry& c) { return TotalLandSize(c.m_Units, false); }
+// An id as one number, ordered as its type and then its number; equal as the ids are.
+uint64_t TechKey(const CVXID& id) { return static_cast<uint64_t>(id.type) << 32 | id.number; }
+std::vector<int> SortedProvinces(const CList<int>& list) {
+  std::vector<int> sorted;
+  sorted.reserve(static_cast<size_t>(list.GetSize()));
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) sorted.push_back(it.Get());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
 
 }  // namespace
 
@@ -190,11 +200,12 @@ float CAIForeignMinister::EvaluateInfluenceNation(CVXCountryID target) {
   CVXAI& c = m_Country;
   const int self = c.GetCountryID();
   CVXCountry* t = CVXCountry::Get(target);
-  if (t == nullptr || !CVXCountry::IsRealCountry(target) || target == self) return -1.0f;
+  // The same government first: most countries are turned down by it.
+  if (t == nullptr || c.GetGovernmentType() == t->GetGovernmentType()) return -1.0f;
+  if (!CVXCountry::IsRealCountry(target) || target == self) return -1.0f;
   if (c.AmIAtWarWith(target) || Master(c) != 0) return -1.0f;
   if (Master(*t) != 0 && Master(*t) != self) return -1.0f;
   if (t->m_pAlliance != nullptr && t->m_pAlliance != c.m_pAlliance) return -1.0f;
-  if (c.GetGovernmentType() == t->GetGovernmentType()) return -1.0f;
   float s = static_cast<float>(vxagentrand() % 30 - 10);
   if (CVXCountry::IsGreatPower(self)) s += static_cast<float>(vxagentrand() % 20);
   if (m_LastAction == DIPLO_INFLUENCE && m_LastTarget == target) s -= 40.0f;
@@ -215,11 +226,12 @@ bool CAIForeignMinister::CoupPossible(CVXCountryID target) const {
   const CVXAI& c = m_Country;
   const int self = c.GetCountryID();
   const CVXCountry* t = CVXCountry::Get(target);
-  if (t == nullptr || !CVXCountry::IsRealCountry(target) || target == self) return false;
+  // The same government first: most countries are turned down by it.
+  if (t == nullptr || c.GetGovernmentType() == t->GetGovernmentType()) return false;
+  if (!CVXCountry::IsRealCountry(target) || target == self) return false;
   if (c.AmIAtWarWith(target)) return false;
   if (Master(*t) != 0 && Master(*t) != self) return false;
   if (Master(c) != 0 || t->m_pAlliance != nullptr) return false;
-  if (c.GetGovernmentType() == t->GetGovernmentType()) return false;
   return !(t->m_RegularID != 0 && CVXCountry::Get(t->m_RegularID) != nullptr);
 }
 
@@ -298,6 +310,12 @@ float CAIForeignMinister::EvaluateOpenNegotiations(CVXCountryID target) {
   CVXCountry* t = CVXCountry::Get(target);
   if (t == nullptr || c.AmIAtWarWith(target) || m_LastAction == DIPLO_TRADE) return -1.0f;
   const CVXPreferences* prefs = c.m_pPreferences;
+  // Neither master, puppet nor ally: nothing is offered whatever the score, once its first
+  // draw is made.
+  if (Master(c) != target && Master(*t) != self && (!Allied(c, target) || c.HasCivilWar(target))) {
+    static_cast<void>(vxagentrand());
+    return -1.0f;
+  }
   float base = -static_cast<float>(vxagentrand() % 50);
   if (prefs != nullptr && prefs->m_TechSharing.IsEmbargoed(target)) base -= 1.0f;
   bool related = false;
@@ -314,18 +332,31 @@ float CAIForeignMinister::EvaluateOpenNegotiations(CVXCountryID target) {
     if (!related) return -1.0f;
   } else {
     base += static_cast<float>(vxagentrand() % 20);
-    if (Master(*t) == 0)
+    if (Master(*t) == 0) {
+      // Both national lists sorted once, for every province we own.
+      const std::vector<int> ours = SortedProvinces(c.m_NationalProvinces);
+      const std::vector<int> theirs = SortedProvinces(t->m_NationalProvinces);
       for (auto it = c.m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next()) {
         const int id = it.Get();
-        if (!c.m_NationalProvinces.Contains(id) && t->m_NationalProvinces.Contains(id)) {
+        if (!std::binary_search(ours.begin(), ours.end(), id) &&
+            std::binary_search(theirs.begin(), theirs.end(), id)) {
           provinces.push_back(id);
           base += 50.0f;
         }
       }
+    }
   }
+  // What the partner knows is researched for it and never offered: looked up in its sorted ids
+  // rather than along its list for each of ours.
+  std::vector<uint64_t> known;
+  known.reserve(static_cast<size_t>(t->m_KnownTechs.GetSize()));
+  for (auto it = t->m_KnownTechs.Head(); !it.IsNone(); it = it.Next())
+    known.push_back(TechKey(*it));
+  std::sort(known.begin(), known.end());
   std::vector<int> technologies;
   for (auto it = c.m_KnownTechs.Head(); !it.IsNone(); it = it.Next()) {
     const CVXID id = it.Get();
+    if (std::binary_search(known.begin(), known.end(), TechKey(id))) continue;
     if (prefs != nullptr && prefs->m_TechSharing.IsNeverGiven(static_cast<int>(id.number)))
       continue;
     if (t->m_Blueprints.Contains(id)) continue;

@@ -542,7 +542,16 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   bool IsCommunist() const;
   int GetAlignmentType() const;
   int GetPolicy(int slider) const;
-  CMinister* GetMinister(int position) const;
+  // The minister in the position, null for none. The one found last is answered at once while
+  // the object registry stays as it was.
+  CMinister* GetMinister(int position) const {
+    if (position < 0 || position >= GOVERNMENT_POSITION_COUNT) return nullptr;
+    const SMinisterLookup& kept = m_MinisterLookups[position];
+    if (kept.epoch == CVXDynamicObject::GetRegistryEpoch() && kept.id == m_Ministers[position] &&
+        kept.id != NOID)
+      return kept.minister;
+    return LookUpMinister(position);
+  }
   void InternalModifyRelation(CVXCountryID other, float delta);
   static bool IsGreatPower(CVXCountryID id);
   static bool IsRealCountry(CVXCountryID id);
@@ -855,6 +864,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
     uint32_t epoch = 0;  // 0: nothing kept
   };
   mutable SMinisterLookup m_MinisterLookups[GOVERNMENT_POSITION_COUNT];
+  // GetMinister's lookup in the registry, which keeps what it found.
+  CMinister* LookUpMinister(int position) const;
 
   // What the last survey of the provinces was made on: the provinces' count of changes and the
   // capitals (the acting one follows the capital's controller).

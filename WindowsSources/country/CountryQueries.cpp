@@ -145,7 +145,7 @@ int CVXCountry::GetPolicy(int slider) const {
   return m_pDomesticPolicy ? m_pDomesticPolicy->GetSlider(slider) : 0;
 }
 
-CMinister* CVXCountry::GetMinister(int position) const {
+CMinister* CVXCountry::LookUpMinister(int position) const {
   if (position < 0 || position >= GOVERNMENT_POSITION_COUNT) return nullptr;
   const CVXID& id = m_Ministers[position];
   if (id == NOID) return nullptr;

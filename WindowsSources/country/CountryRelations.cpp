@@ -75,22 +75,27 @@ void CVXCountry::MakeJealousNeighbours() {
     if (goodwill > 0.1f) goodwill = 0.1f;
     goodwills[partner] += goodwill;
   }
+  // What InternalModifyRelation does for every country, with the records at hand: the other
+  // country's record of this one takes the value, and a record without trade keeps its own.
+  CVXDipRelation* relations = m_pDiplomacy->m_Relations;
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     CVXCountry* other = Get(id);
     if (other == nullptr) continue;
-    const CVXDipRelation* relation = m_pDiplomacy->GetRelation(id);
-    if (!relation->m_bTrade) {
-      InternalModifyRelation(id, 0.0f);
-      continue;
+    CVXDipRelation& relation = relations[id];
+    float sum = 0.0f;
+    if (relation.m_bTrade) {
+      sum = goodwills[id];
+      // The partner's ideology is asked only where there is goodwill to hold back.
+      if (sum > 0.0f) {
+        const float threshold =
+            democratic && IsDemocraticIdeology(other->GetGovernmentType()) ? 200.0f : 50.0f;
+        if (relation.GetValue() > threshold) sum = 0.0f;
+      }
     }
-    float sum = goodwills[id];
-    // The partner's ideology is asked only where there is goodwill to hold back.
-    if (sum > 0.0f) {
-      const float threshold =
-          democratic && IsDemocraticIdeology(other->GetGovernmentType()) ? 200.0f : 50.0f;
-      if (relation->GetValue() > threshold) sum = 0.0f;
-    }
-    InternalModifyRelation(id, sum);
+    // Clamped once: a clamped value stays as it is when clamped again.
+    const float value = CVXDipRelation::Clamp200(relation.GetValue() + sum);
+    relation.m_Value = value;
+    if (other->m_pDiplomacy != nullptr) other->m_pDiplomacy->m_Relations[self].m_Value = value;
   }
 }
 

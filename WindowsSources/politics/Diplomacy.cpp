@@ -24,12 +24,6 @@ CList<float> CVXDiplomacy::_DiploCosts;
 
 namespace {
 
-float Clamp200(float value) {
-  if (value > 200.0f) return 200.0f;
-  if (value < -200.0f) return -200.0f;
-  return value;
-}
-
 bool Exists(int country) { return CVXCountry::Get(country) != nullptr; }
 
 // A country without a policy drifts and pays at the neutral rate.
@@ -146,11 +140,6 @@ const char* const kActionKeys[DIPLOMACY_ACTION_COUNT] = {
 
 // ---- The relation record ----
 
-float CVXDipRelation::GetValue() const { return Clamp200(m_Value); }
-void CVXDipRelation::SetValue(float value) { m_Value = Clamp200(value); }
-float CVXDipRelation::GetFrustration() const { return Clamp200(m_Frustration); }
-void CVXDipRelation::SetFrustration(float frustration) { m_Frustration = Clamp200(frustration); }
-
 void CVXDipRelation::ClearFlags() {
   m_bAllied = false;
   m_bSameSide = false;
@@ -160,19 +149,23 @@ void CVXDipRelation::ClearFlags() {
 void CVXDipRelation::SetFlags() {
   ClearDerivedFlags();
   // A country in a military alliance is allied with itself.
+  // Only the countries in one are paired, in the order of their ids; a pair sets both records,
+  // so the pairs before the diagonal, set already, are passed over.
   const CVXAlliance* alliances[COUNTRY_COUNT];
+  int members[COUNTRY_COUNT];
+  int memberCount = 0;
   for (int i = 0; i < COUNTRY_COUNT; ++i) {
     const CVXCountry* country = CVXCountry::Get(i);
     alliances[i] =
         country != nullptr && country->m_pAlliance != nullptr && !country->m_pAlliance->m_bDestroyed
             ? country->m_pAlliance
             : nullptr;
+    if (alliances[i] != nullptr) members[memberCount++] = i;
   }
-  for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    if (alliances[i] == nullptr) continue;
-    for (int j = 0; j < COUNTRY_COUNT; ++j)
-      if (alliances[j] == alliances[i]) SetBoth(i, j, &CVXDipRelation::m_bAllied);
-  }
+  for (int x = 0; x < memberCount; ++x)
+    for (int y = x; y < memberCount; ++y)
+      if (alliances[members[y]] == alliances[members[x]])
+        SetBoth(members[x], members[y], &CVXDipRelation::m_bAllied);
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone();) {
     auto next = it.Next();
     CVXWar* war = dynamic_cast<CVXWar*>(it.Get());

@@ -70,11 +70,17 @@ class CVXDipRelation : public CLScripter {
     m_Value = 0.0f;
     m_Frustration = 0.0f;
   }
-  // Both kept within -200..200, on storing and on reading.
-  float GetValue() const;
-  void SetValue(float value);
-  float GetFrustration() const;
-  void SetFrustration(float frustration);
+  // Both kept within -200..200, on storing and on reading. Inline: the value is read for
+  // every pair of countries each day.
+  static float Clamp200(float value) {
+    if (value > 200.0f) return 200.0f;
+    if (value < -200.0f) return -200.0f;
+    return value;
+  }
+  float GetValue() const { return Clamp200(m_Value); }
+  void SetValue(float value) { m_Value = Clamp200(value); }
+  float GetFrustration() const { return Clamp200(m_Frustration); }
+  void SetFrustration(float frustration) { m_Frustration = Clamp200(frustration); }
   void SetAccess(bool access) { m_bAccess = access; }
   // Clears the flags SetFlags derives: allied, same side, peace offer pending.
   void ClearFlags();

@@ -20,6 +20,7 @@
 #include "ai/TraderMinister.h"
 #include "ai/TransportMinister.h"
 #include "core/Identity.h"
+#include "core/Random.h"
 #include "country/CountryEconomy.h"
 #include "politics/Technology.h"
 #include "politics/Treaty.h"
@@ -412,4 +413,45 @@ TEST_F(MinistersTest, NoTradeIsWeighedRightAfterATrade) {
   CAIForeignMinister minister(*c.GetKing());
   minister.m_LastAction = DIPLO_TRADE;
   EXPECT_EQ(minister.EvaluateOpenNegotiations(9), -1.0f);
+}
+
+TEST_F(MinistersTest, AnAllyIsOfferedTheProvincesItClaimsAndTheTechnologiesItLacks) {
+  CVXAI& c = Computer(8);
+  CVXAI& ally = Computer(9);
+  Computer(10);
+  c.m_pDiplomacy->m_Relations[9].m_bAllied = true;
+  ally.m_pDiplomacy->m_Relations[8].m_bAllied = true;
+  // Ours and theirs by the lists, the order of what we own kept: 42 and 40 are only theirs.
+  for (int id : {42, 41, 40, 43}) c.m_OwnedProvinces.AddTail(id);
+  for (int id : {41, 43}) c.m_NationalProvinces.AddTail(id);
+  for (int id : {40, 42, 43}) ally.m_NationalProvinces.AddTail(id);
+  // Ours: 1012 (in the ally's blueprints), 1011, 1010 (the ally knows it), 1013.
+  CTechnology::_TechGroups[0] = new CTechnology(0);
+  for (uint32_t number : {1010u, 1011u, 1012u, 1013u, 1014u}) {
+    auto* app = new CTechnologyApp(0);
+    app->Create(CVXID(ID_TECHNOLOGY, number));
+    CTechnology::_TechGroups[0]->m_Technologies.AddTail(app);
+  }
+  for (uint32_t number : {1012u, 1011u, 1010u, 1013u})
+    c.m_KnownTechs.AddTail(CVXID(ID_TECHNOLOGY, number));
+  for (uint32_t number : {1014u, 1010u}) ally.m_KnownTechs.AddTail(CVXID(ID_TECHNOLOGY, number));
+  ally.m_Blueprints.AddTail(CVXID(ID_TECHNOLOGY, 1012));
+  CAIForeignMinister minister(*c.GetKing());
+  // Two provinces bring 100, more than the draws can take away.
+  EXPECT_GT(minister.EvaluateOpenNegotiations(9), 50.0f);
+  const int32_t provinces[5] = {42, 40, 0, 0, 0};
+  const int32_t technologies[5] = {1011, 1013, 0, 0, 0};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(minister.m_PreparedDeal.m_Ids[0][i], provinces[i]) << i;
+    EXPECT_EQ(minister.m_PreparedDeal.m_Ids[2][i], technologies[i]) << i;
+  }
+  // Neither ally, master nor puppet: turned down after one draw.
+  vxagentsrand(77);
+  EXPECT_EQ(minister.EvaluateOpenNegotiations(10), -1.0f);
+  const int next = vxagentrand();
+  vxagentsrand(77);
+  vxagentrand();
+  EXPECT_EQ(next, vxagentrand());
+  delete CTechnology::_TechGroups[0];
+  CTechnology::_TechGroups[0] = nullptr;
 }

@@ -300,6 +300,38 @@ TEST_F(CountryTreatyTest, TradeBringsGoodwillUpToAThreshold) {
   one->m_Treaties.RemoveAll();
 }
 
+TEST_F(CountryTreatyTest, EveryOtherCountryTakesTheDaysValue) {
+  // Country 1 trades 0.1 a day with 3 only; each other record starts apart from its mirror.
+  CVXCountry* one = CVXCountry::Get(1);
+  one->m_Treaties.AddTail(Treaty(0, 1, 3, {2.0f}));
+  SetIdeology(1, 1);
+  const struct {
+    int other;
+    bool trade;
+    float own;     // held by 1 before
+    float theirs;  // held by the other before
+    float after;   // both after
+  } cases[] = {
+      {2, false, 30.0f, -10.0f, 30.0f},              // no trade: 1's value is copied
+      {3, true, 20.0f, 5.0f, 20.1f},                 // trade and a treaty: the goodwill is added
+      {4, true, -40.0f, 12.0f, -40.0f},              // trade without a treaty adds nothing
+      {REBEL_COUNTRY, false, 250.0f, 0.0f, 200.0f},  // a value beyond the bounds is clamped
+  };
+  for (const auto& c : cases) {
+    Relation(1, c.other).m_bTrade = c.trade;
+    Relation(1, c.other).m_Value = c.own;
+    Relation(c.other, 1).m_Value = c.theirs;
+  }
+  Relation(1, 1).m_Value = 7.0f;
+  one->MakeJealousNeighbours();
+  for (const auto& c : cases) {
+    EXPECT_NEAR(Relation(1, c.other).GetValue(), c.after, 1e-5f) << c.other;
+    EXPECT_EQ(Relation(c.other, 1).m_Value, Relation(1, c.other).m_Value) << c.other;
+  }
+  EXPECT_FLOAT_EQ(Relation(1, 1).m_Value, 7.0f) << "its own record stays";
+  one->m_Treaties.RemoveAll();
+}
+
 TEST_F(CountryTreatyTest, BelligerenceForAWar) {
   const struct {
     int ideology;

@@ -1,5 +1,7 @@
 // Relations: the six-daily drift, the derived flags, prices and the relation block.
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "DiplomacyFixture.h"
 #include "politics/PeaceOffer.h"
@@ -116,6 +118,21 @@ TEST_F(DiplomacyTest, AllianceFlagsIncludeTheMemberItselfAndNoneOfADestroyedAlli
   CVXDipRelation::SetFlags();
   EXPECT_FALSE(Relation(1, 2).m_bAllied);
   EXPECT_FALSE(Relation(1, 1).m_bAllied);
+}
+
+TEST_F(DiplomacyTest, AllianceFlagsPairOnlyTheMembersOfTheSameAlliance) {
+  for (int id : {1, 2, 3, 4, 5, 7}) MakeCountry(id);
+  // Members of two alliances between each other by id, one alliance destroyed, 5 in none.
+  Alliance({1, 4});
+  Alliance({3, 2});
+  Alliance({7})->m_bDestroyed = true;
+  CVXDipRelation::SetFlags();
+  const std::set<std::pair<int, int>> allied = {{1, 1}, {1, 4}, {4, 1}, {4, 4},
+                                                {2, 2}, {2, 3}, {3, 2}, {3, 3}};
+  for (int from : {1, 2, 3, 4, 5, 7})
+    for (int to : {1, 2, 3, 4, 5, 7})
+      EXPECT_EQ(static_cast<bool>(Relation(from, to).m_bAllied), allied.count({from, to}) == 1)
+          << from << " " << to;
 }
 
 TEST_F(DiplomacyTest, AWarSetsBothRecordsAndDropsASideThatLostItsMembers) {
