@@ -3,6 +3,7 @@
 #include "ai/TraderMinister.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <limits>
 #include <typeinfo>
@@ -59,6 +60,12 @@ float OfferCost(const CVXCountry& c, int other) {
 // 60 % of the rest.
 float SellAmount(float shortfall, float surplus) {
   return std::min(shortfall, surplus) + 0.6f * std::max(0.0f, surplus - shortfall);
+}
+
+// Sets the bit of every country of the list, as its Contains would find them.
+void MarkCountries(const CVXCountryList& list, std::bitset<COUNTRY_COUNT>& marks) {
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() >= 0 && it.Get() < COUNTRY_COUNT) marks.set(static_cast<size_t>(it.Get()));
 }
 
 int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
@@ -343,6 +350,13 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
   float best = 0.0f;
   float mod[kRawMaterials];
   for (int r = 0; r < kRawMaterials; ++r) mod[r] = Mod(r);
+  // The embargoed and the waiting countries, read once a scan: it changes neither list but for
+  // the record of the candidate it is at.
+  std::bitset<COUNTRY_COUNT> embargoed, waiting;
+  if (prefs != nullptr) MarkCountries(prefs->m_Trade.m_Embargo, embargoed);
+  for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->country >= 0 && it.Get()->country < COUNTRY_COUNT)
+      waiting.set(static_cast<size_t>(it.Get()->country));
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     const CVXCountry* candidate = CVXCountry::Get(id);
     if (id == self || candidate == nullptr) continue;
@@ -351,14 +365,11 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     // a player's country can end the search. Any other country's price is read only once it
     // scores best so far.
     const bool player = gCountryControl[id] != CONTROL_COMPUTER;
-    bool listed = false;
-    for (auto it = m_CoolDown.Head(); !it.IsNone() && !listed; it = it.Next())
-      listed = it.Get()->country == id;
-    const bool priced = listed || player;
+    const bool priced = waiting.test(static_cast<size_t>(id)) || player;
     // Too poor an agreement scores nothing and is never chosen: where nothing else hangs on the
     // candidate, the checks that read its own records are skipped.
     if (!priced && c.m_TAEffectivity[id] < kLeastEfficiency) continue;
-    if (c.IsEnemy(id) || (prefs != nullptr && prefs->m_Trade.m_Embargo.Contains(id))) continue;
+    if (c.IsEnemy(id) || embargoed.test(static_cast<size_t>(id))) continue;
     if (c.AmIAtWarWith(id)) continue;
     const int theirMaster = Master(*candidate), ourMaster = Master(c);
     if (theirMaster != 0 && theirMaster != self) continue;

@@ -312,9 +312,10 @@ TEST_F(MinistersTest, ATradeIsWorthNothingWithoutAnythingToBuyUnlessAWorthIsBelo
 }
 
 // The partner chosen is the best scoring, the first of equals, whichever partners it passes
-// over unread because their trade is worth nothing. The country lacks 20 metal and has 10 oil
-// to spare, every resource worth 1. Each partner makes 30 metal (27 to spare) unless it makes
-// none, and uses the oil given; a partner's efficiency below 1 weighs it down.
+// over unread because their trade is worth nothing; never one under embargo or one that
+// declined lately. The country lacks 20 metal and has 10 oil to spare, every resource worth 1.
+// Each partner makes 30 metal (27 to spare) unless it makes none, and uses the oil given; a
+// partner's efficiency below 1 weighs it down.
 TEST_F(MinistersTest, ThePartnerChosenIsTheBestScoringWhicheverArePassedOver) {
   const struct {
     const char* name;
@@ -322,6 +323,8 @@ TEST_F(MinistersTest, ThePartnerChosenIsTheBestScoringWhicheverArePassedOver) {
     float oilUsed[3];
     float efficiency[3];  // of agreements with them
     int chosen;           // 0: none
+    int embargoed = 0;    // 0: none
+    int declined = 0;     // lately; 0: none
   } cases[] = {
       // 20 + 0.6 × 10 = 26 each: the first.
       {"equals", {30, 30, 30}, {0, 0, 0}, {1, 1, 1}, 9},
@@ -334,6 +337,11 @@ TEST_F(MinistersTest, ThePartnerChosenIsTheBestScoringWhicheverArePassedOver) {
       // 30 at 0.83: 25, above the 24.27 of the others.
       {"the most, weighed down", {30, 30, 30}, {10, 0, 0}, {0.5f, 0.8f, 0.8f}, 9},
       {"nobody sells", {0, 0, 0}, {10, 10, 10}, {1, 1, 1}, 0},
+      // 26, 27.2, 26 as in the second case.
+      {"the best under embargo", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 9, 10},
+      {"the first under embargo", {30, 30, 30}, {0, 0, 0}, {1, 1, 1}, 10, 9},
+      {"the best declined lately", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 9, 0, 10},
+      {"the best declined, the first under embargo", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 11, 9, 10},
   };
   CVXAI& c = Computer(8);
   for (float& worth : c.m_pPreferences->m_Trade.m_ResourceValues) worth = 1.0f;
@@ -347,13 +355,25 @@ TEST_F(MinistersTest, ThePartnerChosenIsTheBestScoringWhicheverArePassedOver) {
       partner.Account(ACC_TRADE_OUT, RESOURCE_OIL) = test.oilUsed[i];
       c.m_TAEffectivity[9 + i] = test.efficiency[i];
     }
+    CVXCountryList& embargo = c.m_pPreferences->m_Trade.m_Embargo;
+    embargo.RemoveAll();
+    if (test.embargoed != 0) embargo.AddTail(test.embargoed);
     CAITraderMinister trader(*c.GetKing());
+    if (test.declined != 0) trader.AddDecliner(test.declined);
     for (float& need : trader.m_Need) need = 0.0f;
     trader.m_Need[RESOURCE_METAL] = 20.0f;
     trader.m_Need[RESOURCE_OIL] = -10.0f;
     const CVXCountry* chosen = trader.ChoosePartner();
     EXPECT_EQ(chosen != nullptr ? chosen->GetCountryID() : 0, test.chosen);
+    // Once the embargo is lifted and the wait over, the next scan weighs that partner again.
+    if (test.embargoed != 0 || test.declined != 0) {
+      embargo.RemoveAll();
+      if (test.declined != 0) trader.m_CoolDown.Head().Get()->value = 10;
+      chosen = trader.ChoosePartner();
+      EXPECT_EQ(chosen != nullptr ? chosen->GetCountryID() : 0, test.oilUsed[1] == 3 ? 10 : 9);
+    }
   }
+  c.m_pPreferences->m_Trade.m_Embargo.RemoveAll();
 }
 
 // A decliner's wait goes on only in a scan where an offer to it is affordable: without money
