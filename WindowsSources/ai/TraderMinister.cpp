@@ -15,6 +15,7 @@
 #include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "country/CountryEnemies.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/TradeDeal.h"
@@ -350,8 +351,9 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
   float best = 0.0f;
   float mod[kRawMaterials];
   for (int r = 0; r < kRawMaterials; ++r) mod[r] = Mod(r);
-  // The embargoed and the waiting countries, read once a scan: it changes neither list but for
-  // the record of the candidate it is at.
+  // The enemies, the embargoed and the waiting countries, read once a scan: it changes none of
+  // them but the record of the candidate it is at.
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(c);
   std::bitset<COUNTRY_COUNT> embargoed, waiting;
   if (prefs != nullptr) MarkCountries(prefs->m_Trade.m_Embargo, embargoed);
   for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next())
@@ -369,7 +371,7 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     // Too poor an agreement scores nothing and is never chosen: where nothing else hangs on the
     // candidate, the checks that read its own records are skipped.
     if (!priced && c.m_TAEffectivity[id] < kLeastEfficiency) continue;
-    if (c.IsEnemy(id) || embargoed.test(static_cast<size_t>(id))) continue;
+    if (enemies.test(static_cast<size_t>(id)) || embargoed.test(static_cast<size_t>(id))) continue;
     if (c.AmIAtWarWith(id)) continue;
     const int theirMaster = Master(*candidate), ourMaster = Master(c);
     if (theirMaster != 0 && theirMaster != self) continue;

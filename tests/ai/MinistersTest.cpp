@@ -312,10 +312,10 @@ TEST_F(MinistersTest, ATradeIsWorthNothingWithoutAnythingToBuyUnlessAWorthIsBelo
 }
 
 // The partner chosen is the best scoring, the first of equals, whichever partners it passes
-// over unread because their trade is worth nothing; never one under embargo or one that
-// declined lately. The country lacks 20 metal and has 10 oil to spare, every resource worth 1.
-// Each partner makes 30 metal (27 to spare) unless it makes none, and uses the oil given; a
-// partner's efficiency below 1 weighs it down.
+// over unread because their trade is worth nothing; never one under embargo, at war or one
+// that declined lately. The country lacks 20 metal and has 10 oil to spare, every resource
+// worth 1. Each partner makes 30 metal (27 to spare) unless it makes none, and uses the oil
+// given; a partner's efficiency below 1 weighs it down.
 TEST_F(MinistersTest, ThePartnerChosenIsTheBestScoringWhicheverArePassedOver) {
   const struct {
     const char* name;
@@ -325,6 +325,7 @@ TEST_F(MinistersTest, ThePartnerChosenIsTheBestScoringWhicheverArePassedOver) {
     int chosen;           // 0: none
     int embargoed = 0;    // 0: none
     int declined = 0;     // lately; 0: none
+    int enemy = 0;        // at war with the country; 0: none
   } cases[] = {
       // 20 + 0.6 × 10 = 26 each: the first.
       {"equals", {30, 30, 30}, {0, 0, 0}, {1, 1, 1}, 9},
@@ -342,6 +343,8 @@ TEST_F(MinistersTest, ThePartnerChosenIsTheBestScoringWhicheverArePassedOver) {
       {"the first under embargo", {30, 30, 30}, {0, 0, 0}, {1, 1, 1}, 10, 9},
       {"the best declined lately", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 9, 0, 10},
       {"the best declined, the first under embargo", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 11, 9, 10},
+      {"the best an enemy", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 9, 0, 0, 10},
+      {"the first an enemy", {30, 30, 30}, {0, 0, 0}, {1, 1, 1}, 10, 0, 0, 9},
   };
   CVXAI& c = Computer(8);
   for (float& worth : c.m_pPreferences->m_Trade.m_ResourceValues) worth = 1.0f;
@@ -358,6 +361,7 @@ TEST_F(MinistersTest, ThePartnerChosenIsTheBestScoringWhicheverArePassedOver) {
     CVXCountryList& embargo = c.m_pPreferences->m_Trade.m_Embargo;
     embargo.RemoveAll();
     if (test.embargoed != 0) embargo.AddTail(test.embargoed);
+    if (test.enemy != 0) Relation(8, test.enemy).m_bAtWar = true;
     CAITraderMinister trader(*c.GetKing());
     if (test.declined != 0) trader.AddDecliner(test.declined);
     for (float& need : trader.m_Need) need = 0.0f;
@@ -365,10 +369,12 @@ TEST_F(MinistersTest, ThePartnerChosenIsTheBestScoringWhicheverArePassedOver) {
     trader.m_Need[RESOURCE_OIL] = -10.0f;
     const CVXCountry* chosen = trader.ChoosePartner();
     EXPECT_EQ(chosen != nullptr ? chosen->GetCountryID() : 0, test.chosen);
-    // Once the embargo is lifted and the wait over, the next scan weighs that partner again.
-    if (test.embargoed != 0 || test.declined != 0) {
+    // Once the embargo is lifted, the wait over and peace made, the next scan weighs that
+    // partner again.
+    if (test.embargoed != 0 || test.declined != 0 || test.enemy != 0) {
       embargo.RemoveAll();
       if (test.declined != 0) trader.m_CoolDown.Head().Get()->value = 10;
+      if (test.enemy != 0) Relation(8, test.enemy).m_bAtWar = false;
       chosen = trader.ChoosePartner();
       EXPECT_EQ(chosen != nullptr ? chosen->GetCountryID() : 0, test.oilUsed[1] == 3 ? 10 : 9);
     }
