@@ -3,8 +3,10 @@
 #include "ai/TraderMinister.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "ai/AI.h"
@@ -13,6 +15,7 @@
 #include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "country/CountryEnemies.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/TradeDeal.h"
@@ -58,6 +61,12 @@ float OfferCost(const CVXCountry& c, int other) {
 // 60 % of the rest.
 float SellAmount(float shortfall, float surplus) {
   return std::min(shortfall, surplus) + 0.6f * std::max(0.0f, surplus - shortfall);
+}
+
+// Sets the bit of every country of the list, as its Contains would find them.
+void MarkCountries(const CVXCountryList& list, std::bitset<COUNTRY_COUNT>& marks) {
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() >= 0 && it.Get() < COUNTRY_COUNT) marks.set(static_cast<size_t>(it.Get()));
 }
 
 int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
@@ -166,7 +175,12 @@ void CAITraderMinister::CheckExistingDeals() {
   // A cancellation ends the treaty at once: gather first.
   std::vector<CVXTreaty*> treaties;
   for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
-    auto* treaty = dynamic_cast<CVXTreaty*>(it.Get());
+    // No class derives from the treaty: its exact type says what dynamic_cast would, without
+    // the walk over its bases.
+    CVXObj* object = it.Get();
+    auto* treaty = object != nullptr && typeid(*object) == typeid(CVXTreaty)
+                       ? static_cast<CVXTreaty*>(object)
+                       : nullptr;
     if (treaty != nullptr && treaty->m_Kind == TREATY_TRADE &&
         (treaty->m_First == self || treaty->m_Second == self))
       treaties.push_back(treaty);
@@ -187,35 +201,17 @@ float CAITraderMinister::PartnerBalance(const CVXCountry& partner, int r) {
   return balance;
 }
 
-float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
+CAITraderMinister::SPartnerWeight CAITraderMinister::WeightOf(const CVXCountry& candidate) const {
   const CVXCountry& c = m_Country;
   const int id = candidate.GetCountryID();
-  // Too poor an agreement scores nothing, whatever the partner has: its balances go unread.
+  SPartnerWeight weight;
   const float efficiency = c.m_TAEffectivity[id];
-  if (efficiency < kLeastEfficiency) return 0.0f;
-  float buy = 0.0f, sell = 0.0f;
-  for (int r = 0; r < kRawMaterials; ++r) {
-    // A resource the country neither lacks nor has to spare leaves the partner's balance unread.
-    if (m_Need[r] > 0.0f) {
-      const float balance = PartnerBalance(candidate, r);
-      if (balance > 0.0f) {
-        const float a = std::min(balance, m_Need[r]);
-        if (a > 0.1f) buy += a * Mod(r);
-      }
-    } else if (m_Need[r] < 0.0f) {
-      // Only the partner's shortfall counts here, and what deals bring it never turns a surplus
-      // into one: they go unread.
-      const float balance = RawBalance(candidate, r);
-      const float a = SellAmount(balance < 0.0f ? -balance : 0.0f, -m_Need[r]);
-      if (a > 0.1f) sell += a * Mod(r);
-    }
-  }
-  float value = buy + std::min(buy, sell);
   const CVXPreferences* prefs = c.m_pPreferences;
   if (prefs != nullptr) {
-    value *= 1.0f + 0.04f * static_cast<float>(prefs->m_Trade.GetFavoredVal(id));
+    weight.preferred = true;
+    weight.favored = 1.0f + 0.04f * static_cast<float>(prefs->m_Trade.GetFavoredVal(id));
     const int eradicate = prefs->GetEradicateVal(id);
-    if (eradicate > 0) value /= static_cast<float>(eradicate) / 5.0f;
+    if (eradicate > 0) weight.eradicate = static_cast<float>(eradicate) / 5.0f;
   }
   float f = (Relation(c, id) + 200.0f) / 200.0f;
   if (f < 1.0f) f = 2.0f * f - 1.0f;
@@ -223,7 +219,51 @@ float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
   if (AreAllied(c, id)) f = 2.0f;
   const float distance = c.m_CapitalDistances[id];
   const float closeness = distance <= 100.0f ? (100.0f - distance) / 100.0f : 0.0f;
-  return (closeness + f + efficiency) / 3.0f * value;
+  weight.share = (closeness + f + efficiency) / 3.0f;
+  return weight;
+}
+
+float CAITraderMinister::SPartnerWeight::Score(float value) const {
+  if (preferred) {
+    value *= favored;
+    if (eradicate > 0.0f) value /= eradicate;
+  }
+  return share * value;
+}
+
+float CAITraderMinister::TradeWorth(const CVXCountry& candidate, const float* mod) const {
+  // A resource the country neither lacks nor has to spare leaves the partner's balance unread.
+  float buy = 0.0f;
+  for (int r = 0; r < kRawMaterials; ++r) {
+    if (!(m_Need[r] > 0.0f)) continue;
+    const float balance = PartnerBalance(candidate, r);
+    if (balance > 0.0f) {
+      const float a = std::min(balance, m_Need[r]);
+      if (a > 0.1f) buy += a * mod[r];
+    }
+  }
+  // With nothing to buy, what the partner would take adds nothing, unless a resource is worth
+  // less than nothing: its balances go unread.
+  if (buy == 0.0f && std::all_of(mod, mod + kRawMaterials, [](float m) { return m >= 0.0f; }))
+    return 0.0f;
+  float sell = 0.0f;
+  for (int r = 0; r < kRawMaterials; ++r) {
+    if (!(m_Need[r] < 0.0f)) continue;
+    // Only the partner's shortfall counts here, and what deals bring it never turns a surplus
+    // into one: they go unread.
+    const float balance = RawBalance(candidate, r);
+    const float a = SellAmount(balance < 0.0f ? -balance : 0.0f, -m_Need[r]);
+    if (a > 0.1f) sell += a * mod[r];
+  }
+  return buy + std::min(buy, sell);
+}
+
+float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
+  // Too poor an agreement scores nothing, whatever the partner has: its balances go unread.
+  if (m_Country.m_TAEffectivity[candidate.GetCountryID()] < kLeastEfficiency) return 0.0f;
+  float mod[kRawMaterials];
+  for (int r = 0; r < kRawMaterials; ++r) mod[r] = Mod(r);
+  return WeightOf(candidate).Score(TradeWorth(candidate, mod));
 }
 
 bool CAITraderMinister::BuildDeal(const CVXCountry& partner, CTradeDeal& deal) const {
@@ -296,12 +336,29 @@ bool CAITraderMinister::BuildDeal(const CVXCountry& partner, CTradeDeal& deal) c
 }
 
 void CAITraderMinister::MakeNewDeals() {
+  const CVXCountry* partner = ChoosePartner();
+  if (partner == nullptr) return;
+  CTradeDeal deal;
+  if (BuildDeal(*partner, deal)) m_Country.OfferDeal(partner, deal, DIPLO_OFFER_TA);
+}
+
+const CVXCountry* CAITraderMinister::ChoosePartner() {
   CVXCountry& c = m_Country;
   const int self = c.GetCountryID();
   const CVXPreferences* prefs = c.m_pPreferences;
   const int today = DayNumber(CVXGame::GetCurrentDate());
   const CVXCountry* partner = nullptr;
   float best = 0.0f;
+  float mod[kRawMaterials];
+  for (int r = 0; r < kRawMaterials; ++r) mod[r] = Mod(r);
+  // The enemies, the embargoed and the waiting countries, read once a scan: it changes none of
+  // them but the record of the candidate it is at.
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(c);
+  std::bitset<COUNTRY_COUNT> embargoed, waiting;
+  if (prefs != nullptr) MarkCountries(prefs->m_Trade.m_Embargo, embargoed);
+  for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->country >= 0 && it.Get()->country < COUNTRY_COUNT)
+      waiting.set(static_cast<size_t>(it.Get()->country));
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     const CVXCountry* candidate = CVXCountry::Get(id);
     if (id == self || candidate == nullptr) continue;
@@ -310,14 +367,11 @@ void CAITraderMinister::MakeNewDeals() {
     // a player's country can end the search. Any other country's price is read only once it
     // scores best so far.
     const bool player = gCountryControl[id] != CONTROL_COMPUTER;
-    bool listed = false;
-    for (auto it = m_CoolDown.Head(); !it.IsNone() && !listed; it = it.Next())
-      listed = it.Get()->country == id;
-    const bool priced = listed || player;
+    const bool priced = waiting.test(static_cast<size_t>(id)) || player;
     // Too poor an agreement scores nothing and is never chosen: where nothing else hangs on the
     // candidate, the checks that read its own records are skipped.
     if (!priced && c.m_TAEffectivity[id] < kLeastEfficiency) continue;
-    if (c.IsEnemy(id) || (prefs != nullptr && prefs->m_Trade.m_Embargo.Contains(id))) continue;
+    if (enemies.test(static_cast<size_t>(id)) || embargoed.test(static_cast<size_t>(id))) continue;
     if (c.AmIAtWarWith(id)) continue;
     const int theirMaster = Master(*candidate), ourMaster = Master(c);
     if (theirMaster != 0 && theirMaster != self) continue;
@@ -341,17 +395,21 @@ void CAITraderMinister::MakeNewDeals() {
       if (cooling) continue;
       // A player's diplomats are not pressed: fewer than 14 days after the last, nobody is
       // asked.
-      if (player && today - DayNumber(c.m_DiplomaticSendDates[id]) < 14) return;
+      if (player && today - DayNumber(c.m_DiplomaticSendDates[id]) < 14) return nullptr;
     }
-    const float total = ScorePartner(*candidate);
+    // What ScorePartner gives: too poor an agreement scores nothing, and a trade worth nothing
+    // weighs to nothing (or to no number) whatever its weights, while the best so far is never
+    // below 0. Either leaves the candidate unchosen.
+    if (c.m_TAEffectivity[id] < kLeastEfficiency) continue;
+    const float worth = TradeWorth(*candidate, mod);
+    if (worth == 0.0f) continue;
+    const float total = WeightOf(*candidate).Score(worth);
     if (!(total > best)) continue;
     if (!priced && OfferCost(c, id) > c.m_Money) continue;
     best = total;
     partner = candidate;
   }
-  if (partner == nullptr) return;
-  CTradeDeal deal;
-  if (BuildDeal(*partner, deal)) c.OfferDeal(partner, deal, DIPLO_OFFER_TA);
+  return partner;
 }
 
 void CAITraderMinister::HelpAllies() {

@@ -31,6 +31,23 @@ class CAITraderMinister : public CAIMinister {
   static float PartnerBalance(const CVXCountry& partner, int resource);
   // The worth of trading with the candidate; 0 or less when it is no partner.
   float ScorePartner(const CVXCountry& candidate) const;
+  // What weighs a partner's trade into its score: the preferences, relation, distance and the
+  // agreement's efficiency.
+  struct SPartnerWeight {
+    float Score(float value) const;
+    bool preferred = false;
+    float favored = 1.0f;
+    float eradicate = 0.0f;  // 0: none
+    float share = 0.0f;
+  };
+  SPartnerWeight WeightOf(const CVXCountry& candidate) const;
+  // The worth of the candidate's trade, before it is weighed: what it can sell of what the
+  // country lacks, and up to as much again by what it would take of the surplus. The raw
+  // materials' worths to the country are given, as Mod reads them.
+  float TradeWorth(const CVXCountry& candidate, const float* mod) const;
+  // The partner offered an agreement, the best scoring; null for none, or when a player's
+  // country was asked too lately. It counts down the waits of the decliners it meets.
+  const CVXCountry* ChoosePartner();
   // The agreement offered to the partner; false when there is nothing to ask or pay with.
   bool BuildDeal(const CVXCountry& partner, CTradeDeal& deal) const;
   // A country that declined an offer is passed over for the next scans.

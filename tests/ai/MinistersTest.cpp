@@ -278,6 +278,111 @@ TEST_F(MinistersTest, APartnerScoresWhatItSellsAndUpToAsMuchByWhatItTakes) {
   }
 }
 
+// A partner's trade is worth what it sells of the lacking metal and up to as much again by the
+// oil it would take; with nothing to sell, what it would take adds nothing unless a resource is
+// worth less than nothing. The country lacks 20 metal and has 10 oil to spare.
+TEST_F(MinistersTest, ATradeIsWorthNothingWithoutAnythingToBuyUnlessAWorthIsBelowNothing) {
+  const struct {
+    const char* name;
+    float metalMade;  // none used: 90 % of it to spare
+    float oilUsed;    // given away by the partner's deals
+    float oilWorth;   // the other raw materials are worth 1
+    float worth;
+  } cases[] = {
+      {"all the metal", 30.0f, 0.0f, 1.0f, 20.0f + 0.6f * 10.0f},
+      {"some metal", 5.0f, 3.0f, 1.0f, 4.5f + 4.5f},
+      {"no metal", 0.0f, 3.0f, 1.0f, 0.0f},
+      {"too little metal to count", 0.1f, 3.0f, 1.0f, 0.0f},
+      {"no metal, oil worth less than nothing", 0.0f, 3.0f, -1.0f, -(3.0f + 0.6f * 7.0f)},
+      {"metal, oil worth less than nothing", 30.0f, 3.0f, -1.0f, 20.0f - (3.0f + 0.6f * 7.0f)},
+  };
+  CVXAI& c = Computer(8);
+  int id = 9;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CVXAI& partner = Computer(id++);
+    partner.Account(ACC_PRODUCED, RESOURCE_METAL) = test.metalMade;
+    partner.Account(ACC_TRADE_OUT, RESOURCE_OIL) = test.oilUsed;
+    CAITraderMinister trader(*c.GetKing());
+    for (float& need : trader.m_Need) need = 0.0f;
+    trader.m_Need[RESOURCE_METAL] = 20.0f;
+    trader.m_Need[RESOURCE_OIL] = -10.0f;
+    const float mod[] = {test.oilWorth, 1.0f, 1.0f, 1.0f};
+    EXPECT_NEAR(trader.TradeWorth(partner, mod), test.worth, 1e-4f);
+  }
+}
+
+// The partner chosen is the best scoring, the first of equals, whichever partners it passes
+// over unread because their trade is worth nothing; never one under embargo, at war or one
+// that declined lately. The country lacks 20 metal and has 10 oil to spare, every resource
+// worth 1. Each partner makes 30 metal (27 to spare) unless it makes none, and uses the oil
+// given; a partner's efficiency below 1 weighs it down.
+TEST_F(MinistersTest, ThePartnerChosenIsTheBestScoringWhicheverArePassedOver) {
+  const struct {
+    const char* name;
+    float metalMade[3];  // the partners 9, 10 and 11
+    float oilUsed[3];
+    float efficiency[3];  // of agreements with them
+    int chosen;           // 0: none
+    int embargoed = 0;    // 0: none
+    int declined = 0;     // lately; 0: none
+    int enemy = 0;        // at war with the country; 0: none
+  } cases[] = {
+      // 20 + 0.6 × 10 = 26 each: the first.
+      {"equals", {30, 30, 30}, {0, 0, 0}, {1, 1, 1}, 9},
+      // 26, then 20 + 3 + 0.6 × 7 = 27.2.
+      {"a later one worth a little more", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 10},
+      // 26, then one that would take all the oil but sells nothing, then 27.2.
+      {"one with nothing to sell between", {30, 0, 30}, {0, 10, 3}, {1, 1, 1}, 11},
+      // 26 at (1 + 1 + 0.5) / 3: 21.67; then 26 at (1 + 1 + 0.8) / 3: 24.27; then 26.
+      {"rising weights", {30, 30, 30}, {0, 0, 0}, {0.5f, 0.8f, 1}, 11},
+      // 30 at 0.83: 25, above the 24.27 of the others.
+      {"the most, weighed down", {30, 30, 30}, {10, 0, 0}, {0.5f, 0.8f, 0.8f}, 9},
+      {"nobody sells", {0, 0, 0}, {10, 10, 10}, {1, 1, 1}, 0},
+      // 26, 27.2, 26 as in the second case.
+      {"the best under embargo", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 9, 10},
+      {"the first under embargo", {30, 30, 30}, {0, 0, 0}, {1, 1, 1}, 10, 9},
+      {"the best declined lately", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 9, 0, 10},
+      {"the best declined, the first under embargo", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 11, 9, 10},
+      {"the best an enemy", {30, 30, 30}, {0, 3, 0}, {1, 1, 1}, 9, 0, 0, 10},
+      {"the first an enemy", {30, 30, 30}, {0, 0, 0}, {1, 1, 1}, 10, 0, 0, 9},
+  };
+  CVXAI& c = Computer(8);
+  for (float& worth : c.m_pPreferences->m_Trade.m_ResourceValues) worth = 1.0f;
+  c.m_Money = 1000.0f;
+  for (int id = 9; id <= 11; ++id) Computer(id);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    for (int i = 0; i < 3; ++i) {
+      CVXCountry& partner = *CVXCountry::Get(9 + i);
+      partner.Account(ACC_PRODUCED, RESOURCE_METAL) = test.metalMade[i];
+      partner.Account(ACC_TRADE_OUT, RESOURCE_OIL) = test.oilUsed[i];
+      c.m_TAEffectivity[9 + i] = test.efficiency[i];
+    }
+    CVXCountryList& embargo = c.m_pPreferences->m_Trade.m_Embargo;
+    embargo.RemoveAll();
+    if (test.embargoed != 0) embargo.AddTail(test.embargoed);
+    if (test.enemy != 0) Relation(8, test.enemy).m_bAtWar = true;
+    CAITraderMinister trader(*c.GetKing());
+    if (test.declined != 0) trader.AddDecliner(test.declined);
+    for (float& need : trader.m_Need) need = 0.0f;
+    trader.m_Need[RESOURCE_METAL] = 20.0f;
+    trader.m_Need[RESOURCE_OIL] = -10.0f;
+    const CVXCountry* chosen = trader.ChoosePartner();
+    EXPECT_EQ(chosen != nullptr ? chosen->GetCountryID() : 0, test.chosen);
+    // Once the embargo is lifted, the wait over and peace made, the next scan weighs that
+    // partner again.
+    if (test.embargoed != 0 || test.declined != 0 || test.enemy != 0) {
+      embargo.RemoveAll();
+      if (test.declined != 0) trader.m_CoolDown.Head().Get()->value = 10;
+      if (test.enemy != 0) Relation(8, test.enemy).m_bAtWar = false;
+      chosen = trader.ChoosePartner();
+      EXPECT_EQ(chosen != nullptr ? chosen->GetCountryID() : 0, test.oilUsed[1] == 3 ? 10 : 9);
+    }
+  }
+  c.m_pPreferences->m_Trade.m_Embargo.RemoveAll();
+}
+
 // A decliner's wait goes on only in a scan where an offer to it is affordable: without money
 // it stays where it was; the scan after the tenth lets it go.
 TEST_F(MinistersTest, ADeclinersWaitIsCountedOnlyWhenAnOfferIsAffordable) {
