@@ -3,6 +3,7 @@
 #include "country/CountryEconomy.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <set>
 #include <string>
@@ -455,9 +456,15 @@ void CVXCountry::IncomeProcess() {
   // Supply and fuel of the own and allied forces.
   for (float& account : m_UnitConsumption) account = 0.0f;
   CVXCountryList group;
-  group.AddTail(GetCountryID());
-  for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (id != GetCountryID() && Get(id) != nullptr && IsMilitaryAllied(id)) group.AddTail(id);
+  const int ownId = GetCountryID();
+  group.AddTail(ownId);
+  if (m_pDiplomacy != nullptr) {
+    // Only an id whose record is allied passes IsMilitaryAllied: those of the kept set are read.
+    const std::bitset<COUNTRY_COUNT>& allied = m_pDiplomacy->AlliedRecords();
+    for (size_t id = allied._Find_first(); id < allied.size(); id = allied._Find_next(id))
+      if (static_cast<int>(id) != ownId && Get(static_cast<int>(id)) != nullptr)
+        group.AddTail(static_cast<int>(id));
+  }
   if (m_pDiplomacy != nullptr && m_pDiplomacy->m_Master > 0 &&
       group.Find(m_pDiplomacy->m_Master).IsNone() && Get(m_pDiplomacy->m_Master) != nullptr)
     group.AddTail(m_pDiplomacy->m_Master);

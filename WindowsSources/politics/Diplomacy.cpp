@@ -428,6 +428,16 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::EnemyRecords(int self) const {
   return m_EnemyRecords;
 }
 
+const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::AlliedRecords() const {
+  const uint64_t changes = CDerivedFlag::Changes();
+  if (m_AlliedRecordsChanges == changes) return m_AlliedRecords;
+  m_AlliedRecords.reset();
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (m_Relations[id].m_bAllied) m_AlliedRecords.set(static_cast<size_t>(id));
+  m_AlliedRecordsChanges = changes;
+  return m_AlliedRecords;
+}
+
 // ---- The drift ----
 
 int CVXDiplomacy::Update(CVXEvent* event) {
