@@ -337,10 +337,12 @@ void CVXCountry::IncomeProcess() {
     m_ManPower = std::min(kManpowerCap, std::max(0.0f, m_ManPower + CalcDailyManpower()));
 
     float produced[4] = {};  // oil, metal, energy, rare materials
+    // Our terms of the output are the same for every province we control: asked once.
+    const CProvince::SControllerTerms terms = CProvince::ControllerTerms(*this);
     for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = CProvince::GetProvince(it.Get());
       if (p == nullptr) continue;
-      const CProvince::SProducedResources out = p->GetProducedResources();
+      const CProvince::SProducedResources out = p->GetProducedResources(terms);
       const float oil = out.oil;
       const float metal = out.metal;
       const float energy = out.energy;

@@ -177,6 +177,14 @@ TEST_F(EconomyTest, TheFourRawMaterialsAtOnceAreWhatEachGetterGives) {
       EXPECT_EQ(all.metal, P(id).GetProducedMetal()) << t.name << " " << id;
       EXPECT_EQ(all.energy, P(id).GetProducedEnergy()) << t.name << " " << id;
       EXPECT_EQ(all.rare, P(id).GetProducedRareMaterials()) << t.name << " " << id;
+      // The same with one country's terms asked once: B3 is the other country's, which asks
+      // its own.
+      const CProvince::SProducedResources kept =
+          P(id).GetProducedResources(CProvince::ControllerTerms(c));
+      EXPECT_EQ(kept.oil, all.oil) << t.name << " " << id;
+      EXPECT_EQ(kept.metal, all.metal) << t.name << " " << id;
+      EXPECT_EQ(kept.energy, all.energy) << t.name << " " << id;
+      EXPECT_EQ(kept.rare, all.rare) << t.name << " " << id;
     }
   }
   // A province nobody controls produces nothing.
