@@ -108,22 +108,29 @@ void CVXCountry::CalculateTotalIC() {
   }
 }
 
-int CVXCountry::CalculateTC() {
+int CVXCountry::CalculateTC() { return CalculateTC(nullptr); }
+
+int CVXCountry::CalculateTC(const SOwnDivisionDraws* ownDraws) {
   m_TransportCapacity = RoundHalfAwayFromZero(
       m_TCMod * GetMinisterTCModifier() *
       (std::max(10.0f, static_cast<float>(m_TotalIC) * Eco(0)) + static_cast<float>(m_ExtraTC)));
   for (float& load : m_TCUse) load = 0.0f;
 
-  const CVXUnit* factsOf = nullptr;
-  SDivisionUnitFacts facts;
-  SRegainCountryAnswers answers;
-  for (auto u = m_Units.Head(); !u.IsNone(); u = u.Next())
-    for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) {
-      const SDivisionDraw draw = DivisionDraw(*d.Get(), factsOf, facts, answers);
-      float w = TCWeight(draw);
-      if (draw.offensive) w *= Eco(14);
-      m_TCUse[TC_SUPPLY] += w * (draw.fuel + draw.supply);
-    }
+  const auto load = [this](const SDivisionDraw& draw) {
+    float w = TCWeight(draw);
+    if (draw.offensive) w *= Eco(14);
+    m_TCUse[TC_SUPPLY] += w * (draw.fuel + draw.supply);
+  };
+  if (ownDraws != nullptr && ownDraws->complete) {
+    for (const SDivisionDraw& draw : ownDraws->draws) load(draw);
+  } else {
+    const CVXUnit* factsOf = nullptr;
+    SDivisionUnitFacts facts;
+    SRegainCountryAnswers answers;
+    for (auto u = m_Units.Head(); !u.IsNone(); u = u.Next())
+      for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next())
+        load(DivisionDraw(*d.Get(), factsOf, facts, answers));
+  }
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
     if (it.Get() == nullptr) continue;
     const SDivisionDraw draw = DivisionDraw(*it.Get());

@@ -309,7 +309,13 @@ float CVXCountry::GetDissentProgress() const { return GetDissentProgress(m_Consu
 
 // ---- The daily economy ----
 
-void CVXCountry::IncomeProcess() {
+void CVXCountry::IncomeProcess() { IncomeProcess(nullptr); }
+
+void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
+  if (ownDraws != nullptr) {
+    ownDraws->draws.clear();
+    ownDraws->complete = true;
+  }
   // The history keeps the last thirty days.
   for (int r = 0; r < RESOURCE_COUNT; ++r) m_IncomeHistory[r].AddTail(GetDailyIncome(r));
   for (int r = 0; r < RESOURCE_COUNT; ++r) Account(ACC_PRODUCED, r) = 0.0f;
@@ -483,7 +489,10 @@ void CVXCountry::IncomeProcess() {
       u.PrefetchNext(sizeof(CVXUnit));
       CVXUnit* unit = u.Get();
       CProvince* where = CProvince::GetProvince(unit->GetLocation());
-      if (where == nullptr) continue;
+      if (where == nullptr) {
+        if (self && ownDraws != nullptr) ownDraws->complete = false;
+        continue;
+      }
       const bool naval = unit->isNavalUnit();
       if (naval && !self) continue;
       const bool fromCapital = naval || where->GetSupplierProvinceFor(member) == capitalId;
@@ -494,6 +503,7 @@ void CVXCountry::IncomeProcess() {
       for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
         d.PrefetchNext(std::min<size_t>(sizeof(CDivision), 192));
         const SDivisionDraw draw = DivisionDraw(*d.Get(), factsOf, facts, answers);
+        if (self && ownDraws != nullptr) ownDraws->draws.push_back(draw);
         const float s = draw.supply, f = draw.fuel;
         if (self || onOurs) {
           m_UnitConsumption[UACC_TERRITORY_SUPPLIES] += s;

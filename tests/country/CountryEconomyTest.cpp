@@ -674,6 +674,74 @@ TEST_F(EconomyTest, TransportCapacityAndItsLoad) {
   EXPECT_NEAR(c.GetSupplyEff(26), 0.5f, 1e-6f);
 }
 
+// The day's transport load reads the own divisions' draws the income walk kept, in the order of
+// the units, and reads the units itself when the walk left one out.
+TEST_F(EconomyTest, TheTransportLoadReadsTheIncomeWalksDrawsOnlyWhenTheWalkReadEveryUnit) {
+  CVXCountry& c = One();
+  gGlobal.m_EconomyVars[10] = 2.0f;  // a land division's weight
+  gGlobal.m_EconomyVars[14] = 3.0f;  // on an offensive
+  struct Army {
+    int where;  // -1: at no province, which the income walk leaves out
+    float supplies;
+    bool offensive;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Army> armies;
+    bool complete;
+    size_t draws;
+    float load;
+  };
+  const Case cases[] = {
+      {"no units", {}, true, 0, 0.0f},
+      {"an army at the capital", {{A1, 3.0f, false}}, true, 1, 6.0f},
+      {"and one on an offensive", {{A1, 3.0f, false}, {A2, 5.0f, true}}, true, 2, 36.0f},
+      {"and one at no province", {{A1, 3.0f, false}, {-1, 4.0f, false}}, false, 1, 14.0f},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::vector<std::unique_ptr<CVXLandUnit>> units;
+    for (const Army& army : test.armies) {
+      units.push_back(std::make_unique<CVXLandUnit>(&c));
+      units.back()->SetLocation(army.where);
+      auto* division = new CLandDivision;
+      division->strength = division->max_strength = 100.0f;
+      division->supplyconsumption = army.supplies;
+      if (army.offensive) division->offensive.year = 1999;
+      units.back()->AddTail(division);
+      c.m_Units.AddTail(units.back().get());
+    }
+    SOwnDivisionDraws draws;
+    draws.complete = !test.complete;  // what the walk finds replaces what was there
+    draws.draws.resize(5);
+    c.IncomeProcess(&draws);
+    EXPECT_EQ(draws.complete, test.complete);
+    EXPECT_EQ(draws.draws.size(), test.draws);
+    const int kept = c.CalculateTC(&draws);
+    const float keptLoad = c.m_TCUse[TC_SUPPLY];
+    EXPECT_FLOAT_EQ(keptLoad, test.load);
+    EXPECT_EQ(c.CalculateTC(), kept);
+    EXPECT_EQ(c.m_TCUse[TC_SUPPLY], keptLoad) << "the same sums in the same order";
+    for (const auto& unit : units) c.m_Units.Remove(unit.get());
+  }
+  // The day handler reads each day's draws: an army at half strength the next day loads half.
+  CVXLandUnit army(&c);
+  army.SetLocation(A1);
+  auto* division = new CLandDivision;
+  division->strength = division->max_strength = 100.0f;
+  division->supplyconsumption = 3.0f;
+  army.AddTail(division);
+  c.m_Units.AddTail(&army);
+  CVXTimerEvent day(_CVXEVT_TIMER_DAY_, c.GetID());
+  day.GetBlock()->date = gpTimer->GetDate();
+  for (const auto [strength, load] : {std::pair{100.0f, 6.0f}, std::pair{50.0f, 3.0f}}) {
+    division->strength = strength;
+    c.handleTimerDay(&day);
+    EXPECT_FLOAT_EQ(c.m_TCUse[TC_SUPPLY], load) << "at strength " << strength;
+  }
+  c.m_Units.Remove(&army);
+}
+
 TEST_F(EconomyTest, ProductionLinesLoadTransportCapacity) {
   CVXCountry& c = One();
   c.m_TotalIC = 0;
