@@ -145,7 +145,11 @@ int CVXCountry::CalculateTC(const SOwnDivisionDraws* ownDraws) {
     m_TCUse[TC_PARTISANS] += Eco(13) * static_cast<float>(p->GetRevoltRisk()) / 100.0f;
   }
   for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* line = dynamic_cast<const CProvinceDevelopment*>(it.Get());
+    // Only a province's line answers IsProvinceDev: asked instead of searching the line's type.
+    const CDevelopment* any = it.Get();
+    const auto* line = any != nullptr && any->IsProvinceDev()
+                           ? static_cast<const CProvinceDevelopment*>(any)
+                           : nullptr;
     if (line == nullptr || line->m_State < 1 || line->m_Type < 1 || line->m_Type >= PROJECT_COUNT)
       continue;
     if (line->m_Type == PROJECT_AIR_BASE || line->m_Type == PROJECT_NAVAL_BASE)
