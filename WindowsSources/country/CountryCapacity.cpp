@@ -5,6 +5,7 @@
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "country/NationalProvinces.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Unit.h"
@@ -41,11 +42,13 @@ void CVXCountry::CalculateTotalIC() {
   float b = CVXRules::_ProductionOn ? m_FreeProduction.m_Amounts[CTradeDeal::IC] : 0.0f;
   float x = b;
   const int security = GetMinisterPersonality(MinisterOfSecurity);
+  // Our national provinces read once for the walk, which changes none of them.
+  const CNationalProvinces national(m_NationalProvinces);
   for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* p = CProvince::GetProvince(it.Get());
     if (p == nullptr) continue;
     float ic = p->GetCurrentIC();
-    if (!p->IsNational(*this)) {
+    if (!national.IsNational(*p, *this)) {
       float f = p->GetOwner() == this ? Eco(6) : Eco(7);
       if (security == 21) f += 0.05f;
       if (security == 23) f += 0.15f;

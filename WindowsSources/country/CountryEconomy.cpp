@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "country/Country.h"
+#include "country/NationalProvinces.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/Division.h"
@@ -250,6 +251,7 @@ float CVXCountry::CalcDailyManpower() const {
   const CVXOwnerArea* acting = home;
   const bool atWar = AmIAtWar();
   const int security = GetMinisterPersonality(MinisterOfSecurity);
+  const CNationalProvinces national(m_NationalProvinces);
   float sum = 0.0f;
   for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* p = CProvince::GetProvince(it.Get());
@@ -258,7 +260,7 @@ float CVXCountry::CalcDailyManpower() const {
     const bool remote = p->GetContinent() != continent && p->GetOwnerArea() != home;
     const float f = remote ? Eco(19) : 1.0f;
     const float mp = static_cast<float>(p->GetManpower());
-    if (p->IsNational(const_cast<CVXCountry&>(*this))) {
+    if (national.IsNational(*p, const_cast<CVXCountry&>(*this))) {
       sum += mp * Eco(17) * f;
     } else {
       sum += mp * Eco(18) * f;

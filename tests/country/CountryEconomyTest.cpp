@@ -15,6 +15,7 @@
 #include "../script/ScriptTestSupport.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryInstall.h"
+#include "country/NationalProvinces.h"
 #include "history/Command.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
@@ -192,6 +193,35 @@ TEST_F(EconomyTest, TheFourRawMaterialsAtOnceAreWhatEachGetterGives) {
   EXPECT_EQ(empty.oil, 0.0f);
   EXPECT_EQ(empty.energy, 0.0f);
   c.m_pDiplomacy->m_bAtWar = false;
+}
+
+// A country's national provinces read once as a set answer as its list does, whatever the list
+// holds.
+TEST_F(EconomyTest, TheNationalProvincesAsASetAnswerAsTheirList) {
+  CVXCountry& c = One();
+  struct Case {
+    const char* what;
+    std::vector<int> list;
+    std::vector<int> national;  // of A1, A2, ISLAND, B3, EMPTY
+  };
+  const Case cases[] = {
+      {"none", {}, {}},
+      {"one", {A2}, {A2}},
+      {"two and another country's", {A1, B3, A2}, {A1, A2, B3}},
+      {"twice, and ids off the map", {ISLAND, -1, ISLAND, MAP_PROVINCE_SLOTS}, {ISLAND}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    c.m_NationalProvinces.RemoveAll();
+    for (int id : test.list) c.m_NationalProvinces.AddTail(id);
+    const CNationalProvinces set(c.m_NationalProvinces);
+    for (int id : {A1, A2, ISLAND, B3, EMPTY}) {
+      const bool expected =
+          std::find(test.national.begin(), test.national.end(), id) != test.national.end();
+      EXPECT_EQ(set.IsNational(P(id), c), expected) << id;
+      EXPECT_EQ(P(id).IsNational(c), expected) << id;
+    }
+  }
 }
 
 // ---- The daily economy ----
