@@ -54,6 +54,7 @@ class CVXWar;
 class CVXPeaceSide;
 class CProvince;
 class CAirAiSample;
+struct SOwnDivisionDraws;
 class CVXInputEvent;
 class CVXLeader;
 class CVXPeaceOffer;
@@ -706,8 +707,12 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   const char* GetDissentProgressText() const;
   const char* GetResourceBalanceText(int resource) const;
   void IncomeProcess();
+  // The same, keeping the own divisions' draws (when not null) for CalculateTC.
+  void IncomeProcess(SOwnDivisionDraws* ownDraws);
   void CalculateTotalIC();
   int CalculateTC();
+  // The same with the draws IncomeProcess kept the same day, when they are complete.
+  int CalculateTC(const SOwnDivisionDraws* ownDraws);
   float GetSupplyEff(int extra) const;
   const char* GetICRolloverText() const;
   const char* GetTCRolloverText() const;

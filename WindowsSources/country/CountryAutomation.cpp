@@ -3,6 +3,8 @@
 // to units, leaders promoted and old leaders lost in battle. They change nothing themselves:
 // they call the country's commands or post convoy requests to the host.
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "ai/Preferences.h"
@@ -79,6 +81,16 @@ bool LeaderShare(const CVXCountry& c, CVXLeaderType type, int rank, float& share
 
 CAirDivision* AsAir(CDivision* division) { return dynamic_cast<CAirDivision*>(division); }
 
+// An object of the country's leader list as a leader. The list holds leaders: the exact type is
+// compared first, and only another type is searched for through its bases.
+template <class Object>
+auto* AsLeader(Object* object) {
+  using Leader = std::conditional_t<std::is_const_v<Object>, const CVXLeader, CVXLeader>;
+  if (object != nullptr && typeid(*object) == typeid(CVXLeader))
+    return static_cast<Leader*>(object);
+  return dynamic_cast<Leader*>(object);
+}
+
 // The country's free active leaders and its units' active commanders by kind and rank (ranks
 // 0-2), and the units' total size.
 void CountLeadersByRank(const CVXCountry& c, int (&counts)[LEADER_AIR + 1][3], int& total) {
@@ -90,7 +102,7 @@ void CountLeadersByRank(const CVXCountry& c, int (&counts)[LEADER_AIR + 1][3], i
       ++counts[leader.type][leader.rank];
   };
   for (auto it = c.m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* leader = dynamic_cast<const CVXLeader*>(it.Get());
+    const CVXLeader* leader = AsLeader(it.Get());
     if (leader != nullptr && leader->GetUnit() == nullptr && leader->IsActive()) count(*leader);
   }
   total = 0;
@@ -410,7 +422,10 @@ void CVXCountry::auto_AssignLeaders() {
     CVXUnit* unit;
     float priority;
   };
-  std::vector<SNeedy> needy;
+  // The lists of the walk keep their room from one day to the next: nothing the commands below
+  // start runs this walk again before it ends.
+  static std::vector<SNeedy> needy;
+  needy.clear();
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
     if (unit == nullptr || unit->GetOriginalOwner() != this || unit->IsEmpty()) continue;
@@ -428,9 +443,10 @@ void CVXCountry::auto_AssignLeaders() {
                            [&](const SNeedy& n) { return n.priority < unit->commanderPriority; });
     needy.insert(at, SNeedy{unit, unit->commanderPriority});
   }
-  std::vector<CVXLeader*> candidates;
+  static std::vector<CVXLeader*> candidates;
+  candidates.clear();
   for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
-    auto* leader = dynamic_cast<CVXLeader*>(it.Get());
+    CVXLeader* leader = AsLeader(it.Get());
     if (leader != nullptr && leader->GetUnit() == nullptr && leader->IsActive() && !leader->dormant)
       candidates.push_back(leader);
   }
@@ -450,7 +466,8 @@ void CVXCountry::auto_AssignLeaders() {
     candidates.erase(best);
   }
   if (!computer) return;
-  std::vector<CVXLeader*> moved;
+  static std::vector<CVXLeader*> moved;
+  moved.clear();
   for (const SNeedy& n : needy) {
     CVXUnit* hq = n.unit;
     if (!hq->isLandUnit() || !hq->IsHQ() || hq->IsActiveHQ()) continue;
@@ -498,7 +515,7 @@ void CVXCountry::PromoteTheBestLeaderTo(int rank, int, float, int, int type) {
     consider(leader, leader->skill + (came(*leader) ? 2000 : 10));
   }
   for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
-    auto* leader = dynamic_cast<CVXLeader*>(it.Get());
+    CVXLeader* leader = AsLeader(it.Get());
     if (leader == nullptr || leader->GetUnit() != nullptr || !leader->IsActive() ||
         leader->rank != rank + 1 || leader->type != type)
       continue;

@@ -5,6 +5,7 @@
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "country/NationalProvinces.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Unit.h"
@@ -41,11 +42,13 @@ void CVXCountry::CalculateTotalIC() {
   float b = CVXRules::_ProductionOn ? m_FreeProduction.m_Amounts[CTradeDeal::IC] : 0.0f;
   float x = b;
   const int security = GetMinisterPersonality(MinisterOfSecurity);
+  // Our national provinces read once for the walk, which changes none of them.
+  const CNationalProvinces national(m_NationalProvinces);
   for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* p = CProvince::GetProvince(it.Get());
     if (p == nullptr) continue;
     float ic = p->GetCurrentIC();
-    if (!p->IsNational(*this)) {
+    if (!national.IsNational(*p, *this)) {
       float f = p->GetOwner() == this ? Eco(6) : Eco(7);
       if (security == 21) f += 0.05f;
       if (security == 23) f += 0.15f;
@@ -108,22 +111,29 @@ void CVXCountry::CalculateTotalIC() {
   }
 }
 
-int CVXCountry::CalculateTC() {
+int CVXCountry::CalculateTC() { return CalculateTC(nullptr); }
+
+int CVXCountry::CalculateTC(const SOwnDivisionDraws* ownDraws) {
   m_TransportCapacity = RoundHalfAwayFromZero(
       m_TCMod * GetMinisterTCModifier() *
       (std::max(10.0f, static_cast<float>(m_TotalIC) * Eco(0)) + static_cast<float>(m_ExtraTC)));
   for (float& load : m_TCUse) load = 0.0f;
 
-  const CVXUnit* factsOf = nullptr;
-  SDivisionUnitFacts facts;
-  SRegainCountryAnswers answers;
-  for (auto u = m_Units.Head(); !u.IsNone(); u = u.Next())
-    for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) {
-      const SDivisionDraw draw = DivisionDraw(*d.Get(), factsOf, facts, answers);
-      float w = TCWeight(draw);
-      if (draw.offensive) w *= Eco(14);
-      m_TCUse[TC_SUPPLY] += w * (draw.fuel + draw.supply);
-    }
+  const auto load = [this](const SDivisionDraw& draw) {
+    float w = TCWeight(draw);
+    if (draw.offensive) w *= Eco(14);
+    m_TCUse[TC_SUPPLY] += w * (draw.fuel + draw.supply);
+  };
+  if (ownDraws != nullptr && ownDraws->complete) {
+    for (const SDivisionDraw& draw : ownDraws->draws) load(draw);
+  } else {
+    const CVXUnit* factsOf = nullptr;
+    SDivisionUnitFacts facts;
+    SRegainCountryAnswers answers;
+    for (auto u = m_Units.Head(); !u.IsNone(); u = u.Next())
+      for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next())
+        load(DivisionDraw(*d.Get(), factsOf, facts, answers));
+  }
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
     if (it.Get() == nullptr) continue;
     const SDivisionDraw draw = DivisionDraw(*it.Get());
@@ -138,7 +148,11 @@ int CVXCountry::CalculateTC() {
     m_TCUse[TC_PARTISANS] += Eco(13) * static_cast<float>(p->GetRevoltRisk()) / 100.0f;
   }
   for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* line = dynamic_cast<const CProvinceDevelopment*>(it.Get());
+    // Only a province's line answers IsProvinceDev: asked instead of searching the line's type.
+    const CDevelopment* any = it.Get();
+    const auto* line = any != nullptr && any->IsProvinceDev()
+                           ? static_cast<const CProvinceDevelopment*>(any)
+                           : nullptr;
     if (line == nullptr || line->m_State < 1 || line->m_Type < 1 || line->m_Type >= PROJECT_COUNT)
       continue;
     if (line->m_Type == PROJECT_AIR_BASE || line->m_Type == PROJECT_NAVAL_BASE)

@@ -234,9 +234,12 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
   MakeJealousNeighbours();
   if (CVXGame::IsHost() && (today.day + id) % 14 == 0) RevoltServer();
   if (today.day % 7 == 0) CalcMilitaryScores(this);
-  IncomeProcess();
+  // The transport load reads the own divisions' draws the income walk read: the total IC
+  // between them moves no unit.
+  static SOwnDivisionDraws ownDraws;
+  IncomeProcess(&ownDraws);
   CalculateTotalIC();
-  CalculateTC();
+  CalculateTC(&ownDraws);
   TickResources(static_cast<float>(m_TotalIC) * m_ConsumerShare);
   m_Dissent = std::clamp(m_Dissent + GetDissentProgress(), 0.0f, 100.0f);
   RepairInPort(*this);

@@ -3,12 +3,14 @@
 #include "country/CountryEconomy.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "country/Country.h"
+#include "country/NationalProvinces.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/Division.h"
@@ -249,6 +251,7 @@ float CVXCountry::CalcDailyManpower() const {
   const CVXOwnerArea* acting = home;
   const bool atWar = AmIAtWar();
   const int security = GetMinisterPersonality(MinisterOfSecurity);
+  const CNationalProvinces national(m_NationalProvinces);
   float sum = 0.0f;
   for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* p = CProvince::GetProvince(it.Get());
@@ -257,7 +260,7 @@ float CVXCountry::CalcDailyManpower() const {
     const bool remote = p->GetContinent() != continent && p->GetOwnerArea() != home;
     const float f = remote ? Eco(19) : 1.0f;
     const float mp = static_cast<float>(p->GetManpower());
-    if (p->IsNational(const_cast<CVXCountry&>(*this))) {
+    if (national.IsNational(*p, const_cast<CVXCountry&>(*this))) {
       sum += mp * Eco(17) * f;
     } else {
       sum += mp * Eco(18) * f;
@@ -308,7 +311,13 @@ float CVXCountry::GetDissentProgress() const { return GetDissentProgress(m_Consu
 
 // ---- The daily economy ----
 
-void CVXCountry::IncomeProcess() {
+void CVXCountry::IncomeProcess() { IncomeProcess(nullptr); }
+
+void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
+  if (ownDraws != nullptr) {
+    ownDraws->draws.clear();
+    ownDraws->complete = true;
+  }
   // The history keeps the last thirty days.
   for (int r = 0; r < RESOURCE_COUNT; ++r) m_IncomeHistory[r].AddTail(GetDailyIncome(r));
   for (int r = 0; r < RESOURCE_COUNT; ++r) Account(ACC_PRODUCED, r) = 0.0f;
@@ -336,10 +345,12 @@ void CVXCountry::IncomeProcess() {
     m_ManPower = std::min(kManpowerCap, std::max(0.0f, m_ManPower + CalcDailyManpower()));
 
     float produced[4] = {};  // oil, metal, energy, rare materials
+    // Our terms of the output are the same for every province we control: asked once.
+    const CProvince::SControllerTerms terms = CProvince::ControllerTerms(*this);
     for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = CProvince::GetProvince(it.Get());
       if (p == nullptr) continue;
-      const CProvince::SProducedResources out = p->GetProducedResources();
+      const CProvince::SProducedResources out = p->GetProducedResources(terms);
       const float oil = out.oil;
       const float metal = out.metal;
       const float energy = out.energy;
@@ -455,9 +466,15 @@ void CVXCountry::IncomeProcess() {
   // Supply and fuel of the own and allied forces.
   for (float& account : m_UnitConsumption) account = 0.0f;
   CVXCountryList group;
-  group.AddTail(GetCountryID());
-  for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (id != GetCountryID() && Get(id) != nullptr && IsMilitaryAllied(id)) group.AddTail(id);
+  const int ownId = GetCountryID();
+  group.AddTail(ownId);
+  if (m_pDiplomacy != nullptr) {
+    // Only an id whose record is allied passes IsMilitaryAllied: those of the kept set are read.
+    const std::bitset<COUNTRY_COUNT>& allied = m_pDiplomacy->AlliedRecords();
+    for (size_t id = allied._Find_first(); id < allied.size(); id = allied._Find_next(id))
+      if (static_cast<int>(id) != ownId && Get(static_cast<int>(id)) != nullptr)
+        group.AddTail(static_cast<int>(id));
+  }
   if (m_pDiplomacy != nullptr && m_pDiplomacy->m_Master > 0 &&
       group.Find(m_pDiplomacy->m_Master).IsNone() && Get(m_pDiplomacy->m_Master) != nullptr)
     group.AddTail(m_pDiplomacy->m_Master);
@@ -474,7 +491,10 @@ void CVXCountry::IncomeProcess() {
       u.PrefetchNext(sizeof(CVXUnit));
       CVXUnit* unit = u.Get();
       CProvince* where = CProvince::GetProvince(unit->GetLocation());
-      if (where == nullptr) continue;
+      if (where == nullptr) {
+        if (self && ownDraws != nullptr) ownDraws->complete = false;
+        continue;
+      }
       const bool naval = unit->isNavalUnit();
       if (naval && !self) continue;
       const bool fromCapital = naval || where->GetSupplierProvinceFor(member) == capitalId;
@@ -485,6 +505,7 @@ void CVXCountry::IncomeProcess() {
       for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
         d.PrefetchNext(std::min<size_t>(sizeof(CDivision), 192));
         const SDivisionDraw draw = DivisionDraw(*d.Get(), factsOf, facts, answers);
+        if (self && ownDraws != nullptr) ownDraws->draws.push_back(draw);
         const float s = draw.supply, f = draw.fuel;
         if (self || onOurs) {
           m_UnitConsumption[UACC_TERRITORY_SUPPLIES] += s;

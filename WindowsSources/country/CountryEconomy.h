@@ -5,6 +5,7 @@
 // serves is left out, or the value it gives is taken from the table.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/NotBuilt.h"
 #include "core/TextFormat.h"
@@ -81,6 +82,15 @@ struct SDivisionDraw {
   int kind = 0;  // 0 land, 1 air, 2 naval
   bool offensive = false;
   bool deployed = false;
+};
+
+// The draws of a country's own divisions as the day's income walk read them, in the order of its
+// units and their divisions. The day's transport load reads them again right after, with no unit
+// moved and no division changed in between. complete: every own unit was read (the walk leaves
+// out one off the map).
+struct SOwnDivisionDraws {
+  std::vector<SDivisionDraw> draws;
+  bool complete = false;
 };
 
 // The cost of one item of a production kind.

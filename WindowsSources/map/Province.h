@@ -198,6 +198,17 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
     float oil, metal, energy, rare;
   };
   SProducedResources GetProducedResources() const;
+  // What GetProducedResources asks of a controller, asked once for a walk over its provinces.
+  struct SControllerTerms {
+    const CVXCountry* controller = nullptr;
+    float resource = 1.0f, industrial = 1.0f, peacetime = 1.0f, oilMinister = 1.0f;
+    float difficulty = 1.0f;  // 1 + the controller's resource modifier
+    bool peace = false, computer = false;
+  };
+  static SControllerTerms ControllerTerms(CVXCountry& controller);
+  // The same with the terms of the province's controller; a province another country controls
+  // asks its own.
+  SProducedResources GetProducedResources(const SControllerTerms& terms) const;
   float GetDiffMod() const;
   void AddConvoy(CConvoy* convoy);
   void RemoveConvoy(CConvoy* convoy);

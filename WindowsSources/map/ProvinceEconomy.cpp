@@ -106,9 +106,43 @@ float CProvince::Produced(float base, bool oil) const {
 
 CProvince::SProducedResources CProvince::GetProducedResources() const {
   if (_pController == nullptr) return {0.0f, 0.0f, 0.0f, 0.0f};
-  const SOutputTerms terms = OutputTerms(*_pController, GetDiffMod());
-  return {terms.Apply(_Output[OUT_OIL], true), terms.Apply(_Output[OUT_METAL], false),
-          terms.Apply(_Output[OUT_ENERGY], false), terms.Apply(_Output[OUT_RARE], false)};
+  return GetProducedResources(ControllerTerms(*_pController));
+}
+
+CProvince::SControllerTerms CProvince::ControllerTerms(CVXCountry& c) {
+  SControllerTerms terms;
+  terms.controller = &c;
+  terms.peace = !MapCountry::AmIAtWar(c);
+  terms.peacetime = terms.peace ? MapCountry::PeacetimeICMod(c) : 1.0f;
+  terms.resource = MapCountry::ResourceProdMod(c);
+  terms.industrial = MapCountry::IndustrialMod(c);
+  terms.oilMinister = MapCountry::OilMinisterMod(c);
+  terms.difficulty = 1.0f + MapCountry::DifficultyMod(c);
+  terms.computer = MapCountry::IsComputerPlayed(c);
+  return terms;
+}
+
+// The steps of SOutputTerms::Apply and GetDiffMod, with the controller's answers given.
+CProvince::SProducedResources CProvince::GetProducedResources(const SControllerTerms& terms) const {
+  if (_pController == nullptr) return {0.0f, 0.0f, 0.0f, 0.0f};
+  if (_pController != terms.controller) return GetProducedResources();
+  float d = terms.difficulty;
+  if (!IsNational(*_pController)) {
+    if (terms.computer)
+      d = d * 0.75f;
+    else if (_pController == _pOwner)
+      d = d * 0.5f;
+    else
+      d = d * 0.4f;
+  }
+  const auto apply = [&](float base, bool oil) {
+    float v = base * terms.resource * terms.industrial;
+    if (oil) v = v * terms.oilMinister;
+    if (terms.peace) v = v * terms.peacetime;
+    return v * d;
+  };
+  return {apply(_Output[OUT_OIL], true), apply(_Output[OUT_METAL], false),
+          apply(_Output[OUT_ENERGY], false), apply(_Output[OUT_RARE], false)};
 }
 
 float CProvince::GetProducedEnergy(float base) const { return Produced(base, false); }

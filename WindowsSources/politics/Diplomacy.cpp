@@ -421,6 +421,16 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::EnemyRecords(int self) const {
   return m_EnemyRecords;
 }
 
+const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::AlliedRecords() const {
+  const uint64_t changes = CDerivedFlag::Changes();
+  if (m_AlliedRecordsChanges == changes) return m_AlliedRecords;
+  m_AlliedRecords.reset();
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (m_Relations[id].m_bAllied) m_AlliedRecords.set(static_cast<size_t>(id));
+  m_AlliedRecordsChanges = changes;
+  return m_AlliedRecords;
+}
+
 // ---- The drift ----
 
 int CVXDiplomacy::Update(CVXEvent* event) {
@@ -441,13 +451,17 @@ int CVXDiplomacy::Update(CVXEvent* event) {
 void CVXDiplomacy::Drift() {
   if (m_pOwner == nullptr) return;
   const float own = RelNormalizationMod(m_pOwner);
+  // CalcBaseRelationWith with the owner's government read once: the drift changes no
+  // government.
+  const int government = m_pOwner->GetGovernmentType();
   for (int i = 0; i < COUNTRY_COUNT; ++i) {
     if (!CVXCountry::IsRealCountry(i)) continue;
     CVXDipRelation& relation = m_Relations[i];
-    const float base = static_cast<float>(CalcBaseRelationWith(i));
+    const CVXCountry* other = CVXCountry::Get(i);
+    const float base = static_cast<float>(
+        other != nullptr ? (4 - std::abs(government - other->GetGovernmentType())) * 20 : 0);
     float step = own;
-    if (const CVXCountry* other = CVXCountry::Get(i))
-      step = (own + RelNormalizationMod(other)) * 0.5f;
+    if (other != nullptr) step = (own + RelNormalizationMod(other)) * 0.5f;
     const float value = relation.GetValue();
     if (value > base)
       relation.SetValue(value - 1.0f);

@@ -173,6 +173,9 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   // The ids whose record is at war without a pact, self left out (EnemiesOf without the rebels):
   // kept until an at-war or pact flag of any record changes or self is another id.
   const std::bitset<COUNTRY_COUNT>& EnemyRecords(int self) const;
+  // The ids whose record is allied (AreWeAllied holds): kept until a derived flag of any record
+  // changes. The day's income asks it of every country to find the allies' forces.
+  const std::bitset<COUNTRY_COUNT>& AlliedRecords() const;
 
   // The price table read from "db\diplo_costs.txt": an action's entry, 0 beyond the table.
   static float GetDiploCost(int action);
@@ -211,4 +214,6 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   mutable uint64_t m_EnemyRecordsChanges = ~uint64_t{0};  // ~0: never made
   mutable int m_EnemyRecordsSelf = -1;
   mutable std::bitset<COUNTRY_COUNT> m_EnemyRecords;
+  mutable uint64_t m_AlliedRecordsChanges = ~uint64_t{0};  // ~0: never made
+  mutable std::bitset<COUNTRY_COUNT> m_AlliedRecords;
 };

@@ -166,15 +166,20 @@ void CVXGlobal::ValidateTreaties() {
     }
     it = next;
   }
-  // Between countries that exist: the others' records are left as they are.
+  // Between countries that exist: the others' records are left as they are. Writing flags makes
+  // and deletes no country, so which exist is read once.
+  std::bitset<COUNTRY_COUNT> exists;
+  for (int d = 0; d < COUNTRY_COUNT; ++d)
+    if (Exists(d)) exists.set(static_cast<size_t>(d));
   for (int c = 0; c < COUNTRY_COUNT; ++c) {
     CVXCountry* country = CVXCountry::Get(c);
     if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
+    CVXDipRelation* relations = country->m_pDiplomacy->m_Relations;
     for (int d = 0; d < COUNTRY_COUNT; ++d) {
-      if (!Exists(d)) continue;
-      CVXDipRelation& relation = country->m_pDiplomacy->m_Relations[d];
-      relation.m_bTrade = trade[c].test(static_cast<size_t>(d));
-      relation.m_bNonAggression = pact[c].test(static_cast<size_t>(d));
+      const size_t bit = static_cast<size_t>(d);
+      if (!exists.test(bit)) continue;
+      relations[d].m_bTrade = trade[c].test(bit);
+      relations[d].m_bNonAggression = pact[c].test(bit);
     }
   }
 }

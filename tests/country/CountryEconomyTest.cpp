@@ -15,6 +15,7 @@
 #include "../script/ScriptTestSupport.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryInstall.h"
+#include "country/NationalProvinces.h"
 #include "history/Command.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
@@ -177,6 +178,14 @@ TEST_F(EconomyTest, TheFourRawMaterialsAtOnceAreWhatEachGetterGives) {
       EXPECT_EQ(all.metal, P(id).GetProducedMetal()) << t.name << " " << id;
       EXPECT_EQ(all.energy, P(id).GetProducedEnergy()) << t.name << " " << id;
       EXPECT_EQ(all.rare, P(id).GetProducedRareMaterials()) << t.name << " " << id;
+      // The same with one country's terms asked once: B3 is the other country's, which asks
+      // its own.
+      const CProvince::SProducedResources kept =
+          P(id).GetProducedResources(CProvince::ControllerTerms(c));
+      EXPECT_EQ(kept.oil, all.oil) << t.name << " " << id;
+      EXPECT_EQ(kept.metal, all.metal) << t.name << " " << id;
+      EXPECT_EQ(kept.energy, all.energy) << t.name << " " << id;
+      EXPECT_EQ(kept.rare, all.rare) << t.name << " " << id;
     }
   }
   // A province nobody controls produces nothing.
@@ -184,6 +193,35 @@ TEST_F(EconomyTest, TheFourRawMaterialsAtOnceAreWhatEachGetterGives) {
   EXPECT_EQ(empty.oil, 0.0f);
   EXPECT_EQ(empty.energy, 0.0f);
   c.m_pDiplomacy->m_bAtWar = false;
+}
+
+// A country's national provinces read once as a set answer as its list does, whatever the list
+// holds.
+TEST_F(EconomyTest, TheNationalProvincesAsASetAnswerAsTheirList) {
+  CVXCountry& c = One();
+  struct Case {
+    const char* what;
+    std::vector<int> list;
+    std::vector<int> national;  // of A1, A2, ISLAND, B3, EMPTY
+  };
+  const Case cases[] = {
+      {"none", {}, {}},
+      {"one", {A2}, {A2}},
+      {"two and another country's", {A1, B3, A2}, {A1, A2, B3}},
+      {"twice, and ids off the map", {ISLAND, -1, ISLAND, MAP_PROVINCE_SLOTS}, {ISLAND}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    c.m_NationalProvinces.RemoveAll();
+    for (int id : test.list) c.m_NationalProvinces.AddTail(id);
+    const CNationalProvinces set(c.m_NationalProvinces);
+    for (int id : {A1, A2, ISLAND, B3, EMPTY}) {
+      const bool expected =
+          std::find(test.national.begin(), test.national.end(), id) != test.national.end();
+      EXPECT_EQ(set.IsNational(P(id), c), expected) << id;
+      EXPECT_EQ(P(id).IsNational(c), expected) << id;
+    }
+  }
 }
 
 // ---- The daily economy ----
@@ -664,6 +702,74 @@ TEST_F(EconomyTest, TransportCapacityAndItsLoad) {
   EXPECT_NE(std::string(c.GetTCRolloverText()).find("Occupied 4.0"), std::string::npos);
   EXPECT_NEAR(c.GetSupplyEff(0), 1.0f, 1e-6f);
   EXPECT_NEAR(c.GetSupplyEff(26), 0.5f, 1e-6f);
+}
+
+// The day's transport load reads the own divisions' draws the income walk kept, in the order of
+// the units, and reads the units itself when the walk left one out.
+TEST_F(EconomyTest, TheTransportLoadReadsTheIncomeWalksDrawsOnlyWhenTheWalkReadEveryUnit) {
+  CVXCountry& c = One();
+  gGlobal.m_EconomyVars[10] = 2.0f;  // a land division's weight
+  gGlobal.m_EconomyVars[14] = 3.0f;  // on an offensive
+  struct Army {
+    int where;  // -1: at no province, which the income walk leaves out
+    float supplies;
+    bool offensive;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Army> armies;
+    bool complete;
+    size_t draws;
+    float load;
+  };
+  const Case cases[] = {
+      {"no units", {}, true, 0, 0.0f},
+      {"an army at the capital", {{A1, 3.0f, false}}, true, 1, 6.0f},
+      {"and one on an offensive", {{A1, 3.0f, false}, {A2, 5.0f, true}}, true, 2, 36.0f},
+      {"and one at no province", {{A1, 3.0f, false}, {-1, 4.0f, false}}, false, 1, 14.0f},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::vector<std::unique_ptr<CVXLandUnit>> units;
+    for (const Army& army : test.armies) {
+      units.push_back(std::make_unique<CVXLandUnit>(&c));
+      units.back()->SetLocation(army.where);
+      auto* division = new CLandDivision;
+      division->strength = division->max_strength = 100.0f;
+      division->supplyconsumption = army.supplies;
+      if (army.offensive) division->offensive.year = 1999;
+      units.back()->AddTail(division);
+      c.m_Units.AddTail(units.back().get());
+    }
+    SOwnDivisionDraws draws;
+    draws.complete = !test.complete;  // what the walk finds replaces what was there
+    draws.draws.resize(5);
+    c.IncomeProcess(&draws);
+    EXPECT_EQ(draws.complete, test.complete);
+    EXPECT_EQ(draws.draws.size(), test.draws);
+    const int kept = c.CalculateTC(&draws);
+    const float keptLoad = c.m_TCUse[TC_SUPPLY];
+    EXPECT_FLOAT_EQ(keptLoad, test.load);
+    EXPECT_EQ(c.CalculateTC(), kept);
+    EXPECT_EQ(c.m_TCUse[TC_SUPPLY], keptLoad) << "the same sums in the same order";
+    for (const auto& unit : units) c.m_Units.Remove(unit.get());
+  }
+  // The day handler reads each day's draws: an army at half strength the next day loads half.
+  CVXLandUnit army(&c);
+  army.SetLocation(A1);
+  auto* division = new CLandDivision;
+  division->strength = division->max_strength = 100.0f;
+  division->supplyconsumption = 3.0f;
+  army.AddTail(division);
+  c.m_Units.AddTail(&army);
+  CVXTimerEvent day(_CVXEVT_TIMER_DAY_, c.GetID());
+  day.GetBlock()->date = gpTimer->GetDate();
+  for (const auto [strength, load] : {std::pair{100.0f, 6.0f}, std::pair{50.0f, 3.0f}}) {
+    division->strength = strength;
+    c.handleTimerDay(&day);
+    EXPECT_FLOAT_EQ(c.m_TCUse[TC_SUPPLY], load) << "at strength " << strength;
+  }
+  c.m_Units.Remove(&army);
 }
 
 TEST_F(EconomyTest, ProductionLinesLoadTransportCapacity) {

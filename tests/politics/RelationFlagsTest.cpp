@@ -1,5 +1,5 @@
-// What is kept from the relation records' flags: a country's enemies, the derived flags SetFlags
-// cleared and set, and the guarantors, each asked again after every kind of change.
+// What is kept from the relation records' flags: a country's enemies and allies, the derived flags
+// SetFlags cleared and set, and the guarantors, each asked again after every kind of change.
 #include <bitset>
 #include <functional>
 #include <set>
@@ -78,6 +78,46 @@ TEST_F(RelationFlagsTest, TheEnemiesFollowEveryChangeOfTheWarAndPactFlags) {
   Ids everybody;
   for (int id = 0; id < REBEL_COUNTRY; ++id) everybody.insert(id);
   EXPECT_EQ(IdsOf(EnemiesOf(*CVXCountry::Get(REBEL_COUNTRY))), everybody);
+}
+
+TEST_F(RelationFlagsTest, TheAlliedRecordsFollowEveryChangeOfTheAlliedFlags) {
+  const auto allied = [](int country) {
+    return IdsOf(CVXCountry::Get(country)->m_pDiplomacy->AlliedRecords());
+  };
+  const std::vector<SStep> steps = {
+      {"nobody allied", [] {}, {}},
+      {"an ally", [this] { Relation(1, 2).m_bAllied = true; }, {2}},
+      {"the record toward itself", [this] { Relation(1, 1).m_bAllied = true; }, {1, 2}},
+      {"a record copied over another", [this] { Relation(1, 4) = Relation(1, 2); }, {1, 2, 4}},
+      {"an ally no more", [this] { Relation(1, 2).m_bAllied = false; }, {1, 4}},
+      {"set through the flag's copy",
+       [this] { Relation(1, 3).m_bAllied = Relation(1, 4).m_bAllied; },
+       {1, 3, 4}},
+      {"another country's record", [this] { Relation(2, 3).m_bAllied = true; }, {1, 3, 4}},
+      {"another derived flag", [this] { Relation(1, 2).m_bSameSide = true; }, {1, 3, 4}},
+      {"the alliances' flags made anew",
+       [this] {
+         Alliance({1, 2});
+         CVXDipRelation::SetFlags();
+       },
+       {1, 2}},
+      {"cleared with the other derived flags", [this] { Relation(1, 2).ClearFlags(); }, {1}},
+  };
+  for (const SStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    // Asked before the change as well: what was kept then must not be given after it.
+    allied(1);
+    step.change();
+    EXPECT_EQ(allied(1), step.expected);
+  }
+  // Every country keeps its own set, and a diplomacy made anew starts from its own records.
+  EXPECT_EQ(allied(2), (Ids{1, 2}));
+  CVXCountry& two = *CVXCountry::Get(2);
+  delete two.m_pDiplomacy;
+  two.m_pDiplomacy = new CVXDiplomacy(&two);
+  two.m_pDiplomacy->Init();
+  EXPECT_EQ(allied(2), Ids{});
+  EXPECT_EQ(allied(1), Ids{1});
 }
 
 TEST_F(RelationFlagsTest, SetFlagsClearsWhatItSetBeforeAndWhatWasSetByHand) {
