@@ -744,12 +744,15 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   float EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies = nullptr,
                     bool declarable = false);
   // What EvaluateWar reads of this country alone, whatever the target: its enemies, whom a
-  // peace treaty binds it to, whether it has land forces, whom it guarantees.
+  // peace treaty binds it to, whether it has land forces, whom it guarantees, its own and its
+  // alliance's strength; and every country's guarantors.
   struct SWarFacts {
     std::bitset<COUNTRY_COUNT> enemies;
     std::bitset<COUNTRY_COUNT> peaceTreaties;
     bool landUnits = false;
     std::bitset<COUNTRY_COUNT> guaranteed;
+    float ownAndAlliance = 0.0f;
+    const std::bitset<COUNTRY_COUNT>* guarantorsOf = nullptr;
   };
   SWarFacts GetWarFacts() const;
   // EvaluateWar with the facts read once by a caller that weighs every country in turn.

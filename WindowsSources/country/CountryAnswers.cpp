@@ -327,8 +327,15 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
         facts.peaceTreaties.set(static_cast<size_t>(other));
   }
   facts.landUnits = HasLandUnits(*this);
+  facts.guarantorsOf = CVXDiplomacy::GuarantorsTable();
+  // The table holds the guarantees of the countries of the country table: whom this country
+  // guarantees, when it stands there, is read from it.
+  const bool listed =
+      m_pDiplomacy != nullptr && self >= 0 && self < COUNTRY_COUNT && Get(self) == this;
   for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (Guarantees(*this, id)) facts.guaranteed.set(static_cast<size_t>(id));
+    if (listed ? facts.guarantorsOf[id].test(static_cast<size_t>(self)) : Guarantees(*this, id))
+      facts.guaranteed.set(static_cast<size_t>(id));
+  facts.ownAndAlliance = OwnAndAllianceScore(*this);
   return facts;
 }
 
@@ -368,13 +375,13 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   int warTermCount = 0;
   // The target's enemies do not change while the war is weighed.
   const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
-  // Most targets are at war with nobody but the rebels, whom the walk leaves out, as it leaves
-  // out id 0: then it is not made id by id.
+  // The walk leaves out the rebels and id 0, and visits only the target's enemies.
   std::bitset<COUNTRY_COUNT> walked = targetsEnemies;
   walked.reset(0).reset(REBEL_COUNTRY);
-  const bool anyEnemies = walked.any();
-  for (int k = 1; anyEnemies && k <= 184; ++k) {
-    if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
+  // Out of season a war is planned only to honour a guarantee to one of those enemies.
+  if (facts != nullptr && (!season || warWill <= 0) && (facts->guaranteed & walked).none())
+    return -1.0f;
+  ForEachId(walked, [&](int k) {
     if (IsEnemy(k)) commonEnemy = true;
     const CVXWar* war = WarBetween(k, target);
     if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
@@ -390,7 +397,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     }
     if (ProtectVal(*this, k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
       serious = true;
-  }
+  });
   if (!guarantee) {
     if (!season || warWill <= 0) return -1.0f;
     const int master = MasterOf(*t);
@@ -398,9 +405,14 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     if (commonEnemy) return -1.0f;
   }
 
+  static const std::bitset<COUNTRY_COUNT> kNone;
   const float theirs =
-      AlliedMilitaryScore(*t, false, this, ourEnemies ? *ourEnemies : EnemiesOf(*this));
-  const float ours = AlliedMilitaryScore(*this, true, t, targetsEnemies);
+      facts ? AlliedMilitaryScoreFrom(OwnAndAllianceScore(*t), *t, facts->guarantorsOf[target],
+                                      this, facts->enemies)
+            : AlliedMilitaryScore(*t, false, this, ourEnemies ? *ourEnemies : EnemiesOf(*this));
+  const float ours =
+      facts ? AlliedMilitaryScoreFrom(facts->ownAndAlliance, *this, kNone, t, targetsEnemies)
+            : AlliedMilitaryScore(*this, true, t, targetsEnemies);
   const float r = ours != 0.0f ? theirs / ours : 0.0f;
   const bool greatPowers = IsGreatPower(self) && IsGreatPower(target);
   if (IsDemocratic()) {
