@@ -336,7 +336,20 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
     if (listed ? facts.guarantorsOf[id].test(static_cast<size_t>(self)) : Guarantees(*this, id))
       facts.guaranteed.set(static_cast<size_t>(id));
   facts.ownAndAlliance = OwnAndAllianceScore(*this);
+  ReadWarStanding(facts);
   return facts;
+}
+
+void CVXCountry::ReadWarStanding(SWarFacts& facts) const {
+  facts.warWill = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
+  const CProvince* capital = CProvince::GetProvince(m_Capital);
+  const int month = CVXGame::GetCurrentDate().month;
+  facts.season =
+      (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
+  facts.greatPower = IsGreatPower(GetCountryID());
+  facts.democratic = IsDemocratic();
+  facts.government = GetGovernmentType();
+  facts.defenseLobby = GetPolicy(kDefenseLobby);
 }
 
 float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
@@ -360,11 +373,11 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
       e >= 1
           ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
           : 0.0f;
-  const int warWill = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
-  const CProvince* capital = CProvince::GetProvince(m_Capital);
-  const int month = CVXGame::GetCurrentDate().month;
-  const bool season =
-      (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
+  SWarFacts read;
+  if (facts == nullptr) ReadWarStanding(read);
+  const SWarFacts& own = facts != nullptr ? *facts : read;
+  const int warWill = own.warWill;
+  const bool season = own.season;
   // Out of season only a guarantee to honour plans a war: a country that guarantees nobody has
   // none, and the target's wars go unread.
   if (facts != nullptr && facts->guaranteed.none() && (!season || warWill <= 0)) return -1.0f;
@@ -414,25 +427,25 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
       facts ? AlliedMilitaryScoreFrom(facts->ownAndAlliance, *this, kNone, t, targetsEnemies)
             : AlliedMilitaryScore(*this, true, t, targetsEnemies);
   const float r = ours != 0.0f ? theirs / ours : 0.0f;
-  const bool greatPowers = IsGreatPower(self) && IsGreatPower(target);
-  if (IsDemocratic()) {
+  const bool greatPowers = own.greatPower && IsGreatPower(target);
+  if (own.democratic) {
     if (t->IsDemocratic()) b -= 150.0f;
-    const float lobby = static_cast<float>(GetPolicy(kDefenseLobby) - 4);
+    const float lobby = static_cast<float>(own.defenseLobby - 4);
     // Against a country of no strength at all the lobby alone decides.
     float f = r > 0.0f ? std::min(1.0f / r, lobby) : lobby;
-    if (!IsGreatPower(self)) f = std::min(f, 1.0f);
+    if (!own.greatPower) f = std::min(f, 1.0f);
     b += f * t->m_Belligerence;
   } else if (t->m_LandScore < 0.2f && r < 1.0f) {
     b += 50.0f;
   }
   if (m_pAlliance != nullptr && m_pAlliance->GetLeader() != self)
-    b -= IsDemocratic() ? 300.0f : 75.0f;
+    b -= own.democratic ? 300.0f : 75.0f;
   if (!m_Neighbours[target]) b -= greatPowers ? 50.0f : 200.0f;
 
-  float v = b + 10.0f * static_cast<float>(IdeologyGap(*this, *t));
-  if (GetGovernmentType() == 0)
+  float v = b + 10.0f * static_cast<float>(std::abs(own.government - t->GetGovernmentType()));
+  if (own.government == 0)
     v += 20.0f;
-  else if (GetGovernmentType() == 1)
+  else if (own.government == 1)
     v += 10.0f;
   if (e >= 1) v += eradicate;
   v -= static_cast<float>(ProtectVal(*this, target) + BefriendVal(*this, target));
@@ -443,7 +456,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     q = 0.5f;
   else if (r > 1.0f)
     q = (r - 1.0f) * 10.0f + r;
-  float result = (5.0f * static_cast<float>(GetPolicy(kDefenseLobby)) - 25.0f + v) / q;
+  float result = (5.0f * static_cast<float>(own.defenseLobby) - 25.0f + v) / q;
   if (guarantee) result += 100.0f * static_cast<float>(Aggressiveness());
   if (!serious) result *= 0.25f;
   if (AmIAtWar()) result *= 0.5f;

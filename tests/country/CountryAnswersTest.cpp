@@ -308,6 +308,46 @@ TEST_F(AnswersTest, TheRoundsFactsSumBothSidesAsReadAfresh) {
   }
 }
 
+// The round's facts hold the evaluator's standing as it is when they are read: wars in season
+// at its capital this month, its will to war, that it is a great power, its ideology (3-6
+// democratic) and its defence lobby; weighed with them a war comes out as without them.
+TEST_F(AnswersTest, TheRoundsFactsHoldTheEvaluatorsStanding) {
+  GiveArmy(1);
+  C(1)->m_Neighbours[4] = true;
+  C(1)->m_Capital = A1;
+  const struct {
+    int month;
+    int y;
+    int ideology;
+    int lobby;
+    int war;
+    bool season;
+    bool democratic;
+  } cases[] = {
+      {4, 3299, 0, 5, 50, true, false}, {7, 3299, 0, 5, 50, false, false},
+      {7, 3300, 1, 7, 80, true, false}, {4, 3299, 4, 9, 60, true, true},
+      {5, 3299, 3, 2, 0, true, true},   {2, 3299, 6, 1, 70, false, true},
+  };
+  for (const auto& c : cases) {
+    Today(1937, c.month, 10);
+    P(A1).SetPoints(CMapPoint{0, 0}, CMapPoint{100, c.y});
+    dw::SetIdeology(1, c.ideology);
+    dw::SetSlider(1, POLICY_DEFENSE_LOBBY, c.lobby);
+    Prefs(1).m_War = c.war;
+    const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+    EXPECT_EQ(facts.season, c.season) << c.month << " " << c.y;
+    EXPECT_EQ(facts.warWill, c.war);
+    EXPECT_TRUE(facts.greatPower);
+    EXPECT_EQ(facts.democratic, c.democratic) << c.ideology;
+    EXPECT_EQ(facts.government, c.ideology);
+    EXPECT_EQ(facts.defenseLobby, c.lobby);
+    vxsrand(9);
+    const float alone = C(1)->EvaluateWar(4);
+    vxsrand(9);
+    EXPECT_EQ(C(1)->EvaluateWar(4, facts), alone) << c.month << " " << c.ideology;
+  }
+}
+
 // Without a guarantee a war is planned in months 3 to 5, or in any month by a country whose
 // capital lies beyond map y 3299.
 TEST_F(AnswersTest, WarsArePlannedInSpringUnlessTheCapitalLiesFarSouth) {
