@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <typeinfo>
 
 #include "ai/Preferences.h"
@@ -373,9 +374,10 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
       e >= 1
           ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
           : 0.0f;
-  SWarFacts read;
-  if (facts == nullptr) ReadWarStanding(read);
-  const SWarFacts& own = facts != nullptr ? *facts : read;
+  // Made only when no facts are given.
+  std::optional<SWarFacts> read;
+  if (facts == nullptr) ReadWarStanding(read.emplace());
+  const SWarFacts& own = facts != nullptr ? *facts : *read;
   const int warWill = own.warWill;
   const bool season = own.season;
   // Out of season only a guarantee to honour plans a war: a country that guarantees nobody has
