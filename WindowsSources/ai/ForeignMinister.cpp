@@ -201,8 +201,9 @@ void CAIForeignMinister::WarAI() {
   CVXAI& c = m_Country;
   m_AccessList.RemoveAll();
   CheckAccessNeeded(&m_AccessList);
-  // Nothing in the round changes who is at war with whom until a peace offer ends it.
-  const std::bitset<COUNTRY_COUNT> ourEnemies = EnemiesOf(c);
+  // Nothing in the round changes who is at war with whom, the peace treaties, the guarantees or
+  // the units until a peace offer ends it.
+  const CVXCountry::SWarFacts facts = c.GetWarFacts();
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
     if (!PassesSendGate(target)) continue;
     CVXCountry* t = CVXCountry::Get(target);
@@ -211,7 +212,7 @@ void CAIForeignMinister::WarAI() {
       Propose(DIPLO_PUPPET_REGIME, 0, target, EvaluatePuppet(target));
       if (EvaluatePeaceOffer(target)) return;
     } else if (c.CanWeDeclareWar(target, false)) {
-      ConsiderWar(target, c.EvaluateWar(target, &ourEnemies, true));
+      ConsiderWar(target, c.EvaluateWar(target, facts, true));
     }
     Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
     AllianceChoice(target);

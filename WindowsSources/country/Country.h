@@ -758,12 +758,23 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   float EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies = nullptr,
                     bool declarable = false);
   // What EvaluateWar reads of this country alone, whatever the target: its enemies, whom a
-  // peace treaty binds it to, whether it has land forces, whom it guarantees.
+  // peace treaty binds it to, whether it has land forces, whom it guarantees, its own and its
+  // alliance's strength; and every country's guarantors.
   struct SWarFacts {
     std::bitset<COUNTRY_COUNT> enemies;
     std::bitset<COUNTRY_COUNT> peaceTreaties;
     bool landUnits = false;
     std::bitset<COUNTRY_COUNT> guaranteed;
+    float ownAndAlliance = 0.0f;
+    const std::bitset<COUNTRY_COUNT>* guarantorsOf = nullptr;
+    // Its own standing: wars in season at its capital this month, its will to war, and what it
+    // is.
+    bool season = false;
+    int warWill = 50;
+    bool greatPower = false;
+    bool democratic = false;
+    int government = -1;
+    int defenseLobby = 0;
   };
   SWarFacts GetWarFacts() const;
   // EvaluateWar with the facts read once by a caller that weighs every country in turn.
@@ -834,6 +845,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // EvaluateWar with the facts read once (null: each read when it is needed).
   float EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
                       const SWarFacts* facts, bool declarable);
+  // The standing part of the war facts.
+  void ReadWarStanding(SWarFacts& facts) const;
   // The war value of a partner's wars to this country; false when they rule the partner out.
   bool PartnerWarValue(const CVXCountry& partner, float& w);
   // Ground strike and interdiction: the same score with their own values.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <typeinfo>
 
 #include "ai/Preferences.h"
@@ -327,9 +328,29 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
         facts.peaceTreaties.set(static_cast<size_t>(other));
   }
   facts.landUnits = HasLandUnits(*this);
+  facts.guarantorsOf = CVXDiplomacy::GuarantorsTable();
+  // The table holds the guarantees of the countries of the country table: whom this country
+  // guarantees, when it stands there, is read from it.
+  const bool listed =
+      m_pDiplomacy != nullptr && self >= 0 && self < COUNTRY_COUNT && Get(self) == this;
   for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (Guarantees(*this, id)) facts.guaranteed.set(static_cast<size_t>(id));
+    if (listed ? facts.guarantorsOf[id].test(static_cast<size_t>(self)) : Guarantees(*this, id))
+      facts.guaranteed.set(static_cast<size_t>(id));
+  facts.ownAndAlliance = OwnAndAllianceScore(*this);
+  ReadWarStanding(facts);
   return facts;
+}
+
+void CVXCountry::ReadWarStanding(SWarFacts& facts) const {
+  facts.warWill = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
+  const CProvince* capital = CProvince::GetProvince(m_Capital);
+  const int month = CVXGame::GetCurrentDate().month;
+  facts.season =
+      (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
+  facts.greatPower = IsGreatPower(GetCountryID());
+  facts.democratic = IsDemocratic();
+  facts.government = GetGovernmentType();
+  facts.defenseLobby = GetPolicy(kDefenseLobby);
 }
 
 float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
@@ -353,11 +374,12 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
       e >= 1
           ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
           : 0.0f;
-  const int warWill = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
-  const CProvince* capital = CProvince::GetProvince(m_Capital);
-  const int month = CVXGame::GetCurrentDate().month;
-  const bool season =
-      (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
+  // Made only when no facts are given.
+  std::optional<SWarFacts> read;
+  if (facts == nullptr) ReadWarStanding(read.emplace());
+  const SWarFacts& own = facts != nullptr ? *facts : *read;
+  const int warWill = own.warWill;
+  const bool season = own.season;
   // Out of season only a guarantee to honour plans a war: a country that guarantees nobody has
   // none, and the target's wars go unread.
   if (facts != nullptr && facts->guaranteed.none() && (!season || warWill <= 0)) return -1.0f;
@@ -368,13 +390,13 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   int warTermCount = 0;
   // The target's enemies do not change while the war is weighed.
   const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
-  // Most targets are at war with nobody but the rebels, whom the walk leaves out, as it leaves
-  // out id 0: then it is not made id by id.
+  // The walk leaves out the rebels and id 0, and visits only the target's enemies.
   std::bitset<COUNTRY_COUNT> walked = targetsEnemies;
   walked.reset(0).reset(REBEL_COUNTRY);
-  const bool anyEnemies = walked.any();
-  for (int k = 1; anyEnemies && k <= 184; ++k) {
-    if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
+  // Out of season a war is planned only to honour a guarantee to one of those enemies.
+  if (facts != nullptr && (!season || warWill <= 0) && (facts->guaranteed & walked).none())
+    return -1.0f;
+  ForEachId(walked, [&](int k) {
     if (IsEnemy(k)) commonEnemy = true;
     const CVXWar* war = WarBetween(k, target);
     if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
@@ -390,7 +412,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     }
     if (ProtectVal(*this, k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
       serious = true;
-  }
+  });
   if (!guarantee) {
     if (!season || warWill <= 0) return -1.0f;
     const int master = MasterOf(*t);
@@ -398,29 +420,34 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     if (commonEnemy) return -1.0f;
   }
 
+  static const std::bitset<COUNTRY_COUNT> kNone;
   const float theirs =
-      AlliedMilitaryScore(*t, false, this, ourEnemies ? *ourEnemies : EnemiesOf(*this));
-  const float ours = AlliedMilitaryScore(*this, true, t, targetsEnemies);
+      facts ? AlliedMilitaryScoreFrom(OwnAndAllianceScore(*t), *t, facts->guarantorsOf[target],
+                                      this, facts->enemies)
+            : AlliedMilitaryScore(*t, false, this, ourEnemies ? *ourEnemies : EnemiesOf(*this));
+  const float ours =
+      facts ? AlliedMilitaryScoreFrom(facts->ownAndAlliance, *this, kNone, t, targetsEnemies)
+            : AlliedMilitaryScore(*this, true, t, targetsEnemies);
   const float r = ours != 0.0f ? theirs / ours : 0.0f;
-  const bool greatPowers = IsGreatPower(self) && IsGreatPower(target);
-  if (IsDemocratic()) {
+  const bool greatPowers = own.greatPower && IsGreatPower(target);
+  if (own.democratic) {
     if (t->IsDemocratic()) b -= 150.0f;
-    const float lobby = static_cast<float>(GetPolicy(kDefenseLobby) - 4);
+    const float lobby = static_cast<float>(own.defenseLobby - 4);
     // Against a country of no strength at all the lobby alone decides.
     float f = r > 0.0f ? std::min(1.0f / r, lobby) : lobby;
-    if (!IsGreatPower(self)) f = std::min(f, 1.0f);
+    if (!own.greatPower) f = std::min(f, 1.0f);
     b += f * t->m_Belligerence;
   } else if (t->m_LandScore < 0.2f && r < 1.0f) {
     b += 50.0f;
   }
   if (m_pAlliance != nullptr && m_pAlliance->GetLeader() != self)
-    b -= IsDemocratic() ? 300.0f : 75.0f;
+    b -= own.democratic ? 300.0f : 75.0f;
   if (!m_Neighbours[target]) b -= greatPowers ? 50.0f : 200.0f;
 
-  float v = b + 10.0f * static_cast<float>(IdeologyGap(*this, *t));
-  if (GetGovernmentType() == 0)
+  float v = b + 10.0f * static_cast<float>(std::abs(own.government - t->GetGovernmentType()));
+  if (own.government == 0)
     v += 20.0f;
-  else if (GetGovernmentType() == 1)
+  else if (own.government == 1)
     v += 10.0f;
   if (e >= 1) v += eradicate;
   v -= static_cast<float>(ProtectVal(*this, target) + BefriendVal(*this, target));
@@ -431,7 +458,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     q = 0.5f;
   else if (r > 1.0f)
     q = (r - 1.0f) * 10.0f + r;
-  float result = (5.0f * static_cast<float>(GetPolicy(kDefenseLobby)) - 25.0f + v) / q;
+  float result = (5.0f * static_cast<float>(own.defenseLobby) - 25.0f + v) / q;
   if (guarantee) result += 100.0f * static_cast<float>(Aggressiveness());
   if (!serious) result *= 0.25f;
   if (AmIAtWar()) result *= 0.5f;

@@ -164,13 +164,15 @@ bool CVXCountry::CanPerformDiplomaticAction(VLTDiplomacyAction action, int type,
 bool CVXCountry::CanWeDeclareWar(CVXCountryID target, bool skipTreaties) {
   if (target == 0 || target == REBEL_COUNTRY) return false;
   if (m_pDiplomacy == nullptr) return false;
-  if (m_pDiplomacy->AreWeAllied(target)) return false;
-  if (m_pDiplomacy->HasAccessWith(target)) return false;
+  // Every flag asked is one of the same record (none for an id out of range).
+  const CVXDipRelation* relation = m_pDiplomacy->GetRelation(target);
+  if (relation != nullptr && (relation->m_bAllied || relation->m_bAccess)) return false;
   if (target == GetCountryID()) return false;
-  if (AmIAtWarWith(target) || m_pDiplomacy->AmIDeclaringWarUpon(target)) return false;
-  if (HasWarpact(target)) return false;
+  if (relation != nullptr &&
+      (relation->m_bAtWar || relation->m_bDeclaringWar || relation->m_bSameSide))
+    return false;
   if (skipTreaties) return true;
-  if (m_pDiplomacy->HaveNonAggressionPact(target)) return false;
+  if (relation != nullptr && relation->m_bNonAggression) return false;
   const CVXCountry* other = Get(target);
   if (other == nullptr) return false;
   if (MasterOf(*other) == GetCountryID()) return false;

@@ -79,29 +79,40 @@ float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCoun
   return AlliedMilitaryScore(*this, leaveOutGuarantors, enemy, EnemiesOf(*enemy));
 }
 
+float OwnAndAllianceScore(const CVXCountry& country) {
+  return OwnScores(country) + AllianceScores(country.m_pAlliance, country.GetCountryID());
+}
+
 float AlliedMilitaryScore(const CVXCountry& country, bool leaveOutGuarantors,
                           const CVXCountry* enemy,
                           const std::bitset<COUNTRY_COUNT>& enemiesOfEnemy) {
+  static const std::bitset<COUNTRY_COUNT> kNone;
+  const float ownAndAlliance = OwnAndAllianceScore(country);
+  return AlliedMilitaryScoreFrom(
+      ownAndAlliance, country,
+      leaveOutGuarantors ? kNone : CVXDiplomacy::GuarantorsOf(country.GetCountryID()), enemy,
+      enemiesOfEnemy);
+}
+
+float AlliedMilitaryScoreFrom(float ownAndAlliance, const CVXCountry& country,
+                              const std::bitset<COUNTRY_COUNT>& guarantors, const CVXCountry* enemy,
+                              const std::bitset<COUNTRY_COUNT>& enemiesOfEnemy) {
   const int self = country.GetCountryID();
-  float score = OwnScores(country) + AllianceScores(country.m_pAlliance, self);
-  // Only the guarantors (from the kept index) and the enemy's enemies can add anything: the
-  // others are skipped unread, and the rest are added in the order of their ids as before.
-  std::bitset<COUNTRY_COUNT> guarantors;
-  if (!leaveOutGuarantors) guarantors = CVXDiplomacy::GuarantorsOf(self);
+  float score = ownAndAlliance;
+  // Only the guarantors and the enemy's enemies can add anything: the others are skipped
+  // unread, and the rest are added in the order of their ids. The rebels are never counted;
+  // every enemy's set holds them.
   std::bitset<COUNTRY_COUNT> candidates = guarantors;
   if (enemy != nullptr) candidates |= enemiesOfEnemy;
-  // The rebels are never counted; every enemy's set holds them. Without another candidate (most
-  // often) the ids are not walked one by one.
-  const bool anyCandidates = std::bitset<COUNTRY_COUNT>(candidates).reset(REBEL_COUNTRY).any();
-  for (int id = 0; anyCandidates && id < REBEL_COUNTRY; ++id) {
-    if (!candidates.test(static_cast<size_t>(id))) continue;
+  candidates.reset(REBEL_COUNTRY);
+  ForEachId(candidates, [&](int id) {
     const CVXCountry* other = CVXCountry::Get(id);
-    if (other == nullptr || id == self || country.IsAllied(id)) continue;
+    if (other == nullptr || id == self || country.IsAllied(id)) return;
     if (guarantors.test(static_cast<size_t>(id))) {
       score += OwnScores(*other) + AllianceScores(other->m_pAlliance, id);
-      continue;
+      return;
     }
     if (enemy != nullptr && enemy->IsEnemy(id)) score += OwnScores(*other);
-  }
+  });
   return score;
 }

@@ -299,6 +299,10 @@ void CVXDiplomacy::GuaranteesChanged() { ++gGuaranteeGeneration; }
 const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::GuarantorsOf(int country) {
   static const std::bitset<COUNTRY_COUNT> kNone;
   if (country < 0 || country >= COUNTRY_COUNT) return kNone;
+  return GuarantorsTable()[country];
+}
+
+const std::bitset<COUNTRY_COUNT>* CVXDiplomacy::GuarantorsTable() {
   if (std::memcmp(gIndexedCountries, CVXCountry::_pCountry, sizeof gIndexedCountries) != 0) {
     std::memcpy(gIndexedCountries, CVXCountry::_pCountry, sizeof gIndexedCountries);
     GuaranteesChanged();
@@ -335,7 +339,7 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::GuarantorsOf(int country) {
           kept.countries[g.country].set(static_cast<size_t>(g.guarantor));
     }
   }
-  return kept.countries[country];
+  return kept.countries;
 }
 
 bool CVXDiplomacy::HaveNonAggressionPact(int country) const {

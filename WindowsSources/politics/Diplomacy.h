@@ -152,6 +152,9 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   // countries' records is what costs. A guarantee date set, a diplomacy made or deleted, or a
   // country table changed makes it anew.
   static const std::bitset<COUNTRY_COUNT>& GuarantorsOf(int country);
+  // GuarantorsOf of every country at once, by country id: for a caller that asks it of every
+  // country in a round in which no guarantee, diplomacy or country table changes.
+  static const std::bitset<COUNTRY_COUNT>* GuarantorsTable();
   // The kept guarantors are stale (the setter, the diplomacies' making and deletion call it).
   static void GuaranteesChanged();
   bool HaveNonAggressionPact(int country) const;

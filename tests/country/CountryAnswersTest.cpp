@@ -243,6 +243,111 @@ TEST_F(AnswersTest, OutOfSeasonOnlyAGuaranteeToHonourPlansAWar) {
   EXPECT_NE(alone, -1.0f);
 }
 
+// Weighed from the round's facts, both sides' strengths come out as read afresh. Country 1 weighs
+// a war on 4 in spring; land scores 1, 2, 4, 8 and 16 for countries 1-5 keep every sum exact.
+// The target's side: its own, its alliance's, its guarantors' with their alliances', and the
+// evaluator's enemies'. The evaluator's side: its own, its alliance's and the target's enemies'.
+TEST_F(AnswersTest, TheRoundsFactsSumBothSidesAsReadAfresh) {
+  const struct {
+    const char* name;
+    std::initializer_list<int> alliance;  // members of one alliance
+    std::initializer_list<int> wars;      // pairs at war
+    bool guarantee;                       // 5 guarantees 4
+    float theirs;
+    float ours;
+  } cases[] = {
+      {"alone", {}, {}, false, 8.0f, 1.0f},
+      {"a guarantor", {}, {}, true, 8.0f + 16.0f, 1.0f},
+      {"the target's ally", {4, 3}, {}, false, 8.0f + 4.0f, 1.0f},
+      {"the guarantor's ally", {5, 2}, {}, true, 8.0f + 16.0f + 2.0f, 1.0f},
+      {"the evaluator's enemy", {}, {1, 2}, false, 8.0f + 2.0f, 1.0f},
+      {"the evaluator's ally and the target's enemy",
+       {1, 2},
+       {4, 3},
+       false,
+       8.0f,
+       1.0f + 2.0f + 4.0f},
+      {"an enemy of both", {}, {1, 3, 4, 3}, false, 8.0f + 4.0f, 1.0f + 4.0f},
+  };
+  GiveArmy(1);
+  C(1)->m_Neighbours[4] = true;
+  Today(1937, 4, 10);
+  for (const auto& c : cases) {
+    for (int id = 1; id <= 5; ++id) {
+      C(id)->m_LandScore = static_cast<float>(1 << (id - 1));
+      C(id)->m_NavalScore = C(id)->m_AirScore = 0.0f;
+      C(id)->m_pAlliance = nullptr;
+      for (int other = 1; other <= 5; ++other) SetWar(id, other, false);
+    }
+    Rel(5, 4).SetGuaranteeDate(c.guarantee ? CDate{0, 0, 3, 1937} : CDate{});
+    if (c.alliance.size() > 0) {
+      CVXAlliance* alliance = Alliance(c.alliance, false);
+      for (int id : c.alliance) C(id)->m_pAlliance = alliance;
+    }
+    CVXDipRelation::SetFlags();
+    for (auto it = c.wars.begin(); it != c.wars.end(); it += 2) SetWar(it[0], it[1], true);
+
+    const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+    EXPECT_EQ(facts.guarantorsOf[4], CVXDiplomacy::GuarantorsOf(4)) << c.name;
+    EXPECT_EQ(facts.ownAndAlliance, OwnAndAllianceScore(*C(1))) << c.name;
+    EXPECT_EQ(C(5)->GetWarFacts().guaranteed.test(4), c.guarantee) << c.name;
+    const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*C(4));
+    EXPECT_EQ(AlliedMilitaryScore(*C(4), false, C(1), facts.enemies), c.theirs) << c.name;
+    EXPECT_EQ(AlliedMilitaryScoreFrom(OwnAndAllianceScore(*C(4)), *C(4), facts.guarantorsOf[4],
+                                      C(1), facts.enemies),
+              c.theirs)
+        << c.name;
+    EXPECT_EQ(AlliedMilitaryScore(*C(1), true, C(4), targetsEnemies), c.ours) << c.name;
+    EXPECT_EQ(AlliedMilitaryScoreFrom(facts.ownAndAlliance, *C(1), {}, C(4), targetsEnemies),
+              c.ours)
+        << c.name;
+    vxsrand(9);
+    const float alone = C(1)->EvaluateWar(4);
+    vxsrand(9);
+    EXPECT_EQ(C(1)->EvaluateWar(4, facts), alone) << c.name;
+  }
+}
+
+// The round's facts hold the evaluator's standing as it is when they are read: wars in season
+// at its capital this month, its will to war, that it is a great power, its ideology (3-6
+// democratic) and its defence lobby; weighed with them a war comes out as without them.
+TEST_F(AnswersTest, TheRoundsFactsHoldTheEvaluatorsStanding) {
+  GiveArmy(1);
+  C(1)->m_Neighbours[4] = true;
+  C(1)->m_Capital = A1;
+  const struct {
+    int month;
+    int y;
+    int ideology;
+    int lobby;
+    int war;
+    bool season;
+    bool democratic;
+  } cases[] = {
+      {4, 3299, 0, 5, 50, true, false}, {7, 3299, 0, 5, 50, false, false},
+      {7, 3300, 1, 7, 80, true, false}, {4, 3299, 4, 9, 60, true, true},
+      {5, 3299, 3, 2, 0, true, true},   {2, 3299, 6, 1, 70, false, true},
+  };
+  for (const auto& c : cases) {
+    Today(1937, c.month, 10);
+    P(A1).SetPoints(CMapPoint{0, 0}, CMapPoint{100, c.y});
+    dw::SetIdeology(1, c.ideology);
+    dw::SetSlider(1, POLICY_DEFENSE_LOBBY, c.lobby);
+    Prefs(1).m_War = c.war;
+    const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+    EXPECT_EQ(facts.season, c.season) << c.month << " " << c.y;
+    EXPECT_EQ(facts.warWill, c.war);
+    EXPECT_TRUE(facts.greatPower);
+    EXPECT_EQ(facts.democratic, c.democratic) << c.ideology;
+    EXPECT_EQ(facts.government, c.ideology);
+    EXPECT_EQ(facts.defenseLobby, c.lobby);
+    vxsrand(9);
+    const float alone = C(1)->EvaluateWar(4);
+    vxsrand(9);
+    EXPECT_EQ(C(1)->EvaluateWar(4, facts), alone) << c.month << " " << c.ideology;
+  }
+}
+
 // Without a guarantee a war is planned in months 3 to 5, or in any month by a country whose
 // capital lies beyond map y 3299.
 TEST_F(AnswersTest, WarsArePlannedInSpringUnlessTheCapitalLiesFarSouth) {

@@ -27,6 +27,7 @@ class GuarantorsTest : public DatedDiplomacyFixture {
     for (int id = 0; id < COUNTRY_COUNT; ++id)
       if (bits.test(static_cast<size_t>(id))) ids.insert(id);
     EXPECT_EQ(ids, Fresh(country));
+    EXPECT_EQ(CVXDiplomacy::GuarantorsTable()[country], bits) << "the table of all countries";
     return ids;
   }
 };
