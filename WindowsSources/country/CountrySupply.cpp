@@ -248,7 +248,7 @@ float CVXCountry::SeaRouteEffectivity(int id, CProvince& from, CProvince& to, in
       !path->IsEmpty() && &path->Tail().Get() == &to && &path->Head().Get() == &from;
   if (!reusable) {
     path->RemoveAll();
-    path->Find(nullptr, from, to);
+    path->FindWithoutUnit(from, to);
     path->AddHead(from);
   }
   const int n = path->GetSize();

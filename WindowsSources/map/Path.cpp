@@ -113,6 +113,42 @@ bool CVXPathHeap::HasPriority(CProvince* a, CProvince* b) {
   return b->_PathEstimate > a->_PathEstimate;
 }
 
+namespace {
+inline bool Before(const CProvince* a, const CProvince* b) {
+  return b->_PathEstimate > a->_PathEstimate;
+}
+}  // namespace
+
+void CVXPathHeap::InsertByEstimate(CProvince* item) {
+  if (_Count >= _Capacity) _AssertRelease("Heap full (capacity %d)", _Capacity);
+  int i = ++_Count;
+  while (i > 1 && Before(item, _pArray[i / 2])) {
+    _pArray[i] = _pArray[i / 2];
+    i /= 2;
+  }
+  _pArray[i] = item;
+}
+
+CProvince* CVXPathHeap::RemoveFirstByEstimate() {
+  if (_Count == 0) return nullptr;
+  CProvince* first = _pArray[1];
+  CProvince* last = _pArray[_Count];
+  --_Count;
+  int i = 1;
+  if (_Count >= 2) {
+    for (;;) {
+      int child = 2 * i;
+      if (child < _Count && Before(_pArray[child + 1], _pArray[child])) ++child;
+      if (Before(last, _pArray[child])) break;
+      _pArray[i] = _pArray[child];
+      i = child;
+      if (i > _Count / 2) break;
+    }
+  }
+  _pArray[i] = last;
+  return first;
+}
+
 // ---- The search ------------------------------------------------------------------------------
 
 bool CVXPath::Find(CVXUnit* unit, CProvince& from, CProvince& to) {
@@ -486,6 +522,60 @@ bool CVXQuickConvoyPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvin
                                        CProvince& next, Adjacent& link) {
   if (&next != &target && !next.IsWater()) return false;
   return CVXPath::IsValidTarget(unit, target, current, next, link);
+}
+
+bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
+  // Find's loop with no unit: IsValidArgument and IsTargetReached of the base, IsValidTarget of
+  // this kind and the base's without a unit's checks (no guard, no controllers, no crossing
+  // refused), the base's CalcCost without surcharge, the base's estimate, no NewHead.
+  RemoveAll();
+  if (!CVXPath::IsValidArgument(nullptr, from, to)) return false;
+  const int target = to.GetNumber();
+  const float landWeight = LANDPATH_PROV_WEIGHT;
+  const float waterWeight = NAVALPATH_PROV_WEIGHT;
+  auto estimate = [&](const CProvince& p) {
+    return CVXCountry::GetDistance(p.GetNumber(), target) *
+           (p.IsWater() ? waterWeight : landWeight);
+  };
+  NewSearch();
+  Touch(from);
+  from._pPathPrevious = nullptr;
+  from._PathCost = 0.0f;
+  from._PathEstimate = estimate(from);
+  _Heap.InsertByEstimate(&from);
+  from._InSearch = 1;
+  CProvince* reached = nullptr;
+  while (!_Heap.IsEmpty()) {
+    CProvince* c = _Heap.RemoveFirstByEstimate();
+    c->_InSearch = 0;
+    if (c->GetNumber() == target) {
+      reached = c;
+      break;
+    }
+    const int count = c->GetUsableNeighborCount();
+    for (int i = 0; i < count; ++i) {
+      const Adjacent& link = c->GetNeighborRecord(i);
+      CProvince* n = CProvince::GetProvince(link.neighbor);
+      if (n == nullptr) continue;
+      if (n != &to && !n->IsWater()) continue;
+      if (n == c->_pPathPrevious) continue;
+      if (n->GetNumber() <= 0 || n->GetNumber() >= PROVINCE_ROWS || n->IsOffMap()) continue;
+      const float g = c->_PathCost + TerrainStepCost(*n, link, 0.5f);
+      if (Reached(*n) && !(g < n->_PathCost)) continue;
+      Touch(*n);
+      n->_pPathPrevious = c;
+      n->_PathCost = g;
+      n->_PathEstimate = g + estimate(*n);
+      if (n->_InSearch) continue;
+      _Heap.InsertByEstimate(n);
+      n->_InSearch = 1;
+    }
+  }
+  if (reached != nullptr && reached->_pPathPrevious != nullptr) ConstructPath(*reached);
+  for (int i = 0; i < gTouchedCount; ++i) ResetFields(*gTouched[i]);
+  gTouchedCount = 0;
+  _Heap.Erase();
+  return reached != nullptr;
 }
 
 bool CVXFriendlySeaPath::IsTargetReached(CVXUnit*, CProvince&, CProvince& current) {

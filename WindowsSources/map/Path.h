@@ -21,6 +21,10 @@ class CVXPathHeap : public CHeap<CProvince*> {
  public:
   explicit CVXPathHeap(int capacity) : CHeap<CProvince*>(capacity) {}
   bool HasPriority(CProvince* a, CProvince* b) override;
+  // Insert and RemoveFirst with this heap's own order called directly: the same places, moves
+  // and comparisons, for the searches that run most.
+  void InsertByEstimate(CProvince* item);
+  CProvince* RemoveFirstByEstimate();
 };
 
 class CVXPath : public CList<CProvince&> {
@@ -129,6 +133,9 @@ class CVXConvoyPath : public CVXPath {
 class CVXQuickConvoyPath : public CVXPath {
  public:
   bool IsValidTarget(CVXUnit*, CProvince&, CProvince&, CProvince&, Adjacent&) override;
+  // Find(nullptr, from, to) with this kind's answers written into the loop: the same route,
+  // the same search fields left behind.
+  bool FindWithoutUnit(CProvince& from, CProvince& to);
 };
 
 // A uniform-cost search for the nearest province that passes a subclass's goal test.
