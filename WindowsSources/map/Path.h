@@ -133,8 +133,9 @@ class CVXConvoyPath : public CVXPath {
 class CVXQuickConvoyPath : public CVXPath {
  public:
   bool IsValidTarget(CVXUnit*, CProvince&, CProvince&, CProvince&, Adjacent&) override;
-  // Find(nullptr, from, to) with this kind's answers written into the loop: the same route,
-  // the same search fields left behind.
+  // Find(nullptr, from, to) of provinces of the slots, with this kind's answers written into
+  // the loop over steps read once from the map: the same route, the provinces' search fields
+  // left as they were.
   bool FindWithoutUnit(CProvince& from, CProvince& to);
 };
 

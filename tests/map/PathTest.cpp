@@ -464,6 +464,81 @@ TEST_F(PathWorld, TheQuickConvoySearchWithoutUnitFindsTheGenericRoute) {
   ExpectCleanFields();
 }
 
+TEST_F(PathWorld, TheQuickConvoySearchWithoutUnitSeesEveryChangeOfTheMap) {
+  using namespace fx;
+  constexpr int Q_START = 70, Q_LEFT = 71, Q_RIGHT = 72, Q_END = 73;
+  for (int id : {Q_START, Q_LEFT, Q_RIGHT, Q_END}) Sea(id, 500, 110);
+  Link(Q_START, {N(Q_LEFT), N(Q_RIGHT)});
+  Link(Q_LEFT, {N(Q_START), N(Q_END)});
+  Link(Q_RIGHT, {N(Q_START), N(Q_END)});
+  Link(Q_END, {N(Q_LEFT), N(Q_RIGHT)});
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    int from, to;
+    bool found;
+    std::vector<int> route;
+  };
+  const Change changes[] = {
+      {"as built", [] {}, SEA_ATL1, SEA_NORTH, true, {SEA_ATL2, SEA_NORTH}},
+      {"a neighbour record",
+       [] {
+         Link(SEA_ATL1, {N(A1), N(SEA_NORTH)});
+       },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_NORTH}},
+      {"the records again",
+       [] {
+         Link(SEA_ATL1, {N(A1), N(SEA_ATL2)});
+       },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL2, SEA_NORTH}},
+      {"off the map", [] { P(SEA_ATL2).SetOffMap(true); }, SEA_ATL1, SEA_NORTH, false, {}},
+      {"on the map",
+       [] { P(SEA_ATL2).SetOffMap(false); },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL2, SEA_NORTH}},
+      {"sea made land",
+       [] { P(SEA_ATL2).SetTerrain(TERRAIN_PLAINS); },
+       SEA_ATL1,
+       SEA_NORTH,
+       false,
+       {}},
+      {"land made sea",
+       [] { P(SEA_ATL2).SetTerrain(TERRAIN_OCEAN); },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL2, SEA_NORTH}},
+      {"equal ways, no estimate: the first record", [] {}, Q_START, Q_END, true, {Q_LEFT, Q_END}},
+      // LEFT 1000 px from the end: its estimate, 1 + 6.6 * 0.002, comes after RIGHT's 1.
+      {"a unit point moved",
+       [] {
+         P(Q_LEFT).SetPoints(CMapPoint{1000, 0}, CMapPoint{});
+       },
+       Q_START,
+       Q_END,
+       true,
+       {Q_RIGHT, Q_END}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    CVXQuickConvoyPath quick, generic;
+    EXPECT_EQ(quick.FindWithoutUnit(P(c.from), P(c.to)), c.found);
+    EXPECT_EQ(Route(quick), c.route);
+    EXPECT_EQ(generic.Find(nullptr, P(c.from), P(c.to)), c.found);
+    EXPECT_EQ(Route(generic), c.route);
+  }
+  ExpectCleanFields();
+}
+
 TEST_F(PathWorld, ASearchWithoutEstimateNeverLoopsBackIntoItsStart) {
   // Without an estimate the start's key is 0. Around it: a cheap province 61, and 62, reached
   // more cheaply through 61 than directly. A step from 62 back into the start must not give the
