@@ -611,6 +611,8 @@ bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
   RemoveAll();
   if (!CVXPath::IsValidArgument(nullptr, from, to)) return false;
   const QuickTables& t = QuickTablesNow();
+  if (m_NoRouteFrom == &from && m_NoRouteTo == &to && m_NoRouteGeneration == t.generation)
+    return false;
   QuickSearch& q = gQuickSearch;
   if (++q.search == 0) {
     for (uint32_t& stamp : q.stamp) stamp = 0;
@@ -703,6 +705,11 @@ bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
   if (reached >= 0 && q.previous[reached] >= 0)
     for (int p = reached; q.previous[p] >= 0; p = q.previous[p])
       AddHead(CGameMapProvince::Province[p]);
+  if (reached < 0) {
+    m_NoRouteFrom = &from;
+    m_NoRouteTo = &to;
+    m_NoRouteGeneration = t.generation;
+  }
   return reached >= 0;
 }
 

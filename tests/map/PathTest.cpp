@@ -539,6 +539,33 @@ TEST_F(PathWorld, TheQuickConvoySearchWithoutUnitSeesEveryChangeOfTheMap) {
   ExpectCleanFields();
 }
 
+TEST_F(PathWorld, AQuickConvoyRouteNotFoundIsSoughtAgainAfterTheMapChanges) {
+  using namespace fx;
+  CVXQuickConvoyPath path;
+  P(SEA_ATL2).SetOffMap(true);
+  EXPECT_FALSE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  // The same ends again: no route, and nothing left of what the list held.
+  path.AddHead(P(A1));
+  EXPECT_FALSE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  EXPECT_TRUE(path.IsEmpty());
+  // Other ends are searched.
+  EXPECT_TRUE(path.FindWithoutUnit(P(SEA_NORTH), P(B4)));
+  EXPECT_EQ(Route(path), std::vector<int>({B4}));
+  EXPECT_FALSE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  // Costs alone never open a route: the answer stands while the map stays.
+  CTerrain::TerrainMoveCost[TERRAIN_OCEAN] = 0.5;
+  EXPECT_FALSE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  P(SEA_ATL2).SetOffMap(false);
+  EXPECT_TRUE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  EXPECT_EQ(Route(path), std::vector<int>({SEA_ATL2, SEA_NORTH}));
+  // A new link to the land is a change of the map too.
+  Link(SEA_ATL1, {N(A1)});
+  EXPECT_FALSE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  Link(SEA_ATL1, {N(A1), N(SEA_ATL2)});
+  EXPECT_TRUE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  ExpectCleanFields();
+}
+
 TEST_F(PathWorld, ASearchWithoutEstimateNeverLoopsBackIntoItsStart) {
   // Without an estimate the start's key is 0. Around it: a cheap province 61, and 62, reached
   // more cheaply through 61 than directly. A step from 62 back into the start must not give the
