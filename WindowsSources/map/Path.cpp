@@ -116,42 +116,6 @@ bool CVXPathHeap::HasPriority(CProvince* a, CProvince* b) {
   return b->_PathEstimate > a->_PathEstimate;
 }
 
-namespace {
-inline bool Before(const CProvince* a, const CProvince* b) {
-  return b->_PathEstimate > a->_PathEstimate;
-}
-}  // namespace
-
-void CVXPathHeap::InsertByEstimate(CProvince* item) {
-  if (_Count >= _Capacity) _AssertRelease("Heap full (capacity %d)", _Capacity);
-  int i = ++_Count;
-  while (i > 1 && Before(item, _pArray[i / 2])) {
-    _pArray[i] = _pArray[i / 2];
-    i /= 2;
-  }
-  _pArray[i] = item;
-}
-
-CProvince* CVXPathHeap::RemoveFirstByEstimate() {
-  if (_Count == 0) return nullptr;
-  CProvince* first = _pArray[1];
-  CProvince* last = _pArray[_Count];
-  --_Count;
-  int i = 1;
-  if (_Count >= 2) {
-    for (;;) {
-      int child = 2 * i;
-      if (child < _Count && Before(_pArray[child + 1], _pArray[child])) ++child;
-      if (Before(last, _pArray[child])) break;
-      _pArray[i] = _pArray[child];
-      i = child;
-      if (i > _Count / 2) break;
-    }
-  }
-  _pArray[i] = last;
-  return first;
-}
-
 // ---- The search ------------------------------------------------------------------------------
 
 bool CVXPath::Find(CVXUnit* unit, CProvince& from, CProvince& to) {

@@ -21,10 +21,6 @@ class CVXPathHeap : public CHeap<CProvince*> {
  public:
   explicit CVXPathHeap(int capacity) : CHeap<CProvince*>(capacity) {}
   bool HasPriority(CProvince* a, CProvince* b) override;
-  // Insert and RemoveFirst with this heap's own order called directly: the same places, moves
-  // and comparisons, for the searches that run most.
-  void InsertByEstimate(CProvince* item);
-  CProvince* RemoveFirstByEstimate();
 };
 
 class CVXPath : public CList<CProvince&> {

@@ -395,24 +395,6 @@ TEST_F(PathWorld, HeapTiesAndStaleKeys) {
   for (int id : {1, 2, 3, 4}) P(id)._PathEstimate = 0.0f;
 }
 
-TEST_F(PathWorld, TheHeapsDirectOrderMovesAsTheVirtualOne) {
-  // The same ties and the same stale key as above, through the direct calls.
-  for (int id : {1, 2, 3}) P(id)._PathEstimate = 5.0f;
-  CVXPath::_Heap.InsertByEstimate(&P(1));
-  CVXPath::_Heap.InsertByEstimate(&P(2));
-  CVXPath::_Heap.InsertByEstimate(&P(3));
-  EXPECT_EQ(CVXPath::_Heap.RemoveFirstByEstimate(), &P(1));
-  P(3)._PathEstimate = 1.0f;
-  P(4)._PathEstimate = 3.0f;
-  CVXPath::_Heap.InsertByEstimate(&P(4));
-  EXPECT_EQ(CVXPath::_Heap.RemoveFirstByEstimate(), &P(4));
-  // 2 comes down from the root past 3, whose key now is below it.
-  EXPECT_EQ(CVXPath::_Heap.RemoveFirstByEstimate(), &P(3));
-  EXPECT_EQ(CVXPath::_Heap.RemoveFirstByEstimate(), &P(2));
-  EXPECT_EQ(CVXPath::_Heap.RemoveFirstByEstimate(), nullptr);
-  for (int id : {1, 2, 3, 4}) P(id)._PathEstimate = 0.0f;
-}
-
 TEST_F(PathWorld, TheQuickConvoySearchWithoutUnitFindsTheGenericRoute) {
   using namespace fx;
   // Two seas of equal cost between Q_START and Q_END: the first neighbour record wins the tie,
