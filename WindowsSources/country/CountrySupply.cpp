@@ -214,6 +214,10 @@ void CVXCountry::DetermineTAEffectivity() {
   CProvince* homePort = PortOf(*home);
   const int lift =
       std::max(2, static_cast<int>(m_Transports) / 10 + static_cast<int>(m_PortCount) / 6);
+  // The land route's answer for every target from one flood: the prices of the areas do not
+  // change in this loop (the alliance and the areas' holders stay as they are).
+  CTAEffectivityCallback cost(*this);
+  CAreaReach reach(*home, cost);
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     const CVXCountry* other = Get(id);
     if (other == nullptr || !IsRealCountry(id) || AmIAtWarWith(id)) continue;
@@ -227,9 +231,7 @@ void CVXCountry::DetermineTAEffectivity() {
       m_TAEffectivity[id] = 1.0f;
       continue;
     }
-    CTAEffectivityCallback cost(*this);
-    CList<CVXOwnerArea*> areas;
-    if (CVXOwnerArea::FindBestPath(*home, *there, cost, areas)) {
+    if (reach.Reaches(*there)) {
       m_TAEffectivity[id] = 1.0f;
       continue;
     }
@@ -246,7 +248,7 @@ float CVXCountry::SeaRouteEffectivity(int id, CProvince& from, CProvince& to, in
       !path->IsEmpty() && &path->Tail().Get() == &to && &path->Head().Get() == &from;
   if (!reusable) {
     path->RemoveAll();
-    path->Find(nullptr, from, to);
+    path->FindWithoutUnit(from, to);
     path->AddHead(from);
   }
   const int n = path->GetSize();

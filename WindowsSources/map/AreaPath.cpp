@@ -1,5 +1,8 @@
-// The uniform-cost search over land owner areas and its cost objects.
+// The uniform-cost search over land owner areas, its cost objects, and its answers for many goals
+// from one flood.
 #include "map/AreaPath.h"
+
+#include <vector>
 
 #include "core/List.h"
 #include "country/Country.h"
@@ -83,4 +86,82 @@ bool CVXOwnerArea::FindBestPath(CVXOwnerArea& start, CVXOwnerArea& goal, CAreaCo
   }
   release();
   return true;
+}
+
+// ---- One start, many goals ----
+//
+// FindBestPath(start, goal) is true exactly when goal is start, or goal is a LAND area that is
+// one of these:
+//  - a neighbour of start that the cost object lets in (start's neighbours are priced, the goal
+//    among them);
+//  - a neighbour, other than start, of an area the search pops. A popped area's neighbours that
+//    are not closed are pushed, and the goal among them at cost 0 whatever its price, so once
+//    pushed the goal is popped sooner or later and the search ends true.
+// The popped areas, as long as the goal is not popped, are the LAND areas reached from start's
+// admitted neighbours through admitted LAND areas, never through start (closed from the outset;
+// start is among them only as a neighbour of itself). Which of them the search pops does not
+// depend on the goal until it pushes the goal, and then the answer is already true; the order
+// of pops and the costs' sums do not matter to the answer. So one flood of those areas, marking
+// their neighbours and start's admitted neighbours, answers every goal.
+
+namespace {
+
+uint64_t gReachStamp = 0;
+
+enum : uint8_t {
+  kPriced = 1,    // the cost object has been asked
+  kAdmitted = 2,  // and let it in
+  kFlooded = 4,   // one of the areas a search pops
+  kGoal = 8,      // a goal the search reaches
+};
+
+uint8_t& StateOf(CVXOwnerArea& area, uint64_t stamp) {
+  if (area._ReachStamp != stamp) {
+    area._ReachStamp = stamp;
+    area._ReachState = 0;
+  }
+  return area._ReachState;
+}
+
+bool Admitted(CVXOwnerArea& area, uint8_t& state, CAreaCostCallback& cost) {
+  if (!(state & kPriced)) {
+    state |= kPriced;
+    if (cost.Cost(area) >= 0.0f) state |= kAdmitted;
+  }
+  return (state & kAdmitted) != 0;
+}
+
+}  // namespace
+
+void CAreaReach::Flood() {
+  m_Stamp = ++gReachStamp;
+  std::vector<CVXOwnerArea*> queue;
+  auto enter = [&](CVXOwnerArea& area, uint8_t& state) {
+    if (state & kFlooded) return;
+    state |= kFlooded;
+    queue.push_back(&area);
+  };
+  for (auto it = m_Start.GetNeighbors().Head(); !it.IsNone(); it = it.Next()) {
+    CVXOwnerArea* a = (*it)->area;
+    if (a == nullptr || a->GetKind() != CVXOwnerArea::LAND) continue;
+    uint8_t& state = StateOf(*a, m_Stamp);
+    if (!Admitted(*a, state, m_Cost)) continue;
+    state |= kGoal;
+    enter(*a, state);
+  }
+  for (size_t i = 0; i < queue.size(); ++i) {
+    for (auto it = queue[i]->GetNeighbors().Head(); !it.IsNone(); it = it.Next()) {
+      CVXOwnerArea* b = (*it)->area;
+      if (b == nullptr || b->GetKind() != CVXOwnerArea::LAND || b == &m_Start) continue;
+      uint8_t& state = StateOf(*b, m_Stamp);
+      state |= kGoal;
+      if (Admitted(*b, state, m_Cost)) enter(*b, state);
+    }
+  }
+}
+
+bool CAreaReach::Reaches(CVXOwnerArea& goal) {
+  if (&goal == &m_Start) return true;
+  if (m_Stamp == 0 || m_Stamp != gReachStamp) Flood();
+  return goal._ReachStamp == m_Stamp && (goal._ReachState & kGoal) != 0;
 }

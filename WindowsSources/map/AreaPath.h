@@ -1,6 +1,8 @@
 #pragma once
 // The search over land owner areas: the cheapest chain of land areas from one area to another,
 // priced (or refused) area by area by a cost object.
+#include <cstdint>
+
 #include "core/DynamicHeap.h"
 
 class CVXOwnerArea;
@@ -30,6 +32,24 @@ class CMilAccessAreaCostCallback : public CAreaCostCallback {
   explicit CMilAccessAreaCostCallback(CVXCountry* country) : m_pCountry(country) {}
   float Cost(CVXOwnerArea& area) override;
   CVXCountry* m_pCountry;
+};
+
+// The answers of CVXOwnerArea::FindBestPath from one start under one cost object, for any number
+// of goals, from one flood over the areas. The cost object must answer the same for an area
+// while the reach is used, and the areas and their neighbours must not change. A later reach
+// takes over the areas' marks: this one then floods again when asked.
+class CAreaReach {
+ public:
+  CAreaReach(CVXOwnerArea& start, CAreaCostCallback& cost) : m_Start(start), m_Cost(cost) {}
+  // What FindBestPath(start, goal, cost, path) returns.
+  bool Reaches(CVXOwnerArea& goal);
+
+ private:
+  void Flood();
+
+  CVXOwnerArea& m_Start;
+  CAreaCostCallback& m_Cost;
+  uint64_t m_Stamp = 0;  // 0 until flooded
 };
 
 // One node of the area search.

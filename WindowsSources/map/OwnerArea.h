@@ -79,6 +79,10 @@ class CVXOwnerArea {
   CList<CConvoy*>& GetEndingConvoys() { return _Convoys[1]; }
 
   uint8_t _Visited = 0;
+  // The marks of the latest CAreaReach that met the area (map/AreaPath.cpp): valid while the
+  // stamp is that reach's.
+  uint64_t _ReachStamp = 0;
+  uint8_t _ReachState = 0;
 
   static CList<CVXSeaArea*> _SeaList;
   static CList<CVXLakeArea*> _LakeList;

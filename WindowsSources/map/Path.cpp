@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "ai/Preferences.h"
 #include "country/Country.h"
+#include "map/Generations.h"
 #include "map/MapLinks.h"
+#include "map/PointDistance.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
 #include "military/LandUnit.h"
@@ -486,6 +489,192 @@ bool CVXQuickConvoyPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvin
                                        CProvince& next, Adjacent& link) {
   if (&next != &target && !next.IsWater()) return false;
   return CVXPath::IsValidTarget(unit, target, current, next, link);
+}
+
+namespace {
+
+// What the quick convoy search without a unit reads of the map, laid out by slot: built from the
+// provinces when their route data has changed since (map/Generations.h).
+struct QuickStep {
+  int32_t slot;     // the neighbour's slot, -1 when the record names none
+  uint8_t kind;     // kNever, kWater or kTargetOnly
+  uint8_t terrain;  // the neighbour's terrain, as the step cost clamps it
+  float crossing;   // what the crossing adds to the step: 0.5, 0.75 or nothing
+};
+enum : uint8_t { kNever = 0, kWater = 1, kTargetOnly = 2 };
+
+struct QuickTables {
+  uint64_t generation = 0;
+  bool built = false;
+  std::vector<int32_t> first;  // by slot: its steps are first[s] .. first[s + 1] - 1
+  std::vector<QuickStep> steps;
+  std::vector<int32_t> number;
+  std::vector<uint8_t> water;
+  std::vector<CMapPoint> point;
+};
+QuickTables gQuick;
+
+// The search's own fields by slot, beside the provinces' (which it leaves as they are: 0).
+struct QuickSearch {
+  uint32_t stamp[MAP_PROVINCE_SLOTS];
+  int32_t previous[MAP_PROVINCE_SLOTS];
+  float cost[MAP_PROVINCE_SLOTS];
+  float estimate[MAP_PROVINCE_SLOTS];
+  uint8_t open[MAP_PROVINCE_SLOTS];
+  int32_t heap[PROVINCE_ROWS + 1];
+  uint32_t search = 0;
+};
+QuickSearch gQuickSearch;
+
+const QuickTables& QuickTablesNow() {
+  const uint64_t generation = ProvinceRouteDataGeneration();
+  if (gQuick.built && gQuick.generation == generation) return gQuick;
+  QuickTables& t = gQuick;
+  t.first.assign(MAP_PROVINCE_SLOTS + 1, 0);
+  t.steps.clear();
+  t.number.assign(MAP_PROVINCE_SLOTS, 0);
+  t.water.assign(MAP_PROVINCE_SLOTS, 0);
+  t.point.assign(MAP_PROVINCE_SLOTS, CMapPoint{});
+  for (int s = 0; s < MAP_PROVINCE_SLOTS; ++s) {
+    t.first[s] = static_cast<int32_t>(t.steps.size());
+    const CProvince& c = CGameMapProvince::Province[s];
+    t.number[s] = c.GetNumber();
+    t.water[s] = c.IsWater() ? 1 : 0;
+    t.point[s] = c.GetUnitPoint();
+    for (int i = 0; i < c.GetUsableNeighborCount(); ++i) {
+      const Adjacent& link = c.GetNeighborRecord(i);
+      QuickStep step{-1, kNever, 0, 0.0f};
+      if (const CProvince* n = CProvince::GetProvince(link.neighbor)) {
+        step.slot = static_cast<int32_t>(Slot(*n));
+        const bool usable = n->GetNumber() > 0 && n->GetNumber() < PROVINCE_ROWS && !n->IsOffMap();
+        step.kind = !usable ? kNever : n->IsWater() ? kWater : kTargetOnly;
+        step.terrain = static_cast<uint8_t>(std::clamp(n->GetTerrain(), 0, TERRAIN_COUNT - 1));
+        if (link.crossing == CROSSING_RIVER)
+          step.crossing = 0.5f;
+        else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL)
+          step.crossing = 0.75f;
+      }
+      t.steps.push_back(step);
+    }
+  }
+  t.first[MAP_PROVINCE_SLOTS] = static_cast<int32_t>(t.steps.size());
+  t.generation = generation;
+  t.built = true;
+  return t;
+}
+
+}  // namespace
+
+bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
+  // Find's search with no unit: IsValidArgument and IsTargetReached of the base, IsValidTarget
+  // of this kind and the base's without a unit's checks (no guard, no controllers, no crossing
+  // refused), the base's CalcCost without surcharge (TerrainStepCost), the base's estimate
+  // (CVXCountry::GetDistance's measure), no NewHead; the same open set, by the same moves and
+  // comparisons. Its fields lie in arrays by slot instead of in the provinces, whose fields
+  // are 0 outside a search: a province counts as reached exactly when this search stamped it.
+  RemoveAll();
+  if (!CVXPath::IsValidArgument(nullptr, from, to)) return false;
+  const QuickTables& t = QuickTablesNow();
+  if (m_NoRouteFrom == &from && m_NoRouteTo == &to && m_NoRouteGeneration == t.generation)
+    return false;
+  QuickSearch& q = gQuickSearch;
+  if (++q.search == 0) {
+    for (uint32_t& stamp : q.stamp) stamp = 0;
+    q.search = 1;
+  }
+  const uint32_t search = q.search;
+  float terrainCost[TERRAIN_COUNT];
+  for (int k = 0; k < TERRAIN_COUNT; ++k) {
+    float c = static_cast<float>(CTerrain::TerrainMoveCost[k]);
+    if (c <= 0.00001f) c = 1.0f;
+    terrainCost[k] = c;
+  }
+  const int targetSlot = static_cast<int>(Slot(to));
+  const int target = to.GetNumber();
+  const bool targetIsSlot = IsProvinceSlot(target);
+  const float landWeight = LANDPATH_PROV_WEIGHT;
+  const float waterWeight = NAVALPATH_PROV_WEIGHT;
+  auto estimate = [&](int s) {
+    const int a = t.number[s];
+    float distance = 0.0f;
+    if (a != target && IsProvinceSlot(a) && targetIsSlot)
+      distance = PointDistance(t.point[a], t.point[target]);
+    return distance * (t.water[s] ? waterWeight : landWeight);
+  };
+  int count = 0;
+  auto before = [&](int a, int b) { return q.estimate[b] > q.estimate[a]; };
+  auto insert = [&](int item) {
+    if (count >= PROVINCE_ROWS) _AssertRelease("Heap full (capacity %d)", PROVINCE_ROWS);
+    int i = ++count;
+    while (i > 1 && before(item, q.heap[i / 2])) {
+      q.heap[i] = q.heap[i / 2];
+      i /= 2;
+    }
+    q.heap[i] = item;
+  };
+  auto removeFirst = [&] {
+    const int first = q.heap[1];
+    const int last = q.heap[count];
+    --count;
+    int i = 1;
+    if (count >= 2) {
+      for (;;) {
+        int child = 2 * i;
+        if (child < count && before(q.heap[child + 1], q.heap[child])) ++child;
+        if (before(last, q.heap[child])) break;
+        q.heap[i] = q.heap[child];
+        i = child;
+        if (i > count / 2) break;
+      }
+    }
+    q.heap[i] = last;
+    return first;
+  };
+  const int start = static_cast<int>(Slot(from));
+  q.stamp[start] = search;
+  q.previous[start] = -1;
+  q.cost[start] = 0.0f;
+  q.estimate[start] = estimate(start);
+  insert(start);
+  q.open[start] = 1;
+  int reached = -1;
+  while (count > 0) {
+    const int c = removeFirst();
+    q.open[c] = 0;
+    if (t.number[c] == target) {
+      reached = c;
+      break;
+    }
+    const int previous = q.previous[c];
+    const float here = q.cost[c];
+    for (int e = t.first[c]; e < t.first[c + 1]; ++e) {
+      const QuickStep& step = t.steps[e];
+      if (step.kind == kNever) continue;
+      const int n = step.slot;
+      if (step.kind != kWater && n != targetSlot) continue;
+      if (n == previous) continue;
+      const float g = here + (terrainCost[step.terrain] + step.crossing);
+      if (q.stamp[n] == search && !(g < q.cost[n])) continue;
+      q.stamp[n] = search;
+      q.previous[n] = c;
+      q.cost[n] = g;
+      q.estimate[n] = g + estimate(n);
+      if (q.open[n]) continue;
+      insert(n);
+      q.open[n] = 1;
+    }
+  }
+  // What is still open is closed for the next search.
+  for (int i = 1; i <= count; ++i) q.open[q.heap[i]] = 0;
+  if (reached >= 0 && q.previous[reached] >= 0)
+    for (int p = reached; q.previous[p] >= 0; p = q.previous[p])
+      AddHead(CGameMapProvince::Province[p]);
+  if (reached < 0) {
+    m_NoRouteFrom = &from;
+    m_NoRouteTo = &to;
+    m_NoRouteGeneration = t.generation;
+  }
+  return reached >= 0;
 }
 
 bool CVXFriendlySeaPath::IsTargetReached(CVXUnit*, CProvince&, CProvince& current) {

@@ -129,6 +129,17 @@ class CVXConvoyPath : public CVXPath {
 class CVXQuickConvoyPath : public CVXPath {
  public:
   bool IsValidTarget(CVXUnit*, CProvince&, CProvince&, CProvince&, Adjacent&) override;
+  // Find(nullptr, from, to) of provinces of the slots, with this kind's answers written into
+  // the loop over steps read once from the map: the same route, the provinces' search fields
+  // left as they were.
+  bool FindWithoutUnit(CProvince& from, CProvince& to);
+
+ private:
+  // The last of those searches that found no route: whether a route exists depends on the
+  // route data only, not on the costs, so the same ends give the same answer until it changes.
+  const CProvince* m_NoRouteFrom = nullptr;
+  const CProvince* m_NoRouteTo = nullptr;
+  uint64_t m_NoRouteGeneration = 0;
 };
 
 // A uniform-cost search for the nearest province that passes a subclass's goal test.

@@ -69,6 +69,13 @@ uint64_t gSlotsGeneration = 0;
 
 uint64_t ProvinceSlotsGeneration() { return gSlotsGeneration; }
 
+namespace {
+uint64_t gRouteDataGeneration = 0;
+}  // namespace
+
+uint64_t ProvinceRouteDataGeneration() { return gRouteDataGeneration; }
+void ProvinceRouteDataChanged() { ++gRouteDataGeneration; }
+
 CVXCountry* SlotOwners::gTable[MAP_PROVINCE_SLOTS] = {};
 uint64_t SlotOwners::gSurveyStamp = 1;
 
@@ -83,6 +90,7 @@ void CGameMapProvince::AllocateProvinces() {
   CProvince::ForgetNoUnitsOrBattles();
   if (Province != nullptr) return;
   ++gSlotsGeneration;
+  ProvinceRouteDataChanged();
   SlotOwners::MarkChanged();
   Province = new CProvince[MAP_PROVINCE_SLOTS];
   std::fill(std::begin(CProvince::_CombatSlots), std::end(CProvince::_CombatSlots), 0);
@@ -101,6 +109,7 @@ void CGameMapProvince::FreeProvinces() {
   Province = nullptr;
   std::fill(std::begin(CProvince::_CombatSlots), std::end(CProvince::_CombatSlots), 0);
   ++gSlotsGeneration;
+  ProvinceRouteDataChanged();
   SlotOwners::MarkChanged();
   std::fill(std::begin(SlotOwners::gTable), std::end(SlotOwners::gTable), nullptr);
   ForgetSeaDistanceRead();
@@ -142,6 +151,7 @@ CProvince::~CProvince() {
 void CProvince::InitData() {
   // The convoy lists kept beside the slots are no longer this province's.
   ++gSlotsGeneration;
+  ProvinceRouteDataChanged();
   _ConvoyCountries.RemoveAll();
   _ProductionLines.RemoveAll();
   _AddedNeighbors = 0;

@@ -7,6 +7,7 @@
 #include "core/List.h"
 #include "core/VXObj.h"
 #include "map/AreaDB.h"
+#include "map/Generations.h"
 #include "map/MapTypes.h"
 #include "map/SlotOwners.h"
 #include "politics/Building.h"
@@ -270,6 +271,7 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int GetTerrain() const { return _Terrain; }
   void SetTerrain(int terrain) {
     SlotOwners::MarkChanged();
+    ProvinceRouteDataChanged();
     _Terrain = terrain;
   }
   bool IsWater() const { return _Terrain == TERRAIN_OCEAN || _Terrain == TERRAIN_RIVER; }
@@ -354,6 +356,7 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   const CMapPoint& GetCapitalPoint() const { return _CapitalPoint; }
   const CMapPoint& GetResourcePoint() const { return _ResourcePoint; }
   void SetPoints(const CMapPoint& unit, const CMapPoint& building) {
+    ProvinceRouteDataChanged();
     _UnitPoint = _UnitPointCopy = unit;
     _BuildingPoint = building;
   }
@@ -381,7 +384,10 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   bool IsOnMap() const { return _OnMap != 0; }
   void SetOnMap(bool onMap) { _OnMap = onMap ? 1 : 0; }
   bool IsOffMap() const { return _OffMap != 0; }
-  void SetOffMap(bool offMap) { _OffMap = offMap ? 1 : 0; }
+  void SetOffMap(bool offMap) {
+    ProvinceRouteDataChanged();
+    _OffMap = offMap ? 1 : 0;
+  }
   int GetBeachFrame() const { return _BeachFrame; }
   bool HasBeach() const { return _Beach != 0; }
   CList<CVXUnit*>& GetUnitList() const { return *_pUnits; }

@@ -241,6 +241,7 @@ int CGameMapProvince::InitProvinces() {
   Province[0].SetViewable(false);
   for (int slot = FIRST_BORDER_PROVINCE; slot < MAP_PROVINCE_SLOTS; ++slot) {
     CProvince& border = Province[slot];
+    ProvinceRouteDataChanged();
     border._Number = slot;
     border.SetTexture(slot == 2608 || slot == 2610 ? 24 : 25);
     border.SetViewable(slot < 2610);
@@ -263,6 +264,8 @@ int CProvince::ReadProvince(CExcelParse& table, int index) {
   // Each row is its own slot's: another number would leave the slot empty and fill no other.
   const int number = ReadInt(table, index, index);
   if (gRow.badColumn != 0) return 0;
+  // The number, the terrain and the unit point are read below.
+  ProvinceRouteDataChanged();
   _Number = number;
   Create(ID_PROVINCE, number);
 
@@ -392,6 +395,7 @@ int CGameMapProvince::LoadAdjacencyTable(const char* path) {
 
 void CProvince::SetNeighbors(const Adjacent* records, int total, int usable) {
   SlotOwners::MarkChanged();
+  ProvinceRouteDataChanged();
   delete[] _pNeighbors;
   _pNeighbors = total > 0 ? new Adjacent[total]() : nullptr;
   _TotalNeighbors = total;
@@ -403,6 +407,7 @@ void CProvince::SetNeighbors(const Adjacent* records, int total, int usable) {
 void CProvince::SetNeighbor(int i, const Adjacent& adjacent) {
   if (i < 0 || i >= _TotalNeighbors) return;
   SlotOwners::MarkChanged();
+  ProvinceRouteDataChanged();
   _pNeighbors[i] = adjacent;
   const CProvince* neighbor = GetProvince(adjacent.neighbor);
   if (neighbor == nullptr) return;

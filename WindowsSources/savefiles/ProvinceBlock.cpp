@@ -261,6 +261,7 @@ int CProvince::ParseFields(CVXParser& parser) {
                         {"lake", 9},  {"marsh", 4},  {"desert", 3},   {"sea", 8},
                         {"ocean", 8}, {"river", 9},  {"jungle", 6}};
         SlotOwners::MarkChanged();
+        ProvinceRouteDataChanged();
         _Terrain = 0;
         for (const auto& t : terrains)
           if (Windows::stricmp(value.text, t.name) == 0) _Terrain = t.terrain;

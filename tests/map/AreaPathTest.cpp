@@ -69,3 +69,112 @@ TEST_F(AreaPathWorld, MilitaryAccessPrices) {
   CList<CVXOwnerArea*> path;
   EXPECT_FALSE(CVXOwnerArea::FindBestPath(A(HOME), A(FOREIGN), military, path));
 }
+
+namespace {
+
+// Seven areas of one province each (no two neighbours share a controller), priced by a table:
+//   NEAR2 - HOME - NEAR1 - MID - SHUT - BEYOND
+//     |
+//   BEHIND
+constexpr int R_HOME = 80, R_NEAR1 = 81, R_NEAR2 = 82, R_MID = 83, R_SHUT = 84, R_BEYOND = 85,
+              R_BEHIND = 86;
+
+// Refuses the areas of the listed provinces and counts the areas it prices.
+class RefusingCost : public CAreaCostCallback {
+ public:
+  explicit RefusingCost(std::vector<int> refused) : refused_(std::move(refused)) {}
+  float Cost(CVXOwnerArea& area) override {
+    ++asked;
+    const int id = area.GetProvinces().Head().Get()->GetNumber();
+    for (int r : refused_)
+      if (r == id) return -1.0f;
+    return 1.0f;
+  }
+  int asked = 0;
+
+ private:
+  std::vector<int> refused_;
+};
+
+class AreaReachWorld : public MapWorld {
+ protected:
+  void SetUp() override {
+    MapWorld::SetUp();
+    for (int id : {R_HOME, R_NEAR1, R_NEAR2, R_MID, R_SHUT, R_BEYOND, R_BEHIND}) Land(id, 30, 30);
+    Link(R_HOME, {N(R_NEAR2), N(R_NEAR1)});
+    Link(R_NEAR1, {N(R_HOME), N(R_MID)});
+    Link(R_NEAR2, {N(R_HOME), N(R_BEHIND)});
+    Link(R_MID, {N(R_NEAR1), N(R_SHUT)});
+    Link(R_SHUT, {N(R_MID), N(R_BEYOND)});
+    Link(R_BEYOND, {N(R_SHUT)});
+    Link(R_BEHIND, {N(R_NEAR2)});
+    Hold(R_HOME, 1, 1);
+    Hold(R_NEAR1, 2, 2);
+    Hold(R_NEAR2, 3, 3);
+    Hold(R_MID, 1, 1);
+    Hold(R_SHUT, 3, 3);
+    Hold(R_BEYOND, 2, 2);
+    Hold(R_BEHIND, 1, 1);
+    CVXOwnerArea::InitAllOwnerAreas();
+  }
+  static CVXOwnerArea& A(int id) { return *P(id).GetOwnerArea(); }
+  static bool Search(int from, int to, CAreaCostCallback& cost) {
+    CList<CVXOwnerArea*> path;
+    return CVXOwnerArea::FindBestPath(A(from), A(to), cost, path);
+  }
+};
+
+struct ReachCase {
+  int goal;
+  bool reached;
+};
+
+}  // namespace
+
+TEST_F(AreaReachWorld, OneFloodAnswersAsTheSearchForEveryGoal) {
+  RefusingCost cost({R_NEAR2, R_SHUT});
+  CAreaReach reach(A(R_HOME), cost);
+  const ReachCase cases[] = {
+      {R_HOME, true},         // the start itself
+      {R_NEAR1, true},        // a neighbour let in
+      {R_NEAR2, false},       // a neighbour refused, next to no area the search pops
+      {R_MID, true},          // through NEAR1
+      {R_SHUT, true},         // refused, but entered from MID: the goal's own price is not asked
+      {R_BEYOND, false},      // only behind SHUT
+      {R_BEHIND, false},      // only behind NEAR2
+      {fx::A1, false},        // another land
+      {fx::SEA_ATL1, false},  // the sea is no land area
+  };
+  for (const ReachCase& c : cases) {
+    SCOPED_TRACE(c.goal);
+    EXPECT_EQ(reach.Reaches(A(c.goal)), c.reached);
+    EXPECT_EQ(Search(R_HOME, c.goal, cost), c.reached);
+  }
+}
+
+TEST_F(AreaReachWorld, AnAdmittedNeighbourOfTheStartIsReachedAndPricesAreAskedOnce) {
+  RefusingCost cost({R_MID});
+  CAreaReach reach(A(R_HOME), cost);
+  EXPECT_TRUE(reach.Reaches(A(R_NEAR2)));
+  EXPECT_TRUE(reach.Reaches(A(R_BEHIND)));
+  EXPECT_TRUE(reach.Reaches(A(R_MID)));
+  EXPECT_FALSE(reach.Reaches(A(R_SHUT)));
+  // NEAR2, NEAR1, BEHIND and MID, once each, whatever the number of goals.
+  EXPECT_EQ(cost.asked, 4);
+  EXPECT_FALSE(Search(R_HOME, R_SHUT, cost));
+}
+
+TEST_F(AreaReachWorld, AReachFloodsAgainAfterAnotherTookTheMarks) {
+  RefusingCost home({R_NEAR2, R_SHUT});
+  RefusingCost none({});
+  CAreaReach first(A(R_HOME), home);
+  EXPECT_TRUE(first.Reaches(A(R_SHUT)));
+  // From BEHIND every area is reached: its marks would answer wrongly for the first reach.
+  CAreaReach second(A(R_BEHIND), none);
+  EXPECT_TRUE(second.Reaches(A(R_BEYOND)));
+  EXPECT_FALSE(first.Reaches(A(R_BEYOND)));
+  EXPECT_FALSE(first.Reaches(A(R_BEHIND)));
+  EXPECT_TRUE(first.Reaches(A(R_MID)));
+  EXPECT_TRUE(second.Reaches(A(R_HOME)));
+  EXPECT_TRUE(second.Reaches(A(R_SHUT)));
+}

@@ -181,6 +181,30 @@ TEST_F(GeneratedRoutes, EveryKindStepsWhereItMayAndFindsTheCheapestCost) {
   }
 }
 
+TEST_F(GeneratedRoutes, TheQuickConvoySearchWithoutUnitFindsTheGenericRouteOfPortPairs) {
+  // Ports to ports, as the countries' sea routes go, and to sea and land provinces: the same
+  // answer and the same provinces in the same order.
+  ASSERT_GT(ports_.size(), 2u);
+  CRandom random(2707);
+  int found = 0, missed = 0;
+  for (int sample = 0; sample < 300; ++sample) {
+    const std::vector<int>& ends = sample % 3 == 0 ? ports_ : sample % 3 == 1 ? sea_ : land_;
+    const int from = ports_[random.Next() % ports_.size()];
+    const int to = ends[random.Next() % ends.size()];
+    SCOPED_TRACE(testing::Message() << from << " -> " << to);
+    CVXQuickConvoyPath generic, quick;
+    const bool ok = generic.Find(nullptr, P(from), P(to));
+    ASSERT_EQ(quick.FindWithoutUnit(P(from), P(to)), ok);
+    std::vector<int> a, b;
+    for (auto it = generic.Head(); !it.IsNone(); it = it.Next()) a.push_back((*it).GetNumber());
+    for (auto it = quick.Head(); !it.IsNone(); it = it.Next()) b.push_back((*it).GetNumber());
+    ASSERT_EQ(a, b);
+    ++(ok ? found : missed);
+  }
+  EXPECT_GT(found, 50);
+  EXPECT_GT(missed, 0);
+}
+
 TEST_F(GeneratedRoutes, AStraitClosesToAnEnemyWarshipAndOpensAgain) {
   // The generated straits: find a sea crossing with its guard.
   int from = 0, to = 0, guard = 0;

@@ -395,6 +395,159 @@ TEST_F(PathWorld, HeapTiesAndStaleKeys) {
   for (int id : {1, 2, 3, 4}) P(id)._PathEstimate = 0.0f;
 }
 
+TEST_F(PathWorld, TheQuickConvoySearchWithoutUnitFindsTheGenericRoute) {
+  using namespace fx;
+  // Two seas of equal cost between Q_START and Q_END: the first neighbour record wins the tie,
+  // and the second's equal step does not replace it. Q_OTHER lists them the other way round.
+  constexpr int Q_START = 70, Q_LEFT = 71, Q_RIGHT = 72, Q_END = 73, Q_OTHER = 74;
+  for (int id : {Q_START, Q_LEFT, Q_RIGHT, Q_END, Q_OTHER}) Sea(id, 500, 110);
+  Link(Q_START, {N(Q_LEFT), N(Q_RIGHT)});
+  Link(Q_OTHER, {N(Q_RIGHT), N(Q_LEFT)});
+  Link(Q_LEFT, {N(Q_START), N(Q_OTHER), N(Q_END)});
+  Link(Q_RIGHT, {N(Q_START), N(Q_OTHER), N(Q_END)});
+  Link(Q_END, {N(Q_LEFT), N(Q_RIGHT)});
+  struct QuickCase {
+    int from, to;
+    bool found;
+    std::vector<int> route;
+  };
+  const QuickCase cases[] = {
+      {Q_START, Q_END, true, {Q_LEFT, Q_END}},
+      {Q_OTHER, Q_END, true, {Q_RIGHT, Q_END}},
+      {Q_END, Q_START, true, {Q_LEFT, Q_START}},
+      {SEA_ATL1, SEA_NORTH, true, {SEA_ATL2, SEA_NORTH}},
+      {A1, ISLAND, true, {SEA_ATL1, SEA_ATL2, ISLAND}},  // land only at the ends
+      {SEA_NORTH, B4, true, {B4}},                       // over the impassable link
+      {A1, B3, false, {}},                               // no sea to B3
+      {SEA_ATL1, PORT_SEA, false, {}},                   // another sea
+      {PORT, Q_END, false, {}},
+      {S_WEST, S_EAST, true, {S_EAST}},  // the strait, 1.75, before the detour's 3
+      {SEA_ATL1, SEA_ATL1, false, {}},   // no route to the start
+      {0, SEA_ATL1, false, {}},
+  };
+  for (const QuickCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+    CVXQuickConvoyPath generic;
+    EXPECT_EQ(generic.Find(nullptr, P(c.from), P(c.to)), c.found);
+    EXPECT_EQ(Route(generic), c.route);
+    ExpectCleanFields();
+    CVXQuickConvoyPath quick;
+    quick.AddHead(P(A1));  // what the list held before goes
+    EXPECT_EQ(quick.FindWithoutUnit(P(c.from), P(c.to)), c.found);
+    EXPECT_EQ(Route(quick), c.route);
+    ExpectCleanFields();
+  }
+  // An off-map target is refused; an off-map province is never entered.
+  P(SEA_NORTH).SetOffMap(true);
+  CVXQuickConvoyPath quick;
+  EXPECT_FALSE(quick.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  EXPECT_FALSE(quick.FindWithoutUnit(P(SEA_ATL1), P(B4)));
+  P(SEA_NORTH).SetOffMap(false);
+  ExpectCleanFields();
+}
+
+TEST_F(PathWorld, TheQuickConvoySearchWithoutUnitSeesEveryChangeOfTheMap) {
+  using namespace fx;
+  constexpr int Q_START = 70, Q_LEFT = 71, Q_RIGHT = 72, Q_END = 73;
+  for (int id : {Q_START, Q_LEFT, Q_RIGHT, Q_END}) Sea(id, 500, 110);
+  Link(Q_START, {N(Q_LEFT), N(Q_RIGHT)});
+  Link(Q_LEFT, {N(Q_START), N(Q_END)});
+  Link(Q_RIGHT, {N(Q_START), N(Q_END)});
+  Link(Q_END, {N(Q_LEFT), N(Q_RIGHT)});
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    int from, to;
+    bool found;
+    std::vector<int> route;
+  };
+  const Change changes[] = {
+      {"as built", [] {}, SEA_ATL1, SEA_NORTH, true, {SEA_ATL2, SEA_NORTH}},
+      {"a neighbour record",
+       [] {
+         Link(SEA_ATL1, {N(A1), N(SEA_NORTH)});
+       },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_NORTH}},
+      {"the records again",
+       [] {
+         Link(SEA_ATL1, {N(A1), N(SEA_ATL2)});
+       },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL2, SEA_NORTH}},
+      {"off the map", [] { P(SEA_ATL2).SetOffMap(true); }, SEA_ATL1, SEA_NORTH, false, {}},
+      {"on the map",
+       [] { P(SEA_ATL2).SetOffMap(false); },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL2, SEA_NORTH}},
+      {"sea made land",
+       [] { P(SEA_ATL2).SetTerrain(TERRAIN_PLAINS); },
+       SEA_ATL1,
+       SEA_NORTH,
+       false,
+       {}},
+      {"land made sea",
+       [] { P(SEA_ATL2).SetTerrain(TERRAIN_OCEAN); },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL2, SEA_NORTH}},
+      {"equal ways, no estimate: the first record", [] {}, Q_START, Q_END, true, {Q_LEFT, Q_END}},
+      // LEFT 1000 px from the end: its estimate, 1 + 6.6 * 0.002, comes after RIGHT's 1.
+      {"a unit point moved",
+       [] {
+         P(Q_LEFT).SetPoints(CMapPoint{1000, 0}, CMapPoint{});
+       },
+       Q_START,
+       Q_END,
+       true,
+       {Q_RIGHT, Q_END}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    CVXQuickConvoyPath quick, generic;
+    EXPECT_EQ(quick.FindWithoutUnit(P(c.from), P(c.to)), c.found);
+    EXPECT_EQ(Route(quick), c.route);
+    EXPECT_EQ(generic.Find(nullptr, P(c.from), P(c.to)), c.found);
+    EXPECT_EQ(Route(generic), c.route);
+  }
+  ExpectCleanFields();
+}
+
+TEST_F(PathWorld, AQuickConvoyRouteNotFoundIsSoughtAgainAfterTheMapChanges) {
+  using namespace fx;
+  CVXQuickConvoyPath path;
+  P(SEA_ATL2).SetOffMap(true);
+  EXPECT_FALSE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  // The same ends again: no route, and nothing left of what the list held.
+  path.AddHead(P(A1));
+  EXPECT_FALSE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  EXPECT_TRUE(path.IsEmpty());
+  // Other ends are searched.
+  EXPECT_TRUE(path.FindWithoutUnit(P(SEA_NORTH), P(B4)));
+  EXPECT_EQ(Route(path), std::vector<int>({B4}));
+  EXPECT_FALSE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  // Costs alone never open a route: the answer stands while the map stays.
+  CTerrain::TerrainMoveCost[TERRAIN_OCEAN] = 0.5;
+  EXPECT_FALSE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  P(SEA_ATL2).SetOffMap(false);
+  EXPECT_TRUE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  EXPECT_EQ(Route(path), std::vector<int>({SEA_ATL2, SEA_NORTH}));
+  // A new link to the land is a change of the map too.
+  Link(SEA_ATL1, {N(A1)});
+  EXPECT_FALSE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  Link(SEA_ATL1, {N(A1), N(SEA_ATL2)});
+  EXPECT_TRUE(path.FindWithoutUnit(P(SEA_ATL1), P(SEA_NORTH)));
+  ExpectCleanFields();
+}
+
 TEST_F(PathWorld, ASearchWithoutEstimateNeverLoopsBackIntoItsStart) {
   // Without an estimate the start's key is 0. Around it: a cheap province 61, and 62, reached
   // more cheaply through 61 than directly. A step from 62 back into the start must not give the
