@@ -12,7 +12,6 @@
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "core/Random.h"
-#include "country/CountryEnemies.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/UnitList.h"

@@ -3,7 +3,6 @@
 // and the liberation of nations and release of puppets.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "ai/AI.h"
@@ -42,8 +41,6 @@ float DGov(const CVXCountry& a, const CVXCountry& b) {
 float Mil(const CVXCountry& c) { return c.m_LandScore + c.m_NavalScore + c.m_AirScore; }
 int MonthNumber(const CDate& d) { return d.year * 12 + d.month; }
 int LandSize(CVXCountry& c) { return TotalLandSize(c.m_Units, false); }
-// An id as one number, ordered as its type and then its number; equal as the ids are.
-uint64_t TechKey(const CVXID& id) { return static_cast<uint64_t>(id.type) << 32 | id.number; }
 std::vector<int> SortedProvinces(const CList<int>& list) {
   std::vector<int> sorted;
   sorted.reserve(static_cast<size_t>(list.GetSize()));
@@ -348,15 +345,11 @@ float CAIForeignMinister::EvaluateOpenNegotiations(CVXCountryID target) {
   }
   // What the partner knows is researched for it and never offered: looked up in its sorted ids
   // rather than along its list for each of ours.
-  std::vector<uint64_t> known;
-  known.reserve(static_cast<size_t>(t->m_KnownTechs.GetSize()));
-  for (auto it = t->m_KnownTechs.Head(); !it.IsNone(); it = it.Next())
-    known.push_back(TechKey(*it));
-  std::sort(known.begin(), known.end());
+  const CTechStatusIndex known(*t);
   std::vector<int> technologies;
   for (auto it = c.m_KnownTechs.Head(); !it.IsNone(); it = it.Next()) {
     const CVXID id = it.Get();
-    if (std::binary_search(known.begin(), known.end(), TechKey(id))) continue;
+    if (known.Known(id)) continue;
     if (prefs != nullptr && prefs->m_TechSharing.IsNeverGiven(static_cast<int>(id.number)))
       continue;
     if (t->m_Blueprints.Contains(id)) continue;

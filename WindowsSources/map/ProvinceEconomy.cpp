@@ -71,37 +71,30 @@ void CProvince::ChangeRareMaterials(float delta) {
 
 namespace {
 
-// The controller's terms of a province's output, and their steps in order: one asking of the
-// terms serves any number of outputs. The oil minister is asked only of oil.
-struct SOutputTerms {
-  float resource, industrial, peacetime, difficulty;
-  bool peace;
-  const CVXCountry& controller;
+// A province's output of one kind under its controller's terms, in the steps' order, with the
+// difficulty share GetDiffMod gives. The oil minister counts only for oil.
+float Apply(const CProvince::SControllerTerms& terms, float difficulty, float base, bool oil) {
+  float v = base * terms.resource * terms.industrial;
+  if (oil) v = v * terms.oilMinister;
+  if (terms.peace) v = v * terms.peacetime;
+  return v * difficulty;
+}
 
-  float Apply(float base, bool oil) const {
-    float v = base * resource * industrial;
-    if (oil) v = v * MapCountry::OilMinisterMod(controller);
-    if (peace) v = v * peacetime;
-    return v * difficulty;
-  }
-};
-
-SOutputTerms OutputTerms(const CVXCountry& c, float difficulty) {
-  const bool peace = !MapCountry::AmIAtWar(c);
-  const float peacetime = peace ? MapCountry::PeacetimeICMod(c) : 1.0f;
-  return {MapCountry::ResourceProdMod(c),
-          MapCountry::IndustrialMod(c),
-          peacetime,
-          difficulty,
-          peace,
-          c};
+// GetDiffMod's share for a province with a controller, from the controller's difficulty
+// modifier (plus 1) and whether a computer plays it.
+float DiffModOf(const CProvince& p, float difficulty, bool computer) {
+  CVXCountry& controller = *p.GetController();
+  if (p.IsNational(controller)) return difficulty;
+  if (computer) return difficulty * 0.75f;
+  if (&controller == p.GetOwner()) return difficulty * 0.5f;
+  return difficulty * 0.4f;
 }
 
 }  // namespace
 
 float CProvince::Produced(float base, bool oil) const {
   if (_pController == nullptr) return 0.0f;
-  return OutputTerms(*_pController, GetDiffMod()).Apply(base, oil);
+  return Apply(ControllerTerms(*_pController), GetDiffMod(), base, oil);
 }
 
 CProvince::SProducedResources CProvince::GetProducedResources() const {
@@ -122,27 +115,12 @@ CProvince::SControllerTerms CProvince::ControllerTerms(CVXCountry& c) {
   return terms;
 }
 
-// The steps of SOutputTerms::Apply and GetDiffMod, with the controller's answers given.
 CProvince::SProducedResources CProvince::GetProducedResources(const SControllerTerms& terms) const {
   if (_pController == nullptr) return {0.0f, 0.0f, 0.0f, 0.0f};
   if (_pController != terms.controller) return GetProducedResources();
-  float d = terms.difficulty;
-  if (!IsNational(*_pController)) {
-    if (terms.computer)
-      d = d * 0.75f;
-    else if (_pController == _pOwner)
-      d = d * 0.5f;
-    else
-      d = d * 0.4f;
-  }
-  const auto apply = [&](float base, bool oil) {
-    float v = base * terms.resource * terms.industrial;
-    if (oil) v = v * terms.oilMinister;
-    if (terms.peace) v = v * terms.peacetime;
-    return v * d;
-  };
-  return {apply(_Output[OUT_OIL], true), apply(_Output[OUT_METAL], false),
-          apply(_Output[OUT_ENERGY], false), apply(_Output[OUT_RARE], false)};
+  const float d = DiffModOf(*this, terms.difficulty, terms.computer);
+  return {Apply(terms, d, _Output[OUT_OIL], true), Apply(terms, d, _Output[OUT_METAL], false),
+          Apply(terms, d, _Output[OUT_ENERGY], false), Apply(terms, d, _Output[OUT_RARE], false)};
 }
 
 float CProvince::GetProducedEnergy(float base) const { return Produced(base, false); }
@@ -152,16 +130,8 @@ float CProvince::GetProducedOil(float base) const { return Produced(base, true);
 
 float CProvince::GetDiffMod() const {
   if (_pController == nullptr) return 1.0f;
-  float d = 1.0f + MapCountry::DifficultyMod(*_pController);
-  if (!IsNational(*_pController)) {
-    if (MapCountry::IsComputerPlayed(*_pController))
-      d = d * 0.75f;
-    else if (_pController == _pOwner)
-      d = d * 0.5f;
-    else
-      d = d * 0.4f;
-  }
-  return d;
+  return DiffModOf(*this, 1.0f + MapCountry::DifficultyMod(*_pController),
+                   MapCountry::IsComputerPlayed(*_pController));
 }
 
 void CProvince::AddConvoy(CConvoy* convoy) {

@@ -399,10 +399,19 @@ CVXID CVXDiplomacy::GetWarID(int country) const {
   return war ? CVXID(war->GetID()) : NOID;
 }
 
+namespace {
+
+// The relation two governments drift toward: 80 for the same, 20 less for each step apart; 0
+// without the other country.
+int BaseRelation(int government, const CVXCountry* other) {
+  return other != nullptr ? (4 - std::abs(government - other->GetGovernmentType())) * 20 : 0;
+}
+
+}  // namespace
+
 int CVXDiplomacy::CalcBaseRelationWith(int country) const {
-  const CVXCountry* other = CVXCountry::Get(country);
-  if (other == nullptr || m_pOwner == nullptr) return 0;
-  return (4 - std::abs(m_pOwner->GetGovernmentType() - other->GetGovernmentType())) * 20;
+  if (m_pOwner == nullptr) return 0;
+  return BaseRelation(m_pOwner->GetGovernmentType(), CVXCountry::Get(country));
 }
 
 void CVXDiplomacy::Validate() {
@@ -462,8 +471,7 @@ void CVXDiplomacy::Drift() {
     if (!CVXCountry::IsRealCountry(i)) continue;
     CVXDipRelation& relation = m_Relations[i];
     const CVXCountry* other = CVXCountry::Get(i);
-    const float base = static_cast<float>(
-        other != nullptr ? (4 - std::abs(government - other->GetGovernmentType())) * 20 : 0);
+    const float base = static_cast<float>(BaseRelation(government, other));
     float step = own;
     if (other != nullptr) step = (own + RelNormalizationMod(other)) * 0.5f;
     const float value = relation.GetValue();
