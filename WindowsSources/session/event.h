@@ -11,6 +11,7 @@
 #include "core/Date.h"
 #include "core/VXID.h"
 #include "session/EventData.h"
+#include "session/EventPool.h"
 
 class CIdentity;
 class CVXStaticObject;
@@ -42,6 +43,12 @@ class CVXEvent {
   virtual ~CVXEvent() = default;
   CVXEvent(const CVXEvent&) = delete;
   CVXEvent& operator=(const CVXEvent&) = delete;
+
+  // Events are made and dropped by the thousand each game hour.
+  static void* operator new(std::size_t bytes) { return EventPool::Take(bytes); }
+  static void operator delete(void* event, std::size_t bytes) noexcept {
+    EventPool::Give(event, bytes);
+  }
 
   // Size of the data block in bytes; the header alone here.
   virtual int GetDataSize() const { return sizeof(CVXEventData); }
@@ -79,7 +86,7 @@ class CVXEvent {
 // the given size.
 template <class Data>
 Data* NewEventBlock() {
-  void* raw = ::operator new(sizeof(Data));
+  void* raw = EventPool::Take(sizeof(Data));
   std::memset(raw, 0, sizeof(Data));
   return new (raw) Data;
 }
@@ -145,8 +152,10 @@ class CVXEventTemplate : public CVXEvent {
   ~CVXEventTemplate() override {
     if (dataIsArray)
       delete[] reinterpret_cast<uint8_t*>(pData);
-    else
-      delete reinterpret_cast<Data*>(pData);
+    else if (pData != nullptr) {
+      reinterpret_cast<Data*>(pData)->~Data();
+      EventPool::Give(pData, sizeof(Data));
+    }
   }
 
   int GetDataSize() const override { return sizeof(Data); }
