@@ -19,10 +19,6 @@ int Wrap(int64_t value) { return static_cast<int32_t>(value); }
 
 }  // namespace
 
-int CDate::GetHours() const {
-  return year * HOURS_PER_YEAR + month * HOURS_PER_MONTH + day * HOURS_PER_DAY + hour;
-}
-
 // Truncating division: a negative count gives fields that are zero or negative.
 CDate& CDate::ConvertFromHours(int hours) {
   year = static_cast<int16_t>(hours / HOURS_PER_YEAR);

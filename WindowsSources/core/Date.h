@@ -20,7 +20,10 @@ extern const char* const pMonthIDs[12];
 // month count from 0.
 class CDate {
  public:
-  int GetHours() const;  // year × 8,640 + month × 720 + day × 24 + hour
+  // year × 8,640 + month × 720 + day × 24 + hour
+  int GetHours() const {
+    return year * HOURS_PER_YEAR + month * HOURS_PER_MONTH + day * HOURS_PER_DAY + hour;
+  }
   CDate& ConvertFromHours(int hours);
 
   void AddHours(int n);

@@ -306,10 +306,6 @@ void CVXCountry::InitCountryArray() {
   for (auto& entry : _pCountry) entry = nullptr;
 }
 
-CVXCountry* CVXCountry::Get(int id) {
-  return id >= 0 && id < COUNTRY_COUNT ? _pCountry[id] : nullptr;
-}
-
 namespace {
 
 // The object of the class a control kind asks for. While that class's owner is not running, a

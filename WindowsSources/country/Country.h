@@ -120,7 +120,7 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // entry already holds a country is refused too, so that no two objects share an id.
   static void ConstructCountry(CVXCountryID id);
   // The country of an id, null for an empty entry or an id outside 0-185.
-  static CVXCountry* Get(int id);
+  static CVXCountry* Get(int id) { return id >= 0 && id < COUNTRY_COUNT ? _pCountry[id] : nullptr; }
   // While a whole world is freed, a country whose leaders sit with no other country skips the
   // hand-back walk. The note names every country a leader held by another country names (by
   // object or by id); a leader changing country adds its new one, and a unit or leader entering

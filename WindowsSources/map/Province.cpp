@@ -57,11 +57,6 @@ void CProvince::NoteNoUnitsOrBattles() {
   _NoUnitsOrBattles = true;
 }
 
-CProvince* CProvince::GetProvince(long long id) {
-  if (CGameMapProvince::Province == nullptr || !IsProvinceSlot(id)) return nullptr;
-  return CGameMapProvince::Province + id;
-}
-
 namespace {
 CIdentity* LookUpProvince(uint32_t slot) { return CProvince::GetProvince(slot); }
 uint64_t gSlotsGeneration = 0;

@@ -555,3 +555,9 @@ class CGameMapProvince {
  private:
   static char _LoadError[300];
 };
+
+// Asked tens of millions of times a game year: inline in every caller.
+inline CProvince* CProvince::GetProvince(long long id) {
+  if (CGameMapProvince::Province == nullptr || !IsProvinceSlot(id)) return nullptr;
+  return CGameMapProvince::Province + id;
+}

@@ -40,3 +40,9 @@ class CEventNetwork {
 };
 
 extern CEventNetwork* gpEventNetwork;
+
+// Asked by every unit every hour: inline in every caller.
+inline bool CEventNetwork::IsActive() {
+  return gpEventNetwork != nullptr && gpEventNetwork->IsSessionActive();
+}
+inline bool CEventNetwork::IsHost() { return !IsActive() || gpEventNetwork->IsSessionHost(); }

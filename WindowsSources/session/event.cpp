@@ -22,12 +22,6 @@
 CEventNetwork* gpEventNetwork = nullptr;
 bool isSuperDebug = false;
 
-bool CEventNetwork::IsActive() {
-  return gpEventNetwork != nullptr && gpEventNetwork->IsSessionActive();
-}
-
-bool CEventNetwork::IsHost() { return !IsActive() || gpEventNetwork->IsSessionHost(); }
-
 uint8_t* NewEventBlockArray(size_t bytes) { return new uint8_t[bytes](); }
 
 // ---- Names ----
