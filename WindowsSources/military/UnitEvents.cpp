@@ -112,7 +112,8 @@ void GainExperience(CVXUnit& unit, int level);
 
 int CVXUnit::Update(CVXEvent* event) {
   if (event == nullptr || isBeingDeleted) return 0;
-  if (isAirUnit() && InCombat()) lastAttackDate = Now();
+  // The plain reads before the kind's question: most units are in no battle.
+  if (InCombat() && isAirUnit()) lastAttackDate = Now();
   switch (event->GetType()) {
     case _CVXEVT_SET_TASK_: {
       const CVXTaskEventData* block = static_cast<CVXTaskEvent*>(event)->GetBlock();
@@ -213,13 +214,18 @@ int CVXUnit::Update(CVXEvent* event) {
       return 3;
     default: break;
   }
-  // The tail.
+  // The tail. The three states act on the movement events and the province setting alone, and
+  // answer 0 to every other event: the hour and the tick of every unit skip the call.
   if (InCombat()) lastCombatDate = Now();
-  const int result = (this->*stateFunction)(event);
+  const unsigned type = event->GetType();
+  const bool stateEvent = type == _CVXEVT_UNITMOVE_ || type == _CVXEVT_UNITMOVEPATH_ ||
+                          type == _CVXEVT_UNITMOVECANCEL_ || type == _CVXEVT_SET_IN_PROVINCE_;
+  const int result = stateEvent ? (this->*stateFunction)(event) : 0;
   if (result != 0) return result;
-  // The base is looked up only for an air unit standing at it.
-  if (IsHost() && isAirUnit() && !InCombat() && bombardment == nullptr && _Location != 0 &&
-      _Location == baseProvince && !isBeingDeleted) {
+  // The base is looked up only for an air unit standing at it (the unit's own fields asked
+  // first, the kind and the machine after).
+  if (_Location != 0 && _Location == baseProvince && !InCombat() && bombardment == nullptr &&
+      !isBeingDeleted && isAirUnit() && IsHost()) {
     CProvince* base = CProvince::GetProvince(baseProvince);
     if (base && base->GetController() && Enemy(base->GetController(), GetOriginalOwner()))
       PostDelete();
@@ -230,7 +236,7 @@ int CVXUnit::Update(CVXEvent* event) {
 namespace {
 
 void Tick(CVXUnit& unit) {
-  if (IsHost() && unit.isNavalUnit() && unit.IsMoving()) {
+  if (unit.IsMoving() && unit.isNavalUnit() && IsHost()) {
     auto& fleet = static_cast<CVXNavalUnit&>(unit);
     for (auto it = fleet.carriedLand.Head(); !it.IsNone(); it = it.Next()) {
       CVXUnit* army = it.Get();
@@ -238,7 +244,7 @@ void Tick(CVXUnit& unit) {
       army->BreakOffAttackFromOrder();
     }
   }
-  if (unit.isLandUnit() && unit.IsMoving() && unit.InCombat()) unit.lastAttackDate = Now();
+  if (unit.IsMoving() && unit.InCombat() && unit.isLandUnit()) unit.lastAttackDate = Now();
   if (unit.pendingOwnerId != 0 && CVXCountry::Get(unit.pendingOwnerId) != nullptr) {
     const int to = unit.pendingOwnerId;
     unit.pendingOwnerId = 0;
@@ -335,11 +341,11 @@ void GainExperience(CVXUnit& unit, int level) {
 
 // The commander and the divisions the organisation regain reads, fetched into the cache while
 // the routine's first steps work. A hint only: it changes nothing.
-void PrefetchRegainReads(const CVXUnit& unit) {
+void PrefetchRegainReads(const CVXUnit& unit, const CProvince* here) {
   __builtin_prefetch(unit.GetCommander());
   // The unit list of the province, searched for battles, and those of its neighbours, searched
   // for a headquarters when one exists anywhere.
-  if (const CProvince* here = unit.GetProvince()) {
+  if (here != nullptr) {
     __builtin_prefetch(&here->GetUnitList());
     if (CDivision::GetHQCount() > 0) {
       for (int i = 0; i < here->GetUsableNeighborCount(); ++i)
@@ -354,10 +360,10 @@ void PrefetchRegainReads(const CVXUnit& unit) {
 }
 
 bool HourlyRoutine(CVXUnit& unit) {
-  PrefetchRegainReads(unit);
+  CProvince* here = unit.GetProvince();
+  PrefetchRegainReads(unit, here);
   const bool host = IsHost();
   CVXCountry* owner = unit.GetCountry();
-  CProvince* here = unit.GetProvince();
   CVXCountry* controller = here ? here->GetController() : nullptr;
   const bool controllerAtWar = controller && owner && owner->IsEnemy(controller->GetCountryID());
   const bool army = unit.isLandUnit();
@@ -463,8 +469,10 @@ bool HourlyRoutine(CVXUnit& unit) {
     CMission::AssignSubTask(unit, SUBTASK_MOVE, unit.baseProvince);
     RequestMove(unit, unit.baseProvince, true);
   }
-  CProvince* next = CProvince::GetProvince(unit.GetNextProv());
   auto* land = army ? &static_cast<CVXLandUnit&>(unit) : nullptr;
+  // The next step's province is read by a marching army alone.
+  CProvince* next =
+      land && unit.IsMoving() ? CProvince::GetProvince(unit.GetNextProv()) : nullptr;
   if (land && unit.isRetreating && unit.IsMoving() &&
       unit.GetAverageRelativeOrganisation() > 0.499f) {
     if (next && land->HasAttackableEnemiesIn(*next) && !land->IsInCombatIn(*next)) {
