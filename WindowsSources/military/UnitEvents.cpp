@@ -114,6 +114,7 @@ int CVXUnit::Update(CVXEvent* event) {
   if (event == nullptr || isBeingDeleted) return 0;
   // The plain reads before the kind's question: most units are in no battle.
   if (InCombat() && isAirUnit()) lastAttackDate = Now();
+  bool hourOrTick = false;
   switch (event->GetType()) {
     case _CVXEVT_SET_TASK_: {
       const CVXTaskEventData* block = static_cast<CVXTaskEvent*>(event)->GetBlock();
@@ -171,12 +172,16 @@ int CVXUnit::Update(CVXEvent* event) {
       if (block->finished == 0 && owner && !owner->IsAI()) (void)AutoMerge();
       return 3;
     }
-    case _CVXEVT_TIMER_TICK_LOOP_: Tick(*this); break;
+    case _CVXEVT_TIMER_TICK_LOOP_:
+      Tick(*this);
+      hourOrTick = true;
+      break;
     case _CVXEVT_UNIT_PATROL_:
       isPatrolling = static_cast<CVXPatrolEvent*>(event)->GetBlock()->flag != 0;
       return 3;
     case _CVXEVT_TIMER_HOUR_:
       if (!HourlyRoutine(*this)) return 0;
+      hourOrTick = true;
       break;
     case _CVXEVT_CONVOY_SPOTTED_:
       if (owner && owner->IsLocal()) {
@@ -217,10 +222,7 @@ int CVXUnit::Update(CVXEvent* event) {
   // The tail. The three states act on the movement events and the province setting alone, and
   // answer 0 to every other event: the hour and the tick of every unit skip the call.
   if (InCombat()) lastCombatDate = Now();
-  const unsigned type = event->GetType();
-  const bool stateEvent = type == _CVXEVT_UNITMOVE_ || type == _CVXEVT_UNITMOVEPATH_ ||
-                          type == _CVXEVT_UNITMOVECANCEL_ || type == _CVXEVT_SET_IN_PROVINCE_;
-  const int result = stateEvent ? (this->*stateFunction)(event) : 0;
+  const int result = hourOrTick ? 0 : (this->*stateFunction)(event);
   if (result != 0) return result;
   // The base is looked up only for an air unit standing at it (the unit's own fields asked
   // first, the kind and the machine after).
@@ -366,14 +368,16 @@ bool HourlyRoutine(CVXUnit& unit) {
   CVXCountry* owner = unit.GetCountry();
   CVXCountry* controller = here ? here->GetController() : nullptr;
   const bool controllerAtWar = controller && owner && owner->IsEnemy(controller->GetCountryID());
+  // The kind, asked once: it never changes.
   const bool army = unit.isLandUnit();
+  const bool naval = unit.isNavalUnit();
   const bool inBattle = unit.InCombat() || unit.bombardment != nullptr;
   if (inBattle) {
     auto* gain = new CVXIntEvent(_CVXEVT_GAIN_UNIT_EXP_, unit.GetID());
     gain->GetBlock()->value = 0;
     PostLocalEvent(gain);
   }
-  if (host && unit.isNavalUnit()) {
+  if (host && naval) {
     auto& fleet = static_cast<CVXNavalUnit&>(unit);
     if (fleet.carriedLand.IsEmpty() && fleet.IsEmpty() && controllerAtWar) unit.PostDelete();
     if (!fleet.carriedLand.IsEmpty() && fleet.GetUsedTPC() > fleet.GetTPC()) {
@@ -419,13 +423,16 @@ bool HourlyRoutine(CVXUnit& unit) {
   if (here != nullptr)
     if (const auto first = here->GetUnitList().Head(); !first.IsNone())
       __builtin_prefetch(&first.Get()->owner);
-  unit.UpdateHomeProvince();
+  // A unit whose home is the province it stands in keeps it whatever the province is now: the
+  // update would set the same home, or leave it.
+  if (unit.lastHomeProvince == 0 || unit.lastHomeProvince != unit.GetLocation())
+    unit.UpdateHomeProvince();
   if (army && unit.IsMoving() && !(unit.stepStartDate > Now()))
     static_cast<CVXLandUnit&>(unit).digIn = 0.0f;
   if (Now().hour == 1) {
     unit.CheckSupply();
     if (army && owner && owner->m_bAllowDigIn) static_cast<CVXLandUnit&>(unit).DigIn();
-    if (unit.isNavalUnit()) {
+    if (naval) {
       auto& fleet = static_cast<CVXNavalUnit&>(unit);
       for (auto it = fleet.carriedLand.Head(); !it.IsNone(); it = it.Next())
         it.Get()->CheckSupply();
@@ -495,7 +502,7 @@ bool HourlyRoutine(CVXUnit& unit) {
       unit.CancelAllMovement();
     }
   }
-  if (host && !unit.isNavalUnit() && here && !IsSeaProvince(unit) && controller && owner) {
+  if (host && !naval && here && !IsSeaProvince(unit) && controller && owner) {
     const bool ownerAtWar = here->GetOwner() && owner->IsEnemy(here->GetOwner()->GetCountryID());
     if (!controllerAtWar && !ownerAtWar && !owner->HaveAccess(*here, false)) {
       CVXCountry* home = unit.GetOriginalOwner();
