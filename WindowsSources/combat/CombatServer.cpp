@@ -84,7 +84,8 @@ int CVXCombatServer::Update(CVXEvent* event) {
 void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
   if (!CVXGame::IsHost() || unit == nullptr) return;
   const CDate& now = CVXGame::GetCurrentDate();
-  if (unit->lastCombatDate.GetHours() == now.GetHours()) return;
+  const int hours = now.GetHours();
+  if (unit->lastCombatDate.GetHours() == hours) return;
   if (p == 0) return;
   CProvince* province = CProvince::GetProvince(p);
   if (province == nullptr) return;
@@ -109,7 +110,7 @@ void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
     if (unit->bombardment == nullptr && bombardsHere()) CMission::UpdateMission(*unit);
   }
   if (unit->isNavalUnit() && !unit->IsMoving() && unit->bombardment == nullptr &&
-      (now.GetHours() - unit->lastAttackDate.GetHours()) > 23 && unit->ShallFleetBombardFrom(p)) {
+      (hours - unit->lastAttackDate.GetHours()) > 23 && unit->ShallFleetBombardFrom(p)) {
     if (CProvince* target = CProvince::GetProvince(unit->GetMission().target)) {
       TryToStartBombardments(*target, unit);
       if (unit->bombardment != nullptr) unit->lastAttackDate = now;

@@ -122,7 +122,8 @@ SDivisionUnitFacts CVXAirUnit::GetDivisionFacts() const {
   int usage = 0;
   if (CProvince* base = facts.atBase ? CProvince::GetProvince(baseProvince) : nullptr)
     for (auto it = base->GetUnitList().Head(); !it.IsNone(); it = it.Next())
-      if (it.Get()->isAirUnit() && it.Get()->baseProvince == baseProvince)
+      // The base first: the kind's question is asked of the units based there alone.
+      if (it.Get()->baseProvince == baseProvince && it.Get()->isAirUnit())
         usage += it.Get()->GetSize();
   facts.airBaseUsage = static_cast<float>(usage);
   return facts;

@@ -439,18 +439,19 @@ void CMission::HourlyPoll(CVXUnit& unit) {
 }
 
 void CMission::UpdateMission(CVXUnit& unit) {
-  // Every unit asks this hourly: the three kinds themselves are told by their type alone, which
-  // is what the casts below find for them.
-  const std::type_info& kind = typeid(unit);
-  if (kind == typeid(CVXLandUnit)) {
+  // Every unit asks this hourly: the three kinds themselves are told by their type's record
+  // alone, which is what the casts below find for them (comparing two types' records by value
+  // reads their names, and the kinds differ in most comparisons).
+  const std::type_info* kind = &typeid(unit);
+  if (kind == &typeid(CVXLandUnit)) {
     UpdateMission(static_cast<CVXLandUnit&>(unit));
     return;
   }
-  if (kind == typeid(CVXAirUnit)) {
+  if (kind == &typeid(CVXAirUnit)) {
     UpdateMission(static_cast<CVXAirUnit&>(unit));
     return;
   }
-  if (kind == typeid(CVXNavalUnit)) {
+  if (kind == &typeid(CVXNavalUnit)) {
     UpdateMission(static_cast<CVXNavalUnit&>(unit));
     return;
   }

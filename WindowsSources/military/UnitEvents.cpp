@@ -112,7 +112,9 @@ void GainExperience(CVXUnit& unit, int level);
 
 int CVXUnit::Update(CVXEvent* event) {
   if (event == nullptr || isBeingDeleted) return 0;
-  if (isAirUnit() && InCombat()) lastAttackDate = Now();
+  // The plain reads before the kind's question: most units are in no battle.
+  if (InCombat() && isAirUnit()) lastAttackDate = Now();
+  bool hourOrTick = false;
   switch (event->GetType()) {
     case _CVXEVT_SET_TASK_: {
       const CVXTaskEventData* block = static_cast<CVXTaskEvent*>(event)->GetBlock();
@@ -170,12 +172,16 @@ int CVXUnit::Update(CVXEvent* event) {
       if (block->finished == 0 && owner && !owner->IsAI()) (void)AutoMerge();
       return 3;
     }
-    case _CVXEVT_TIMER_TICK_LOOP_: Tick(*this); break;
+    case _CVXEVT_TIMER_TICK_LOOP_:
+      Tick(*this);
+      hourOrTick = true;
+      break;
     case _CVXEVT_UNIT_PATROL_:
       isPatrolling = static_cast<CVXPatrolEvent*>(event)->GetBlock()->flag != 0;
       return 3;
     case _CVXEVT_TIMER_HOUR_:
       if (!HourlyRoutine(*this)) return 0;
+      hourOrTick = true;
       break;
     case _CVXEVT_CONVOY_SPOTTED_:
       if (owner && owner->IsLocal()) {
@@ -213,13 +219,15 @@ int CVXUnit::Update(CVXEvent* event) {
       return 3;
     default: break;
   }
-  // The tail.
+  // The tail. The three states act on the movement events and the province setting alone, and
+  // answer 0 to every other event: the hour and the tick of every unit skip the call.
   if (InCombat()) lastCombatDate = Now();
-  const int result = (this->*stateFunction)(event);
+  const int result = hourOrTick ? 0 : (this->*stateFunction)(event);
   if (result != 0) return result;
-  // The base is looked up only for an air unit standing at it.
-  if (IsHost() && isAirUnit() && !InCombat() && bombardment == nullptr && _Location != 0 &&
-      _Location == baseProvince && !isBeingDeleted) {
+  // The base is looked up only for an air unit standing at it (the unit's own fields asked
+  // first, the kind and the machine after).
+  if (_Location != 0 && _Location == baseProvince && !InCombat() && bombardment == nullptr &&
+      !isBeingDeleted && isAirUnit() && IsHost()) {
     CProvince* base = CProvince::GetProvince(baseProvince);
     if (base && base->GetController() && Enemy(base->GetController(), GetOriginalOwner()))
       PostDelete();
@@ -230,7 +238,7 @@ int CVXUnit::Update(CVXEvent* event) {
 namespace {
 
 void Tick(CVXUnit& unit) {
-  if (IsHost() && unit.isNavalUnit() && unit.IsMoving()) {
+  if (unit.IsMoving() && unit.isNavalUnit() && IsHost()) {
     auto& fleet = static_cast<CVXNavalUnit&>(unit);
     for (auto it = fleet.carriedLand.Head(); !it.IsNone(); it = it.Next()) {
       CVXUnit* army = it.Get();
@@ -238,7 +246,7 @@ void Tick(CVXUnit& unit) {
       army->BreakOffAttackFromOrder();
     }
   }
-  if (unit.isLandUnit() && unit.IsMoving() && unit.InCombat()) unit.lastAttackDate = Now();
+  if (unit.IsMoving() && unit.InCombat() && unit.isLandUnit()) unit.lastAttackDate = Now();
   if (unit.pendingOwnerId != 0 && CVXCountry::Get(unit.pendingOwnerId) != nullptr) {
     const int to = unit.pendingOwnerId;
     unit.pendingOwnerId = 0;
@@ -335,11 +343,11 @@ void GainExperience(CVXUnit& unit, int level) {
 
 // The commander and the divisions the organisation regain reads, fetched into the cache while
 // the routine's first steps work. A hint only: it changes nothing.
-void PrefetchRegainReads(const CVXUnit& unit) {
+void PrefetchRegainReads(const CVXUnit& unit, const CProvince* here) {
   __builtin_prefetch(unit.GetCommander());
   // The unit list of the province, searched for battles, and those of its neighbours, searched
   // for a headquarters when one exists anywhere.
-  if (const CProvince* here = unit.GetProvince()) {
+  if (here != nullptr) {
     __builtin_prefetch(&here->GetUnitList());
     if (CDivision::GetHQCount() > 0) {
       for (int i = 0; i < here->GetUsableNeighborCount(); ++i)
@@ -354,20 +362,22 @@ void PrefetchRegainReads(const CVXUnit& unit) {
 }
 
 bool HourlyRoutine(CVXUnit& unit) {
-  PrefetchRegainReads(unit);
+  CProvince* here = unit.GetProvince();
+  PrefetchRegainReads(unit, here);
   const bool host = IsHost();
   CVXCountry* owner = unit.GetCountry();
-  CProvince* here = unit.GetProvince();
   CVXCountry* controller = here ? here->GetController() : nullptr;
   const bool controllerAtWar = controller && owner && owner->IsEnemy(controller->GetCountryID());
+  // The kind, asked once: it never changes.
   const bool army = unit.isLandUnit();
+  const bool naval = unit.isNavalUnit();
   const bool inBattle = unit.InCombat() || unit.bombardment != nullptr;
   if (inBattle) {
     auto* gain = new CVXIntEvent(_CVXEVT_GAIN_UNIT_EXP_, unit.GetID());
     gain->GetBlock()->value = 0;
     PostLocalEvent(gain);
   }
-  if (host && unit.isNavalUnit()) {
+  if (host && naval) {
     auto& fleet = static_cast<CVXNavalUnit&>(unit);
     if (fleet.carriedLand.IsEmpty() && fleet.IsEmpty() && controllerAtWar) unit.PostDelete();
     if (!fleet.carriedLand.IsEmpty() && fleet.GetUsedTPC() > fleet.GetTPC()) {
@@ -413,13 +423,16 @@ bool HourlyRoutine(CVXUnit& unit) {
   if (here != nullptr)
     if (const auto first = here->GetUnitList().Head(); !first.IsNone())
       __builtin_prefetch(&first.Get()->owner);
-  unit.UpdateHomeProvince();
+  // A unit whose home is the province it stands in keeps it whatever the province is now: the
+  // update would set the same home, or leave it.
+  if (unit.lastHomeProvince == 0 || unit.lastHomeProvince != unit.GetLocation())
+    unit.UpdateHomeProvince();
   if (army && unit.IsMoving() && !(unit.stepStartDate > Now()))
     static_cast<CVXLandUnit&>(unit).digIn = 0.0f;
   if (Now().hour == 1) {
     unit.CheckSupply();
     if (army && owner && owner->m_bAllowDigIn) static_cast<CVXLandUnit&>(unit).DigIn();
-    if (unit.isNavalUnit()) {
+    if (naval) {
       auto& fleet = static_cast<CVXNavalUnit&>(unit);
       for (auto it = fleet.carriedLand.Head(); !it.IsNone(); it = it.Next())
         it.Get()->CheckSupply();
@@ -463,8 +476,10 @@ bool HourlyRoutine(CVXUnit& unit) {
     CMission::AssignSubTask(unit, SUBTASK_MOVE, unit.baseProvince);
     RequestMove(unit, unit.baseProvince, true);
   }
-  CProvince* next = CProvince::GetProvince(unit.GetNextProv());
   auto* land = army ? &static_cast<CVXLandUnit&>(unit) : nullptr;
+  // The next step's province is read by a marching army alone.
+  CProvince* next =
+      land && unit.IsMoving() ? CProvince::GetProvince(unit.GetNextProv()) : nullptr;
   if (land && unit.isRetreating && unit.IsMoving() &&
       unit.GetAverageRelativeOrganisation() > 0.499f) {
     if (next && land->HasAttackableEnemiesIn(*next) && !land->IsInCombatIn(*next)) {
@@ -487,7 +502,7 @@ bool HourlyRoutine(CVXUnit& unit) {
       unit.CancelAllMovement();
     }
   }
-  if (host && !unit.isNavalUnit() && here && !IsSeaProvince(unit) && controller && owner) {
+  if (host && !naval && here && !IsSeaProvince(unit) && controller && owner) {
     const bool ownerAtWar = here->GetOwner() && owner->IsEnemy(here->GetOwner()->GetCountryID());
     if (!controllerAtWar && !ownerAtWar && !owner->HaveAccess(*here, false)) {
       CVXCountry* home = unit.GetOriginalOwner();

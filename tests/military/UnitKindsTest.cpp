@@ -409,6 +409,41 @@ TEST_F(UnitKindsTest, ARetreatEndsInARallyOrInLoss) {
   EXPECT_EQ(request->GetType(), static_cast<unsigned>(_CVXEVT_UNITDELETE_));
 }
 
+// Each hour an army standing in a province of its owner takes it as its home; elsewhere it keeps
+// the home it had, also when the province it stands in and took as home has passed to another
+// owner since.
+TEST_F(UnitKindsTest, TheHourMovesOrKeepsTheHome) {
+  struct {
+    const char* name;
+    int stand;  // where the army stands
+    int home;   // its home before the hour
+    bool lost;  // the province it stands in has passed to the foe since
+    int expected;
+  } cases[] = {
+      {"at its home, still its owner's", kHome, kHome, false, kHome},
+      {"at its home, now the foe's", kHome, kHome, true, kHome},
+      {"in another province of its owner", kBorder, kHome, false, kBorder},
+      {"in a province of its owner just lost", kBorder, kHome, true, kHome},
+      {"in a province nobody owns", kOpen, kBorder, false, kBorder},
+  };
+  SetDate(CDate{5, 0, 0, 1936});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    P(kHome).SetOwner(own_);
+    P(kBorder).SetOwner(own_);
+    P(kEnemy).SetOwner(foe_);
+    if (c.lost) P(c.stand).SetOwner(foe_);
+    auto& army = Stand<CVXLandUnit>(own_, c.stand);
+    Add(army, DIV_INFANTRY);
+    army.lastHomeProvince = c.home;
+    gEventScheduler.Erase();
+    CVXTimeEvent hour(_CVXEVT_TIMER_HOUR_, army.GetID());
+    army.Update(&hour);
+    EXPECT_EQ(army.lastHomeProvince, c.expected);
+  }
+  for (int id : {kHome, kBorder, kEnemy}) P(id).SetOwner(nullptr);
+}
+
 // rate = ((hours + divisions) mod 6 + 1 + bonus) / 100; 1936-01-01 00:00 is 16,727,040 hours,
 // which with one division gives 16,727,041 mod 6 = 1, so the rate is (2 + bonus) / 100.
 TEST_F(UnitKindsTest, ExperienceBonusesByBattleLevel) {
