@@ -37,13 +37,8 @@ void RecordOil(CProvince* province, float amount) {
 }
 
 // Where the draw for a province comes from.
-enum class Source { Free, Fails, National, AllyCapital, Stockpile };
-
-struct SupplySource {
-  Source kind = Source::National;
-  CProvince* supplier = nullptr;
-  CProvince* controllersOwn = nullptr;  // recorded too when the drawer holds the province
-};
+using Source = ESupplySource;
+using SupplySource = SSupplySource;
 
 SupplySource FindSource(const CVXCountry& country, CProvince& province) {
   SupplySource source;
@@ -169,6 +164,43 @@ void DrawSuppliesEach(CVXCountry& country, const float* daily, size_t count, CPr
 bool CVXCountry::DrawOil(float daily, float recorded, CProvince& province, bool take) {
   return Draw(*this, Stock::Oil, daily, std::max(daily > 0.0f ? daily : 0.0f, recorded), province,
               take);
+}
+
+namespace {
+
+const SupplySource& RememberedSource(SSupplyDrawMemos& memos, const CVXCountry& country,
+                                     CProvince& province) {
+  for (int i = 0; i < memos.count; ++i) {
+    const SSupplyDrawMemos::SEntry& entry = memos.entries[i];
+    if (entry.country == &country && entry.province == &province) return entry.source;
+  }
+  // Full: the newest entry gives way.
+  const int slot = std::min(memos.count, SSupplyDrawMemos::kEntries - 1);
+  memos.count = slot + 1;
+  memos.entries[slot] = {&country, &province, FindSource(country, province)};
+  return memos.entries[slot].source;
+}
+
+bool DrawRemembered(CVXCountry& country, Stock stock, float daily, float recorded,
+                    CProvince& province, bool take, SSupplyDrawMemos& memos) {
+  // A copy: forgetting after a stockpile's draw must not touch the source in use.
+  const SupplySource source = RememberedSource(memos, country, province);
+  const bool result = DrawFrom(source, country, stock, daily, recorded, take);
+  if (source.kind == Source::Stockpile) memos.Forget();
+  return result;
+}
+
+}  // namespace
+
+bool DrawSuppliesRemembered(CVXCountry& country, float daily, CProvince& province, bool take,
+                            SSupplyDrawMemos& memos) {
+  return DrawRemembered(country, Stock::Supplies, daily, daily, province, take, memos);
+}
+
+bool DrawOilRemembered(CVXCountry& country, float daily, float recorded, CProvince& province,
+                       bool take, SSupplyDrawMemos& memos) {
+  return DrawRemembered(country, Stock::Oil, daily, std::max(daily > 0.0f ? daily : 0.0f, recorded),
+                        province, take, memos);
 }
 
 // ---- Reaching other countries by sea ----

@@ -20,14 +20,18 @@ CProvince* ProvinceAt(int id) {
   return id >= 0 && id < PROVINCE_SLOTS ? CProvince::GetProvince(id) : nullptr;
 }
 
-bool DrawSupplies(CVXCountry* country, float amount, int province, bool draw) {
+bool DrawSupplies(CVXCountry* country, float amount, int province, bool draw,
+                  SSupplyDrawMemos& memos) {
   CProvince* where = ProvinceAt(province);
-  return country != nullptr && where != nullptr && country->DrawSupplies(amount, *where, draw);
+  return country != nullptr && where != nullptr &&
+         DrawSuppliesRemembered(*country, amount, *where, draw, memos);
 }
 
-bool DrawOil(CVXCountry* country, float amount, float demand, int province, bool draw) {
+bool DrawOil(CVXCountry* country, float amount, float demand, int province, bool draw,
+             SSupplyDrawMemos& memos) {
   CProvince* where = ProvinceAt(province);
-  return country != nullptr && where != nullptr && country->DrawOil(amount, demand, *where, draw);
+  return country != nullptr && where != nullptr &&
+         DrawOilRemembered(*country, amount, demand, *where, draw, memos);
 }
 
 float WeatherPenalty(int province) {
@@ -76,15 +80,15 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
       base *= 0.5f;
       if (const CBuilding* navalBase = where->GetNavalBase())
         base += 0.2f * navalBase->GetCurrentSize();
-      DrawOil(owner, 0.0f, demand, facts.baseProvince, draw);
+      DrawOil(owner, 0.0f, demand, facts.baseProvince, draw, answers.draws);
       m_bNoFuel = false;
     } else {
-      m_bNoFuel =
-          !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, facts.baseProvince, draw);
+      m_bNoFuel = !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, facts.baseProvince,
+                           draw, answers.draws);
       base = 0.0f;
     }
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), facts.baseProvince,
-                     draw)) {
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), facts.baseProvince, draw,
+                     answers.draws)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -107,7 +111,7 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
     if (reinforcing > 0) term *= 0.5f;
     const float fuel = GetCurrentFuelConsumption(&facts);
     if (fuel > 0.0f) {
-      if (DrawOil(original, fuel, demand, place, draw)) {
+      if (DrawOil(original, fuel, demand, place, draw, answers.draws)) {
         m_bNoFuel = false;
       } else {
         m_bNoFuel = true;
@@ -133,7 +137,8 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
       else
         base = -0.2f;
     }
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), place, draw)) {
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), place, draw,
+                     answers.draws)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -151,10 +156,10 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
     } else {
       base = 0.0f;
     }
-    m_bNoFuel =
-        !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, facts.baseProvince, draw);
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), facts.baseProvince,
-                     draw)) {
+    m_bNoFuel = !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, facts.baseProvince, draw,
+                         answers.draws);
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), facts.baseProvince, draw,
+                     answers.draws)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
