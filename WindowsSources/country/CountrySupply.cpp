@@ -56,7 +56,8 @@ SupplySource FindSource(const CVXCountry& country, CProvince& province) {
     return source;
   }
   const CVXLandArea* capitalArea = LandAreaOf(CProvince::GetProvince(country.GetActingCapital()));
-  if (LandAreaOf(s) != nullptr && LandAreaOf(s) == capitalArea) return source;
+  const CVXLandArea* supplierArea = LandAreaOf(s);
+  if (supplierArea != nullptr && supplierArea == capitalArea) return source;
   source.supplier = s;
   if (province.GetController() == &country && province.GetControllersOwnSupplierProvince() > 0)
     source.controllersOwn = CProvince::GetProvince(province.GetControllersOwnSupplierProvince());

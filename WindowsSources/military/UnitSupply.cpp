@@ -196,7 +196,8 @@ void CVXUnit::CheckSupply() {
       loss += lost;
       d->strength = std::min(d->strength - lost, d->max_strength);
     }
-    if (HasSupply()) {
+    // Losses of strength and divisions change no supply: asked once above.
+    if (supplied) {
       CVXCountry* from = CVXCountry::Get(originalOwner);
       if (from == nullptr) from = owner;
       if (const CDivisionTemplate* model = from->FindTemplate(d->type, d->model))
