@@ -173,7 +173,7 @@ const SupplySource& RememberedSource(SSupplyDrawMemos& memos, const CVXCountry& 
                                      CProvince& province) {
   for (int i = 0; i < memos.count; ++i) {
     const SSupplyDrawMemos::SEntry& entry = memos.entries[i];
-    if (entry.country == &country && entry.province == &province) return entry.source;
+    if (entry.province == &province && entry.country == &country) return entry.source;
   }
   // Full: the newest entry gives way.
   const int slot = std::min(memos.count, SSupplyDrawMemos::kEntries - 1);
@@ -184,9 +184,9 @@ const SupplySource& RememberedSource(SSupplyDrawMemos& memos, const CVXCountry& 
 
 bool DrawRemembered(CVXCountry& country, Stock stock, float daily, float recorded,
                     CProvince& province, bool take, SSupplyDrawMemos& memos) {
-  // A copy: forgetting after a stockpile's draw must not touch the source in use.
-  const SupplySource source = RememberedSource(memos, country, province);
+  const SupplySource& source = RememberedSource(memos, country, province);
   const bool result = DrawFrom(source, country, stock, daily, recorded, take);
+  // Forgetting keeps the entries' contents: the source is read before, and not after.
   if (source.kind == Source::Stockpile) memos.Forget();
   return result;
 }
