@@ -37,13 +37,8 @@ void RecordOil(CProvince* province, float amount) {
 }
 
 // Where the draw for a province comes from.
-enum class Source { Free, Fails, National, AllyCapital, Stockpile };
-
-struct SupplySource {
-  Source kind = Source::National;
-  CProvince* supplier = nullptr;
-  CProvince* controllersOwn = nullptr;  // recorded too when the drawer holds the province
-};
+using Source = ESupplySource;
+using SupplySource = SSupplySource;
 
 SupplySource FindSource(const CVXCountry& country, CProvince& province) {
   SupplySource source;
@@ -61,7 +56,8 @@ SupplySource FindSource(const CVXCountry& country, CProvince& province) {
     return source;
   }
   const CVXLandArea* capitalArea = LandAreaOf(CProvince::GetProvince(country.GetActingCapital()));
-  if (LandAreaOf(s) != nullptr && LandAreaOf(s) == capitalArea) return source;
+  const CVXLandArea* supplierArea = LandAreaOf(s);
+  if (supplierArea != nullptr && supplierArea == capitalArea) return source;
   source.supplier = s;
   if (province.GetController() == &country && province.GetControllersOwnSupplierProvince() > 0)
     source.controllersOwn = CProvince::GetProvince(province.GetControllersOwnSupplierProvince());
@@ -169,6 +165,43 @@ void DrawSuppliesEach(CVXCountry& country, const float* daily, size_t count, CPr
 bool CVXCountry::DrawOil(float daily, float recorded, CProvince& province, bool take) {
   return Draw(*this, Stock::Oil, daily, std::max(daily > 0.0f ? daily : 0.0f, recorded), province,
               take);
+}
+
+namespace {
+
+const SupplySource& RememberedSource(SSupplyDrawMemos& memos, const CVXCountry& country,
+                                     CProvince& province) {
+  for (int i = 0; i < memos.count; ++i) {
+    const SSupplyDrawMemos::SEntry& entry = memos.entries[i];
+    if (entry.province == &province && entry.country == &country) return entry.source;
+  }
+  // Full: the newest entry gives way.
+  const int slot = std::min(memos.count, SSupplyDrawMemos::kEntries - 1);
+  memos.count = slot + 1;
+  memos.entries[slot] = {&country, &province, FindSource(country, province)};
+  return memos.entries[slot].source;
+}
+
+bool DrawRemembered(CVXCountry& country, Stock stock, float daily, float recorded,
+                    CProvince& province, bool take, SSupplyDrawMemos& memos) {
+  const SupplySource& source = RememberedSource(memos, country, province);
+  const bool result = DrawFrom(source, country, stock, daily, recorded, take);
+  // Forgetting keeps the entries' contents: the source is read before, and not after.
+  if (source.kind == Source::Stockpile) memos.Forget();
+  return result;
+}
+
+}  // namespace
+
+bool DrawSuppliesRemembered(CVXCountry& country, float daily, CProvince& province, bool take,
+                            SSupplyDrawMemos& memos) {
+  return DrawRemembered(country, Stock::Supplies, daily, daily, province, take, memos);
+}
+
+bool DrawOilRemembered(CVXCountry& country, float daily, float recorded, CProvince& province,
+                       bool take, SSupplyDrawMemos& memos) {
+  return DrawRemembered(country, Stock::Oil, daily, std::max(daily > 0.0f ? daily : 0.0f, recorded),
+                        province, take, memos);
 }
 
 // ---- Reaching other countries by sea ----

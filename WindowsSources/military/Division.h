@@ -8,6 +8,7 @@
 #include "core/List.h"
 #include "core/VXID.h"
 #include "core/VXObj.h"
+#include "country/CountrySupplyDraws.h"
 #include "country/CountryTypes.h"
 #include "military/DivisionValues.h"
 #include "savefiles/Script.h"
@@ -45,6 +46,7 @@ struct SRegainCountryAnswers {
   float morale = 1.0f;
   int difficultyOf = -1;  // CDifficulty::GetDiffMod(.., DIFF_ORGANISATION), by country id
   float difficulty = 0.0f;
+  SSupplyDrawMemos draws;  // where the divisions' supplies and fuel came from
 };
 
 // A battle modifier applied to a division; the combat code names the modifiers.

@@ -122,14 +122,15 @@ float CDivision::GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts) co
 
 float CDivision::GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts,
                                              SRegainCountryAnswers& answers) const {
+  const bool naval = IsNaval();
   float s = max_strength / 100.0f * supplyconsumption;
-  if (!IsNaval() && max_strength != 0.0f) s *= strength / max_strength;
-  if (IsNaval()) {
+  if (!naval && max_strength != 0.0f) s *= strength / max_strength;
+  if (naval) {
     const CProvince* province = facts ? ProvinceOf(facts->province) : nullptr;
     if (province == nullptr || !province->HasPortFlag()) s *= 0.5f;
   }
   if (facts == nullptr) return s;
-  if (IsLand()) {
+  if (!naval && IsLand()) {
     float factor = 1.0f;
     if (const CProvince* province = ProvinceOf(facts->province)) factor = TerrainFactor(*province);
     if (factor > 1.0f && GetFuelConsumption() > 0.0f) factor *= 1.25f;
@@ -153,10 +154,11 @@ float CDivision::GetCurrentFuelConsumption() const {
 
 float CDivision::GetCurrentFuelConsumption(const SDivisionUnitFacts* facts) const {
   if (facts == nullptr) return 0.0f;
+  const bool naval = IsNaval();
   float f = max_strength / 100.0f * fuelconsumption;
-  if (!IsNaval() && max_strength != 0.0f) f *= strength / max_strength;
+  if (!naval && max_strength != 0.0f) f *= strength / max_strength;
   if (facts->moving) return f;
-  if (IsNaval()) {
+  if (naval) {
     const CProvince* province = ProvinceOf(facts->province);
     if (province && province->HasPortFlag()) f *= 0.01f;
   } else if (IsAir()) {

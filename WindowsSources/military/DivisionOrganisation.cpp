@@ -20,18 +20,19 @@ CProvince* ProvinceAt(int id) {
   return id >= 0 && id < PROVINCE_SLOTS ? CProvince::GetProvince(id) : nullptr;
 }
 
-bool DrawSupplies(CVXCountry* country, float amount, int province, bool draw) {
-  CProvince* where = ProvinceAt(province);
-  return country != nullptr && where != nullptr && country->DrawSupplies(amount, *where, draw);
+bool DrawSupplies(CVXCountry* country, float amount, CProvince* where, bool draw,
+                  SSupplyDrawMemos& memos) {
+  return country != nullptr && where != nullptr &&
+         DrawSuppliesRemembered(*country, amount, *where, draw, memos);
 }
 
-bool DrawOil(CVXCountry* country, float amount, float demand, int province, bool draw) {
-  CProvince* where = ProvinceAt(province);
-  return country != nullptr && where != nullptr && country->DrawOil(amount, demand, *where, draw);
+bool DrawOil(CVXCountry* country, float amount, float demand, CProvince* where, bool draw,
+             SSupplyDrawMemos& memos) {
+  return country != nullptr && where != nullptr &&
+         DrawOilRemembered(*country, amount, demand, *where, draw, memos);
 }
 
-float WeatherPenalty(int province) {
-  const CProvince* where = ProvinceAt(province);
+float WeatherPenalty(const CProvince* where) {
   if (where == nullptr) return 0.0f;
   switch (where->GetWeather()) {
     case WEATHER_SNOWING:
@@ -65,26 +66,28 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
   if (original == nullptr) original = owner;
   int place = facts.province;
   if (place <= 0 && IsLand()) place = facts.carrierBase;
+  // The provinces are looked up once: the draws move no province.
+  CProvince* const where = ProvinceAt(place);
   const float demand = GetFuelConsumption();
   const float moraleTerm = (morale - 30.0f) / 100.0f;
   float base = (1.0f + moraleTerm) * facts.supplyEff;
   bool moraleAfter = true;
 
   if (IsNaval()) {
-    const CProvince* where = ProvinceAt(place);
+    CProvince* const supplying = ProvinceAt(facts.baseProvince);
     if (where != nullptr && where->HasPortFlag()) {
       base *= 0.5f;
       if (const CBuilding* navalBase = where->GetNavalBase())
         base += 0.2f * navalBase->GetCurrentSize();
-      DrawOil(owner, 0.0f, demand, facts.baseProvince, draw);
+      DrawOil(owner, 0.0f, demand, supplying, draw, answers.draws);
       m_bNoFuel = false;
     } else {
-      m_bNoFuel =
-          !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, facts.baseProvince, draw);
+      m_bNoFuel = !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, supplying, draw,
+                           answers.draws);
       base = 0.0f;
     }
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), facts.baseProvince,
-                     draw)) {
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), supplying, draw,
+                     answers.draws)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -93,7 +96,6 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
     }
   } else if (IsLand()) {
     float term = 0.0f;
-    const CProvince* where = ProvinceAt(place);
     if (place > 0 && where != nullptr && !where->IsWater()) {
       const float i = where->GetInfrastructure();
       const CVXCountry* controller = where->GetController();
@@ -107,7 +109,7 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
     if (reinforcing > 0) term *= 0.5f;
     const float fuel = GetCurrentFuelConsumption(&facts);
     if (fuel > 0.0f) {
-      if (DrawOil(original, fuel, demand, place, draw)) {
+      if (DrawOil(original, fuel, demand, where, draw, answers.draws)) {
         m_bNoFuel = false;
       } else {
         m_bNoFuel = true;
@@ -133,7 +135,8 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
       else
         base = -0.2f;
     }
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), place, draw)) {
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), where, draw,
+                     answers.draws)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -142,7 +145,7 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
     }
   } else {
     if (reinforcing > 0) base *= 0.5f;
-    const CProvince* where = ProvinceAt(place);
+    CProvince* const supplying = ProvinceAt(facts.baseProvince);
     const CBuilding* airBase = where ? where->GetAirBase() : nullptr;
     if (facts.atBase && airBase != nullptr) {
       const float r =
@@ -152,9 +155,9 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
       base = 0.0f;
     }
     m_bNoFuel =
-        !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, facts.baseProvince, draw);
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), facts.baseProvince,
-                     draw)) {
+        !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, supplying, draw, answers.draws);
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), supplying, draw,
+                     answers.draws)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -163,7 +166,7 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
   }
 
   if (moraleAfter && base >= 0.0f) base += moraleTerm;
-  base += WeatherPenalty(place);
+  base += WeatherPenalty(where);
   if (!facts.hasSupply) {
     if (!IsAir() && GetCurrentFuelConsumption(&facts) > 0.0f) m_bNoFuel = true;
     base = IsNaval() ? -0.1f : -0.5f;

@@ -196,7 +196,8 @@ void CVXUnit::CheckSupply() {
       loss += lost;
       d->strength = std::min(d->strength - lost, d->max_strength);
     }
-    if (HasSupply()) {
+    // Losses of strength and divisions change no supply: asked once above.
+    if (supplied) {
       CVXCountry* from = CVXCountry::Get(originalOwner);
       if (from == nullptr) from = owner;
       if (const CDivisionTemplate* model = from->FindTemplate(d->type, d->model))
@@ -222,19 +223,26 @@ void CVXUnit::RegainOrganisation() {
   if (CVXCountry::Get(originalOwner) == nullptr && owner == nullptr) originalOwner = NO_COUNTRY;
   if (IsEmpty()) return;
   // What the divisions ask of their unit is the same for each of them, but for supply: a
-  // division's own draw can empty the stockpile the next one would draw on.
+  // division's own draw can empty the stockpile the next one would draw on. Only a draw on a
+  // stockpile changes a pool or a supplier, so supply is asked again only after one.
   SDivisionUnitFacts facts = GetDivisionFacts();
   SRegainCountryAnswers answers;
   bool first = true;
+  uint32_t askedAt = answers.draws.changes;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) {
     CDivision* d = it.Get();
     float regain;
     if (d->GetUnit() == this) {
-      if (!first) facts.hasSupply = HasSupply();
+      if (!first && answers.draws.changes != askedAt) {
+        facts.hasSupply = HasSupply();
+        askedAt = answers.draws.changes;
+      }
       first = false;
       regain = d->GetOrgRegain(true, facts, answers);
     } else {
       regain = d->GetOrgRegain(true);
+      // Its draws went past the memos.
+      answers.draws.Forget();
     }
     float value = d->organisation + regain;
     if (value < 0.0f) value = 0.0f;

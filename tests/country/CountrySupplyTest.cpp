@@ -1,6 +1,7 @@
 // Supply and fuel draws: the national stock for the capital's land area, an ally's stock when
 // its capital supplies the province, and the supplier's stockpile in a cut-off area.
 #include "../map/MapFixture.h"
+#include "country/CountrySupplyDraws.h"
 #include "map/OwnerArea.h"
 
 namespace {
@@ -96,6 +97,87 @@ TEST_F(SupplyTest, TheFirstHourRecordsTheDailyAmount) {
   // A check records nothing.
   EXPECT_FALSE(C(1)->DrawSupplies(24.0f, P(ISLAND), false));
   EXPECT_FLOAT_EQ(P(ISLAND).GetSuppliesDrawnToday(), 0.0f);
+}
+
+TEST_F(SupplyTest, RememberedSourcesServeUntilAStockpileIsDrawnOn) {
+  // Between the two draws the supplier of the province is moved by hand, as an emptied pool
+  // moves it: a remembered national or ally source still serves the second draw, a stockpile's
+  // draw forgets, so the second draw finds the new source. Shares of 1 an hour.
+  const struct {
+    int province;
+    int movedTo;        // the province's supplier before the second draw
+    bool supplies;      // a draw of supplies, else of oil
+    bool forgets;       // the first draw was on a stockpile
+    float ownAfter;     // 1's stock after both draws (10 before)
+    float allyAfter;    // 2's stock (50 before)
+    float islandAfter;  // the island's pool of the drawn stock (5 before)
+  } cases[] = {
+      // National, remembered: both draws from the national stock.
+      {A2, ISLAND, true, false, 8.0f, 50.0f, 5.0f},
+      {A2, ISLAND, false, false, 8.0f, 50.0f, 5.0f},
+      // 2's capital, remembered: 2 pays twice.
+      {B3, ISLAND, true, false, 10.0f, 48.0f, 5.0f},
+      // The island's stockpile, forgotten: the second draw is the national stock's.
+      {ISLAND, A1, true, true, 9.0f, 50.0f, 4.0f},
+      {ISLAND, A1, false, true, 9.0f, 50.0f, 4.0f},
+  };
+  C(1)->m_pDiplomacy->GetRelation(2)->m_bAccess = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.province);
+    const int pool = c.supplies ? CProvince::POOL_SUPPLIES : CProvince::POOL_OIL;
+    float& own = c.supplies ? C(1)->m_Supplies : C(1)->m_Oil;
+    float& ally = c.supplies ? C(2)->m_Supplies : C(2)->m_Oil;
+    own = 10.0f;
+    ally = 50.0f;
+    P(ISLAND).SetPool(pool, 5.0f);
+    P(A2).SetSupplier(A1);
+    P(B3).SetSupplier(B4);
+    P(ISLAND).SetSupplier(ISLAND);
+    SSupplyDrawMemos memos;
+    auto draw = [&] {
+      return c.supplies ? DrawSuppliesRemembered(*C(1), 24.0f, P(c.province), true, memos)
+                        : DrawOilRemembered(*C(1), 24.0f, 0.0f, P(c.province), true, memos);
+    };
+    EXPECT_TRUE(draw());
+    EXPECT_EQ(memos.changes, c.forgets ? 1u : 0u);
+    P(c.province).SetSupplier(c.movedTo);
+    EXPECT_TRUE(draw());
+    EXPECT_FLOAT_EQ(own, c.ownAfter);
+    EXPECT_FLOAT_EQ(ally, c.allyAfter);
+    EXPECT_FLOAT_EQ(P(ISLAND).GetPool(pool), c.islandAfter);
+  }
+  P(A2).SetSupplier(A1);
+  P(ISLAND).SetSupplier(ISLAND);
+}
+
+TEST_F(SupplyTest, RememberedSourcesAreKeptForEachCountryAndProvince) {
+  // 1 and 2 draw at A2 and at B3 in turn: each pair keeps its own source, and a third pair
+  // takes the place of the newest.
+  C(1)->m_pDiplomacy->GetRelation(2)->m_bAccess = true;
+  SSupplyDrawMemos memos;
+  EXPECT_TRUE(DrawSuppliesRemembered(*C(1), 24.0f, P(A2), true, memos));  // national: 1 pays
+  EXPECT_TRUE(DrawSuppliesRemembered(*C(1), 24.0f, P(B3), true, memos));  // 2's capital: 2 pays
+  EXPECT_EQ(memos.count, 2);
+  EXPECT_TRUE(DrawSuppliesRemembered(*C(1), 24.0f, P(A2), true, memos));
+  EXPECT_TRUE(DrawSuppliesRemembered(*C(1), 24.0f, P(B3), true, memos));
+  EXPECT_FLOAT_EQ(C(1)->m_Supplies, 8.0f);
+  EXPECT_FLOAT_EQ(C(2)->m_Supplies, 48.0f);
+  // 2 at B3: its own national stock.
+  EXPECT_TRUE(DrawSuppliesRemembered(*C(2), 24.0f, P(B3), true, memos));
+  EXPECT_EQ(memos.count, 2);
+  EXPECT_FLOAT_EQ(C(2)->m_Supplies, 47.0f);
+  // 1 at A2 is still known: moving A2's supplier to the island changes nothing.
+  P(A2).SetSupplier(ISLAND);
+  P(ISLAND).SetPool(CProvince::POOL_SUPPLIES, 5.0f);
+  EXPECT_TRUE(DrawSuppliesRemembered(*C(1), 24.0f, P(A2), true, memos));
+  EXPECT_FLOAT_EQ(C(1)->m_Supplies, 7.0f);
+  EXPECT_FLOAT_EQ(P(ISLAND).GetPool(CProvince::POOL_SUPPLIES), 5.0f);
+  // Forgotten, A2 now draws on the island's stockpile.
+  memos.Forget();
+  EXPECT_TRUE(DrawSuppliesRemembered(*C(1), 24.0f, P(A2), true, memos));
+  EXPECT_FLOAT_EQ(C(1)->m_Supplies, 7.0f);
+  EXPECT_FLOAT_EQ(P(ISLAND).GetPool(CProvince::POOL_SUPPLIES), 4.0f);
+  P(A2).SetSupplier(A1);
 }
 
 TEST_F(SupplyTest, TransportEffectivityOverLandAndAtWar) {
