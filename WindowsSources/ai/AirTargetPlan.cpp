@@ -134,6 +134,37 @@ bool CAIAirProvinceTargetPlan::IsValuedOverAnyQuietTarget() {
   }
 }
 
+unsigned CAIAirProvinceTargetPlan::QuietNeeds() {
+  // Each kind's need follows its test in MayBeWorthSomething.
+  switch (Kind()) {
+    case kGroundAttack:
+    case kInterdiction: return QUIET_ENEMY;
+    case kLogisticalStrike:
+    case kRunwayCratering:
+    case kStrategicStrike:
+    case kInstallationStrike: return QUIET_ENEMY_OR_HOSTILE;
+    case kNavalStrike: return QUIET_WATER;
+    case kPortStrike: return QUIET_PORT;
+    default: return QUIET_ALWAYS;
+  }
+}
+
+unsigned CAIAirProvinceTargetPlan::MetQuietNeeds(unsigned needs, CAirTargetView& view,
+                                                 CProvince& target) {
+  unsigned met = needs & QUIET_ALWAYS;
+  if ((needs & QUIET_WATER) != 0 && view.IsWaterAt(target)) met |= QUIET_WATER;
+  if ((needs & QUIET_PORT) != 0 && view.PortOf(target) != nullptr) met |= QUIET_PORT;
+  // The enemy side is asked only where a need reads it, the hostility only where that side
+  // leaves the need open.
+  if ((needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE)) != 0) {
+    if (!view.IsQuietEnemyEmpty())
+      met |= needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE);
+    else if ((needs & QUIET_ENEMY_OR_HOSTILE) != 0 && view.IsHostile())
+      met |= QUIET_ENEMY_OR_HOSTILE;
+  }
+  return met;
+}
+
 bool CAIAirProvinceTargetPlan::MayBeWorthSomethingAnywhere(const CAirAiSample& own) {
   switch (Kind()) {
     // A unit that lifts under 0.1 supplies no one.
@@ -310,6 +341,29 @@ void CAIAirProvinceTargetPlan::WriteToLog() {
 #define AIR_TARGET_AirSupply AIR_TARGET_EVALUATION(AirSupply)
 #include "ai/AirTargetPlans.def"
 #undef AIR_TARGET_PLAN
+
+namespace {
+
+constexpr int kProvincePlanTypes[PROVINCE_PLAN_KINDS] = {
+#define AIR_TARGET_PLAN(Class, type, mission, evaluation) type,
+#include "ai/AirTargetPlans.def"
+#undef AIR_TARGET_PLAN
+};
+
+}  // namespace
+
+int ProvincePlanType(int kind) {
+  return kind >= 0 && kind < PROVINCE_PLAN_KINDS ? kProvincePlanTypes[kind] : 0;
+}
+
+CAIAirProvinceTargetPlan* MakeProvincePlan(CAIKing& king, int kind) {
+  int at = 0;
+#define AIR_TARGET_PLAN(Class, type, mission, evaluation) \
+  if (at++ == kind) return new Class(king);
+#include "ai/AirTargetPlans.def"
+#undef AIR_TARGET_PLAN
+  return nullptr;
+}
 
 void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans,
                        const CAirTaskForceType* suited) {

@@ -118,6 +118,19 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   bool MayBeWorthSomethingAnywhere(const CAirAiSample& own);
   // MayBeWorthSomething is true over every target: the kind has no test of its own.
   bool IsValuedOverAnyQuietTarget();
+  // What MayBeWorthSomething over a quiet target needs at the least, as QUIET_* flags: a search
+  // passes a target over where no candidate's need is met, unasked.
+  enum : unsigned {
+    QUIET_ENEMY = 1,             // the quiet enemy side is not empty
+    QUIET_ENEMY_OR_HOSTILE = 2,  // that, or the target is hostile
+    QUIET_WATER = 4,             // the target is water
+    QUIET_PORT = 8,              // a port stands there
+    QUIET_ALWAYS = 16,           // the kind's test may pass wherever
+  };
+  unsigned QuietNeeds();
+  // The needs among those given (QuietNeeds of some candidates together) that a quiet target
+  // meets: a candidate none of whose needs is met is surely worth nothing there.
+  static unsigned MetQuietNeeds(unsigned needs, CAirTargetView& view, CProvince& target);
   // The target alone changed; the task force and the base stay.
   void SetTarget(CProvince* target) { m_pTarget = target; }
   void WriteToLog() override;
@@ -152,3 +165,12 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
 // task-force kind, only of the plan kinds it allows.
 void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans,
                        const CAirTaskForceType* suited = nullptr);
+// The kinds in the order the marshal tries them: their count, the plan type of each, and a fresh
+// candidate of one (no target yet).
+constexpr int PROVINCE_PLAN_KINDS = 0
+#define AIR_TARGET_PLAN(Class, type, mission, evaluation) +1
+#include "ai/AirTargetPlans.def"
+#undef AIR_TARGET_PLAN
+    ;
+int ProvincePlanType(int kind);
+CAIAirProvinceTargetPlan* MakeProvincePlan(CAIKing& king, int kind);
