@@ -560,6 +560,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   bool valuedEverywhere = false;
   // The enemies of the unit's country, read with its sample: relations stay as they are
   // through the search.
+  const CVXCountry* ownCountry = nullptr;
   std::bitset<COUNTRY_COUNT> ownEnemies;
   bool knowOwnEnemies = false;
   // Only a port strike reads the targets' ports.
@@ -611,7 +612,8 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
           needs[n] = quietAsked[n]->QuietNeeds();
           quietNeeds |= needs[n];
         }
-        if (const CVXCountry* ownCountry = CVXCountry::Get(own->country)) {
+        ownCountry = CVXCountry::Get(own->country);
+        if (ownCountry != nullptr) {
           ownEnemies = EnemiesOf(*ownCountry);
           knowOwnEnemies = true;
         }
@@ -631,6 +633,13 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         }
         continue;
       }
+      // A quiet target told by its facts that meets no candidate's need is passed over before a
+      // view of it is made.
+      if (quiet && facts != nullptr &&
+          CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, GetCountry(), *brief, *facts, *target,
+                                                  ownCountry,
+                                                  knowOwnEnemies ? &ownEnemies : nullptr) == 0)
+        continue;
       CAirTargetView view = brief != nullptr
                                 ? CAirTargetView(GetCountry(), *own, *target,
                                                  quiet ? plots->GetPlot(number) : nullptr, *brief)

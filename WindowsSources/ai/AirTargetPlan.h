@@ -66,6 +66,12 @@ class CAirTargetView {
   bool HasEnemyShipsIn(CVXPort& port) const;
   // The quiet picture's enemy side holds nothing: every total is 0.
   bool IsQuietEnemyEmpty();
+  // The same of a quiet target told by its brief, its picture not drawn yet, for the viewer.
+  static bool IsBriefEnemyEmpty(const CVXCountry& viewer, const CAirAiPlotMap::SBrief& brief);
+  // IsHostile of a target for the unit's country (null when there is none), given its enemies
+  // as a set (or null).
+  static bool IsHostileTo(const CProvince& target, const CVXCountry* own,
+                          const std::bitset<COUNTRY_COUNT>* enemies);
 
  private:
   // country.IsEnemy(id), country being the unit's.
@@ -131,6 +137,13 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   // The needs among those given (QuietNeeds of some candidates together) that a quiet target
   // meets: a candidate none of whose needs is met is surely worth nothing there.
   static unsigned MetQuietNeeds(unsigned needs, CAirTargetView& view, CProvince& target);
+  // The same without a view, as a view of the quiet target would answer it: told by the target's
+  // facts and brief, its picture not drawn yet, for the viewer and the unit's country (null when
+  // there is none) with that country's enemies as a set (or null).
+  static unsigned MetQuietNeeds(unsigned needs, const CVXCountry& viewer,
+                                const CAirAiPlotMap::SBrief& brief, const SAirTargetFacts& facts,
+                                CProvince& target, const CVXCountry* own,
+                                const std::bitset<COUNTRY_COUNT>* enemies);
   // The target alone changed; the task force and the base stay.
   void SetTarget(CProvince* target) { m_pTarget = target; }
   void WriteToLog() override;

@@ -421,6 +421,17 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
     asked.SetFacts(AirTargetFacts(c.target));
     EXPECT_EQ(CAIAirProvinceTargetPlan::MetQuietNeeds(need, asked, P(c.target)), c.met ? need : 0u)
         << plan->GetName() << " against " << c.target << ", as a search asks";
+    // Told by the facts and the brief, without a view, the same.
+    EXPECT_EQ(CAIAirProvinceTargetPlan::MetQuietNeeds(need, *ai_, *plots->GetBrief(c.target),
+                                                      *AirTargetFacts(c.target), P(c.target),
+                                                      CVXCountry::Get(sample.country), &enemies),
+              c.met ? need : 0u)
+        << plan->GetName() << " against " << c.target << ", told";
+    EXPECT_EQ(CAIAirProvinceTargetPlan::MetQuietNeeds(need, *ai_, *plots->GetBrief(c.target),
+                                                      *AirTargetFacts(c.target), P(c.target),
+                                                      CVXCountry::Get(sample.country), nullptr),
+              c.met ? need : 0u)
+        << plan->GetName() << " against " << c.target << ", told without the enemies";
     // Asked with every need at once, the kind's need is among those met as it is alone.
     constexpr unsigned kEvery = 31;
     EXPECT_EQ((CAIAirProvinceTargetPlan::MetQuietNeeds(kEvery, view, P(c.target)) & need) != 0,
