@@ -172,26 +172,22 @@ const CAirAiProvincePlot* CAirAiPlotMap::GetPlot(int province) const {
   return province >= 0 && province < PLOTS ? &m_Plots[province] : nullptr;
 }
 
-const CAirAiPlotMap::SBrief* CAirAiPlotMap::GetBrief(int province) const {
-  if (province < 0 || province >= PLOTS) return nullptr;
-  if (m_BriefsStale) {
-    const auto make = [](const CAirAiProvincePlot& plot) {
-      SBrief brief;
-      brief.fixedCountry = plot.GetFixedSample().country;
-      brief.queued = plot.GetQueuedCount() != 0;
-      brief.nothing = plot.HoldsNothing();
-      brief.sideEmpty = plot.FixedLeavesSideEmpty();
-      return brief;
-    };
-    // A plot that holds no sample is as new: its brief is that of a new plot, and the plot is
-    // not read.
-    static const CAirAiProvincePlot kNewPlot;
-    static const SBrief kNewBrief = make(kNewPlot);
-    for (int p = 0; p < PLOTS; ++p)
-      m_Briefs[p] = m_Holding.test(static_cast<size_t>(p)) ? make(m_Plots[p]) : kNewBrief;
-    m_BriefsStale = false;
-  }
-  return &m_Briefs[province];
+void CAirAiPlotMap::RemakeBriefs() const {
+  const auto make = [](const CAirAiProvincePlot& plot) {
+    SBrief brief;
+    brief.fixedCountry = plot.GetFixedSample().country;
+    brief.queued = plot.GetQueuedCount() != 0;
+    brief.nothing = plot.HoldsNothing();
+    brief.sideEmpty = plot.FixedLeavesSideEmpty();
+    return brief;
+  };
+  // A plot that holds no sample is as new: its brief is that of a new plot, and the plot is
+  // not read.
+  static const CAirAiProvincePlot kNewPlot;
+  static const SBrief kNewBrief = make(kNewPlot);
+  for (int p = 0; p < PLOTS; ++p)
+    m_Briefs[p] = m_Holding.test(static_cast<size_t>(p)) ? make(m_Plots[p]) : kNewBrief;
+  m_BriefsStale = false;
 }
 
 void CAirAiPlotMap::AddSample(CAirAiSample* sample) {

@@ -77,8 +77,13 @@ class CAirAiPlotMap {
   void CollectSamples();
   CAirAiCombat GetRandomProvinceCombat(CVXCountry& viewer, int province) const;
   const CAirAiProvincePlot* GetPlot(int province) const;
-  // The plot's brief as the plot stands (remade after any change), or null out of range.
-  const SBrief* GetBrief(int province) const;
+  // The plot's brief as the plot stands (remade after any change), or null out of range. A
+  // search asks it of every target: the briefs standing, it is read in place.
+  const SBrief* GetBrief(int province) const {
+    if (province < 0 || province >= PLOTS) return nullptr;
+    if (m_BriefsStale) RemakeBriefs();
+    return &m_Briefs[province];
+  }
 
   // The world state's hourly step: ageing, then collection.
   static void HourlyUpdate();
@@ -89,6 +94,7 @@ class CAirAiPlotMap {
   // by hour, and are asked many times between.
   mutable SBrief m_Briefs[PLOTS];
   mutable bool m_BriefsStale = true;
+  void RemakeBriefs() const;
   // The plots that may hold a sample: every other plot's queue is empty and its fixed sample
   // as new, so the hourly ageing has nothing to do there.
   std::bitset<PLOTS> m_Holding;

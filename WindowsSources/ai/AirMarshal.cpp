@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "ai/AI.h"
@@ -39,6 +40,10 @@ namespace {
 constexpr int kFirstSeaArea = 442;
 constexpr int kIdlePlan = 68;
 constexpr int kPortStrikePlan = 79;
+// The plans of the idle search, in the order it tries them.
+constexpr int kIdleKindTypes[] = {kIdlePlan, 70, 81};
+static_assert(std::size(kIdleKindTypes) == CAIAirMarshal::IDLE_KINDS);
+static_assert(PROVINCE_PLAN_KINDS + CAIAirMarshal::IDLE_KINDS <= CAIAirMarshal::CANDIDATES);
 
 // The marshal of each computer-run country, while it runs.
 CAIAirMarshal* gMarshals[COUNTRY_COUNT] = {};
@@ -174,6 +179,7 @@ CAIAirMarshal::~CAIAirMarshal() {
   DeleteAll(m_Wishes);
   DeleteAll(m_NavalStrikeRequests);
   DeleteAll(m_AirSuperiorityRequests);
+  DeleteCandidates();
 }
 
 CAIAirMarshal* CAIAirMarshal::Of(int country) {
@@ -210,6 +216,7 @@ void CAIAirMarshal::Cleanup() {
   m_Wishes.RemoveAll();
   DeleteAll(m_NavalStrikeRequests);
   DeleteAll(m_AirSuperiorityRequests);
+  DeleteCandidates();
   const int id = GetCountryID();
   if (id >= 0 && id < COUNTRY_COUNT && gMarshals[id] == this) gMarshals[id] = nullptr;
   CAIAgent::Cleanup();
@@ -382,7 +389,7 @@ void CAIAirMarshal::ReconsiderUnits() {
             unit->GetName());
       plan->WriteToLog();
     } else {
-      delete plan;
+      Recycle(plan);
     }
   }
 }
@@ -390,91 +397,137 @@ void CAIAirMarshal::ReconsiderUnits() {
 // ---- Plans -------------------------------------------------------------------------------------
 
 void CAIAirMarshal::CollectBases(CList<CAirBase*>& bases) {
+  std::vector<CAirBase*> found;
+  CollectBases(found);
+  for (CAirBase* base : found) bases.AddTail(base);
+}
+
+void CAIAirMarshal::CollectBases(std::vector<CAirBase*>& bases) {
+  bases.clear();
   CVXCountry& country = GetCountry();
-  CVXCountryList members;
-  if (country.m_pAlliance != nullptr)
-    for (auto it = country.m_pAlliance->Participants().Head(); !it.IsNone(); it = it.Next())
-      members.AddTail(it.Get());
-  else
-    members.AddTail(country.GetCountryID());
   const CList<int>* refused =
       country.m_pPreferences ? &country.m_pPreferences->m_NoExpForcesTo : nullptr;
-  for (auto it = members.Head(); !it.IsNone(); it = it.Next()) {
-    CVXCountry* member = CVXCountry::Get(it.Get());
-    if (member == nullptr || (refused != nullptr && refused->Contains(it.Get()))) continue;
+  const auto collect = [&](int id) {
+    CVXCountry* member = CVXCountry::Get(id);
+    if (member == nullptr || (refused != nullptr && refused->Contains(id))) return;
     for (auto b = member->GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
       CAirBase* base = AsAirBase(b.Get());
-      if (base != nullptr && base->m_bEvacuate == 0) bases.AddTail(base);
+      if (base != nullptr && base->m_bEvacuate == 0) bases.push_back(base);
     }
+  };
+  // The members in the alliance's order, read from its own list: nothing here changes it.
+  if (country.m_pAlliance != nullptr)
+    for (auto it = country.m_pAlliance->Participants().Head(); !it.IsNone(); it = it.Next())
+      collect(it.Get());
+  else
+    collect(country.GetCountryID());
+}
+
+void CAIAirMarshal::DeleteCandidates() {
+  for (CAIAirPlan*& candidate : m_pCandidates) {
+    delete candidate;
+    candidate = nullptr;
   }
+}
+
+void CAIAirMarshal::Recycle(CAIAirPlan* plan) {
+  if (plan == nullptr) return;
+  const int type = static_cast<int>(plan->GetPlanType());
+  int slot = -1;
+  for (int kind = 0; kind < PROVINCE_PLAN_KINDS && slot < 0; ++kind)
+    if (ProvincePlanType(kind) == type) slot = kind;
+  for (int n = 0; n < IDLE_KINDS && slot < 0; ++n)
+    if (kIdleKindTypes[n] == type) slot = PROVINCE_PLAN_KINDS + n;
+  // Only a plan of the kind its place holds, as the searches made it, goes back.
+  if (slot < 0 || m_pCandidates[slot] != nullptr || plan->GetKing() != m_pKing) {
+    delete plan;
+    return;
+  }
+  plan->SetOperationalParams(CActualAirTaskForce(), nullptr);
+  m_pCandidates[slot] = plan;
 }
 
 CAIAirPlan* CAIAirMarshal::CreateBestPlan(CActualAirTaskForce* force) {
   CVXAirUnit* unit = force ? force->GetUnit() : nullptr;
   // Both searches use the same bases: nothing they do changes which.
-  CList<CAirBase*> bases;
-  CollectBases(bases);
+  CollectBases(m_Bases);
   CAIAirPlan* province =
-      unit != nullptr && !unit->IsEmpty() ? CreateBestProvincePlan(force, bases) : nullptr;
-  CAIAirPlan* idle = CreateBestIdlePlan(force, bases);
+      unit != nullptr && !unit->IsEmpty() ? CreateBestProvincePlan(force, m_Bases) : nullptr;
+  CAIAirPlan* idle = CreateBestIdlePlan(force, m_Bases);
   if (province == nullptr) return idle;
   if (idle == nullptr) return province;
   if (province->GetValue() > idle->GetValue()) {
-    delete idle;
+    Recycle(idle);
     return province;
   }
-  delete province;
+  Recycle(province);
   return idle;
 }
 
 CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force) {
-  CList<CAirBase*> bases;
+  std::vector<CAirBase*> bases;
   CollectBases(bases);
   return CreateBestIdlePlan(force, bases);
 }
 
-CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force, CList<CAirBase*>& bases) {
+CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force,
+                                              const std::vector<CAirBase*>& bases) {
   CAirAiProfile scope(788, "No unit", GetCountry().GetName(), &m_ProfileHint);
-  CList<CAIAirPlan*> candidates;
-  candidates.AddTail(new CAIIdlePlan(*m_pKing));
-  candidates.AddTail(new CAIReorganizePlan(*m_pKing));
-  candidates.AddTail(new CAIAirAssultPlan(*m_pKing));
-  if (CAirTaskForceType* type = force->GetType()) type->RemoveUnsuited(candidates);
+  // The idle, regrouping and drop plans, those the unit's task-force kind allows.
+  CAIAirPlan** pool = m_pCandidates + PROVINCE_PLAN_KINDS;
+  const CAirTaskForceType* type = force->GetType();
+  CAIAirPlan* asked[IDLE_KINDS] = {};
+  for (int n = 0; n < IDLE_KINDS; ++n) {
+    if (type != nullptr && !type->Allows(kIdleKindTypes[n])) continue;
+    if (pool[n] == nullptr) {
+      if (n == 0)
+        pool[n] = new CAIIdlePlan(*m_pKing);
+      else if (n == 1)
+        pool[n] = new CAIReorganizePlan(*m_pKing);
+      else
+        pool[n] = new CAIAirAssultPlan(*m_pKing);
+    }
+    asked[n] = pool[n];
+  }
   CAIAirPlan* winner = nullptr;
   CAirBase* winnerBase = nullptr;
   float best = 0.0f;
-  for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
-    for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) {
-      it.Get()->SetOperationalParams(*force, b.Get());
-      const float value = it.Get()->GetValue();
+  for (CAirBase* base : bases) {
+    for (CAIAirPlan* candidate : asked) {
+      if (candidate == nullptr) continue;
+      candidate->SetOperationalParams(*force, base);
+      const float value = candidate->GetValue();
       if (value > best) {
         best = value;
-        winner = it.Get();
-        winnerBase = b.Get();
+        winner = candidate;
+        winnerBase = base;
       }
     }
   }
-  if (winner != nullptr) {
-    winner->SetOperationalParams(*force, winnerBase);
-    candidates.Remove(winner);
-  }
-  DeleteAll(candidates);
+  if (winner != nullptr) winner->SetOperationalParams(*force, winnerBase);
+  // The others are kept for the next search, with no base: a base may go before it.
+  for (int n = 0; n < IDLE_KINDS; ++n)
+    if (asked[n] != nullptr) {
+      if (asked[n] == winner)
+        pool[n] = nullptr;
+      else
+        asked[n]->SetOperationalParams(CActualAirTaskForce(), nullptr);
+    }
   return winner;
 }
 
 CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
-  CList<CAirBase*> bases;
+  std::vector<CAirBase*> bases;
   CollectBases(bases);
   return CreateBestProvincePlan(force, bases);
 }
 
 CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
-                                                  CList<CAirBase*>& bases) {
+                                                  const std::vector<CAirBase*>& bases) {
   CAirAiProfile scope(680, "No unit", GetCountry().GetName(), &m_ProfileHint);
-  // Only the kinds the unit's task-force kind allows are made: as if all were, and the others
-  // removed.
-  CList<CAIAirProvinceTargetPlan*> candidates;
-  MakeProvincePlans(*m_pKing, candidates, force->GetType());
+  // Only the kinds the unit's task-force kind allows are asked: as if all were made, and the
+  // others removed.
+  const CAirTaskForceType* type = force->GetType();
   CAIAirProvinceTargetPlan* winner = nullptr;
   CAirBase* winnerBase = nullptr;
   CProvince* winnerTarget = nullptr;
@@ -489,29 +542,40 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   std::optional<CAirAiSample> own;
   // The candidates in their order, and those of them that may be worth something over a quiet
   // target (known once the unit's sample is).
-  std::vector<CAIAirProvinceTargetPlan*> asked;
-  asked.reserve(static_cast<size_t>(candidates.GetSize()));
-  for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) asked.push_back(it.Get());
-  std::vector<CAIAirProvinceTargetPlan*> quietAsked;
-  quietAsked.reserve(asked.size());
+  CAIAirProvinceTargetPlan* asked[PROVINCE_PLAN_KINDS] = {};
+  int askedCount = 0;
+  for (int kind = 0; kind < PROVINCE_PLAN_KINDS; ++kind) {
+    if (type != nullptr && !type->Allows(ProvincePlanType(kind))) continue;
+    if (m_pCandidates[kind] == nullptr) m_pCandidates[kind] = MakeProvincePlan(*m_pKing, kind);
+    asked[askedCount++] = static_cast<CAIAirProvinceTargetPlan*>(m_pCandidates[kind]);
+  }
+  const std::span<CAIAirProvinceTargetPlan* const> askedAll(asked, static_cast<size_t>(askedCount));
+  CAIAirProvinceTargetPlan* quietAsked[PROVINCE_PLAN_KINDS] = {};
+  int quietCount = 0;
+  // What each quiet candidate's test needs of a target at the least (QUIET_* flags), and what
+  // some one of them does.
+  unsigned needs[PROVINCE_PLAN_KINDS] = {};
+  unsigned quietNeeds = 0;
   // Some quiet candidate is valued over every quiet target (known with the unit's sample).
   bool valuedEverywhere = false;
   // The enemies of the unit's country, read with its sample: relations stay as they are
   // through the search.
+  const CVXCountry* ownCountry = nullptr;
   std::bitset<COUNTRY_COUNT> ownEnemies;
   bool knowOwnEnemies = false;
   // Only a port strike reads the targets' ports.
   bool portAsked = false;
-  for (CAIAirProvinceTargetPlan* candidate : asked)
+  for (CAIAirProvinceTargetPlan* candidate : askedAll)
     portAsked = portAsked || candidate->GetPlanType() == kPortStrikePlan;
-  for (auto b = bases.Head(); !b.IsNone() && !asked.empty(); b = b.Next()) {
+  for (size_t at = 0; at < bases.size() && askedCount > 0; ++at) {
+    CAirBase* const base = bases[at];
     int count = 0;
-    const int32_t* inRange = b.Get()->GetProvincesInRange(force->GetRange(), count);
-    const float baseFactor = CAIAirPlan::BaseFactorAt(b.Get());
-    const float distanceFactor = CAIAirPlan::DistanceFactorAt(b.Get(), unit);
+    const int32_t* inRange = base->GetProvincesInRange(force->GetRange(), count);
+    const float baseFactor = CAIAirPlan::BaseFactorAt(base);
+    const float distanceFactor = CAIAirPlan::DistanceFactorAt(base, unit);
     // The task force and the base are the candidates' for all the base's targets.
-    for (CAIAirProvinceTargetPlan* candidate : asked)
-      candidate->SetOperationalParams(*force, b.Get(), nullptr);
+    for (CAIAirProvinceTargetPlan* candidate : askedAll)
+      candidate->SetOperationalParams(*force, base, nullptr);
     if (count > 0) PrefetchTarget(inRange[0], plots);
     if (count > 1) PrefetchTarget(inRange[1], plots);
     for (int i = 0; i < count; ++i) {
@@ -541,11 +605,15 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
       const bool quiet = brief != nullptr && !brief->queued;
       if (shared && !own) {
         own.emplace(unit->GetSample());
-        for (CAIAirProvinceTargetPlan* candidate : asked)
-          if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked.push_back(candidate);
-        for (CAIAirProvinceTargetPlan* candidate : quietAsked)
-          valuedEverywhere = valuedEverywhere || candidate->IsValuedOverAnyQuietTarget();
-        if (const CVXCountry* ownCountry = CVXCountry::Get(own->country)) {
+        for (CAIAirProvinceTargetPlan* candidate : askedAll)
+          if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked[quietCount++] = candidate;
+        for (int n = 0; n < quietCount; ++n) {
+          valuedEverywhere = valuedEverywhere || quietAsked[n]->IsValuedOverAnyQuietTarget();
+          needs[n] = quietAsked[n]->QuietNeeds();
+          quietNeeds |= needs[n];
+        }
+        ownCountry = CVXCountry::Get(own->country);
+        if (ownCountry != nullptr) {
           ownEnemies = EnemiesOf(*ownCountry);
           knowOwnEnemies = true;
         }
@@ -554,17 +622,24 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         if (value > best) {
           best = value;
           winner = candidate;
-          winnerBase = b.Get();
+          winnerBase = base;
           winnerTarget = target;
         }
       };
       if (!shared) {
-        for (CAIAirProvinceTargetPlan* candidate : asked) {
+        for (CAIAirProvinceTargetPlan* candidate : askedAll) {
           candidate->SetTarget(target);
           consider(candidate, candidate->GetValue());
         }
         continue;
       }
+      // A quiet target told by its facts that meets no candidate's need is passed over before a
+      // view of it is made.
+      if (quiet && facts != nullptr &&
+          CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, GetCountry(), *brief, *facts, *target,
+                                                  ownCountry,
+                                                  knowOwnEnemies ? &ownEnemies : nullptr) == 0)
+        continue;
       CAirTargetView view = brief != nullptr
                                 ? CAirTargetView(GetCountry(), *own, *target,
                                                  quiet ? plots->GetPlot(number) : nullptr, *brief)
@@ -572,19 +647,37 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
                                                  static_cast<const CAirAiCombat*>(nullptr));
       if (knowOwnEnemies) view.SetOwnEnemies(&ownEnemies);
       view.SetFacts(facts);
-      for (CAIAirProvinceTargetPlan* candidate : quiet ? quietAsked : asked) {
+      if (!quiet) {
+        for (CAIAirProvinceTargetPlan* candidate : askedAll) {
+          candidate->SetTarget(target);
+          consider(candidate, candidate->GetValueAt(view, baseFactor, distanceFactor));
+        }
+        continue;
+      }
+      // Over a quiet target, a candidate none of whose needs the target meets fails its test,
+      // and one that fails its test is surely worth nothing: neither is asked.
+      const unsigned met = CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, view, *target);
+      if (met == 0) continue;
+      for (int n = 0; n < quietCount; ++n) {
+        if ((needs[n] & met) == 0) continue;
+        CAIAirProvinceTargetPlan* candidate = quietAsked[n];
         candidate->SetTarget(target);
-        // Over a target that draws nothing, a candidate surely worth nothing is not asked.
-        if (quiet && !candidate->MayBeWorthSomething(view)) continue;
+        if (!candidate->MayBeWorthSomething(view)) continue;
         consider(candidate, candidate->GetValueAt(view, baseFactor, distanceFactor));
       }
     }
   }
-  if (winner != nullptr) {
-    winner->SetOperationalParams(*force, winnerBase, winnerTarget);
-    candidates.Remove(winner);
+  if (winner != nullptr) winner->SetOperationalParams(*force, winnerBase, winnerTarget);
+  // The others are kept for the next search, with no base: a base may go before it.
+  for (int kind = 0; kind < PROVINCE_PLAN_KINDS; ++kind) {
+    CAIAirPlan*& slot = m_pCandidates[kind];
+    if (slot == nullptr) continue;
+    if (slot == winner)
+      slot = nullptr;
+    else
+      static_cast<CAIAirProvinceTargetPlan*>(slot)->SetOperationalParams(CActualAirTaskForce(),
+                                                                         nullptr, nullptr);
   }
-  DeleteAll(candidates);
   return winner;
 }
 

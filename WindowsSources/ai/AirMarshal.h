@@ -15,6 +15,7 @@ class CAirBase;
 class CAirTaskForceType;
 class CActualAirTaskForce;
 class CAIAirPlan;
+class CAIAirProvinceTargetPlan;
 class CAIAirAssultPlan;
 class CVXAirUnit;
 
@@ -58,6 +59,9 @@ class CAIAirMarshal : public CAIMinister {
  public:
   static constexpr int PROVINCES = 2608;
   static constexpr int MAX_REQUESTS = 20;
+  // The idle search's plan kinds, and room for the candidates of both searches.
+  static constexpr int IDLE_KINDS = 3;
+  static constexpr int CANDIDATES = 24;
 
   struct SModifier {
     float factor = 1.0f;
@@ -117,6 +121,8 @@ class CAIAirMarshal : public CAIMinister {
   CAIAirPlan* CreateBestIdlePlan(CActualAirTaskForce* force);
   // The air bases of the country's alliance (the country alone outside one) that new plans may use.
   void CollectBases(CList<CAirBase*>& bases);
+  // A plan a search gave that was never started, taken back as a candidate of later searches.
+  void Recycle(CAIAirPlan* plan);
 
   // The air marshal of a unit's or a country's computer player; null when it has none.
   static CAIAirMarshal* Of(const CVXUnit& unit);
@@ -134,8 +140,12 @@ class CAIAirMarshal : public CAIMinister {
  private:
   static int Slot(int province) { return province >= 0 && province < PROVINCES ? province : 0; }
   // The searches over the bases given.
-  CAIAirPlan* CreateBestProvincePlan(CActualAirTaskForce* force, CList<CAirBase*>& bases);
-  CAIAirPlan* CreateBestIdlePlan(CActualAirTaskForce* force, CList<CAirBase*>& bases);
+  CAIAirPlan* CreateBestProvincePlan(CActualAirTaskForce* force,
+                                     const std::vector<CAirBase*>& bases);
+  CAIAirPlan* CreateBestIdlePlan(CActualAirTaskForce* force, const std::vector<CAirBase*>& bases);
+  void CollectBases(std::vector<CAirBase*>& bases);
+  // The pooled candidates gone.
+  void DeleteCandidates();
   // The air units the king holds, in the country's order, handed to the marshal.
   void TakeOverUnits(const std::vector<CVXAirUnit*>& held);
   void PlanUnits();
@@ -153,6 +163,13 @@ class CAIAirMarshal : public CAIMinister {
   // the next: the list seldom changes from hour to hour. Only a hint: nothing is read through them.
   std::vector<const void*> m_WalkLines;
   CAirOob* m_pOob = nullptr;
+  // The candidates of the searches, made once and kept from search to search: a search sets the
+  // task force, the base and the target of each before it values it, and nothing else of a
+  // candidate changes while it is valued. One of each province kind in the order they are tried,
+  // then the idle, regrouping and drop plans; null where a search gave its candidate out.
+  CAIAirPlan* m_pCandidates[CANDIDATES] = {};
+  // The bases of the search under way, kept for their storage.
+  std::vector<CAirBase*> m_Bases;
   uint8_t m_FirstTick = 1;
   // The provinces the last refresh of the targets wrote into the three tables below, as a list
   // (and as a set, beside the tables).

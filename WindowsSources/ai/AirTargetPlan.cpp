@@ -134,6 +134,57 @@ bool CAIAirProvinceTargetPlan::IsValuedOverAnyQuietTarget() {
   }
 }
 
+unsigned CAIAirProvinceTargetPlan::QuietNeeds() {
+  // Each kind's need follows its test in MayBeWorthSomething.
+  switch (Kind()) {
+    case kGroundAttack:
+    case kInterdiction: return QUIET_ENEMY;
+    case kLogisticalStrike:
+    case kRunwayCratering:
+    case kStrategicStrike:
+    case kInstallationStrike: return QUIET_ENEMY_OR_HOSTILE;
+    case kNavalStrike: return QUIET_WATER;
+    case kPortStrike: return QUIET_PORT;
+    default: return QUIET_ALWAYS;
+  }
+}
+
+unsigned CAIAirProvinceTargetPlan::MetQuietNeeds(unsigned needs, CAirTargetView& view,
+                                                 CProvince& target) {
+  unsigned met = needs & QUIET_ALWAYS;
+  if ((needs & QUIET_WATER) != 0 && view.IsWaterAt(target)) met |= QUIET_WATER;
+  if ((needs & QUIET_PORT) != 0 && view.PortOf(target) != nullptr) met |= QUIET_PORT;
+  // The enemy side is asked only where a need reads it, the hostility only where that side
+  // leaves the need open.
+  if ((needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE)) != 0) {
+    if (!view.IsQuietEnemyEmpty())
+      met |= needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE);
+    else if ((needs & QUIET_ENEMY_OR_HOSTILE) != 0 && view.IsHostile())
+      met |= QUIET_ENEMY_OR_HOSTILE;
+  }
+  return met;
+}
+
+unsigned CAIAirProvinceTargetPlan::MetQuietNeeds(unsigned needs, const CVXCountry& viewer,
+                                                 const CAirAiPlotMap::SBrief& brief,
+                                                 const SAirTargetFacts& facts, CProvince& target,
+                                                 const CVXCountry* own,
+                                                 const std::bitset<COUNTRY_COUNT>* enemies) {
+  // Step by step as the view's answers: its water and port from the facts, its enemy side from
+  // the brief.
+  unsigned met = needs & QUIET_ALWAYS;
+  if ((needs & QUIET_WATER) != 0 && facts.water) met |= QUIET_WATER;
+  if ((needs & QUIET_PORT) != 0 && facts.port && target.GetPort() != nullptr) met |= QUIET_PORT;
+  if ((needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE)) != 0) {
+    if (!CAirTargetView::IsBriefEnemyEmpty(viewer, brief))
+      met |= needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE);
+    else if ((needs & QUIET_ENEMY_OR_HOSTILE) != 0 &&
+             CAirTargetView::IsHostileTo(target, own, enemies))
+      met |= QUIET_ENEMY_OR_HOSTILE;
+  }
+  return met;
+}
+
 bool CAIAirProvinceTargetPlan::MayBeWorthSomethingAnywhere(const CAirAiSample& own) {
   switch (Kind()) {
     // A unit that lifts under 0.1 supplies no one.
@@ -160,26 +211,35 @@ const CAirAiCombat& CAirTargetView::GetQuietWithOwn() {
 }
 
 bool CAirTargetView::IsHostile() {
-  if (m_Hostile < 0) {
-    const CVXCountry* controller = m_Target.GetController();
-    const CVXCountry* country = CVXCountry::Get(m_Own.country);
-    const bool hostile = controller != nullptr && country != nullptr &&
-                         IsOwnEnemy(*country, controller->GetCountryID());
-    m_Hostile = hostile ? 1 : 0;
-  }
+  if (m_Hostile < 0)
+    m_Hostile = IsHostileTo(m_Target, CVXCountry::Get(m_Own.country), m_pOwnEnemies) ? 1 : 0;
   return m_Hostile != 0;
+}
+
+bool CAirTargetView::IsHostileTo(const CProvince& target, const CVXCountry* own,
+                                 const std::bitset<COUNTRY_COUNT>* enemies) {
+  const CVXCountry* controller = target.GetController();
+  if (controller == nullptr || own == nullptr) return false;
+  const int id = controller->GetCountryID();
+  if (enemies != nullptr && id >= 0 && id < COUNTRY_COUNT)
+    return enemies->test(static_cast<size_t>(id));
+  return own->IsEnemy(id);
+}
+
+bool CAirTargetView::IsBriefEnemyEmpty(const CVXCountry& viewer,
+                                       const CAirAiPlotMap::SBrief& brief) {
+  // The picture's enemy side is the fixed sample added to an empty one where the viewer counts
+  // its country an enemy and not an ally, else it stays empty. Few are enemies: the alliance is
+  // asked of those alone.
+  return brief.nothing || brief.sideEmpty || !viewer.IsEnemy(brief.fixedCountry) ||
+         viewer.IsAllied(brief.fixedCountry);
 }
 
 bool CAirTargetView::IsQuietEnemyEmpty() {
   if (m_QuietEnemyEmpty < 0) {
     bool empty = IsQuiet();
     if (empty && m_pQuiet == nullptr && m_pBrief != nullptr) {
-      // The picture's enemy side is the fixed sample added to an empty one where the viewer
-      // counts its country an enemy and not an ally, else it stays empty. Few are enemies: the
-      // alliance is asked of those alone.
-      const CAirAiPlotMap::SBrief& b = *m_pBrief;
-      empty = b.nothing || b.sideEmpty || !m_Country.IsEnemy(b.fixedCountry) ||
-              m_Country.IsAllied(b.fixedCountry);
+      empty = IsBriefEnemyEmpty(m_Country, *m_pBrief);
     } else if (empty) {
       for (const float total : GetQuiet()->enemy.totals)
         if (total != 0.0f) empty = false;
@@ -310,6 +370,29 @@ void CAIAirProvinceTargetPlan::WriteToLog() {
 #define AIR_TARGET_AirSupply AIR_TARGET_EVALUATION(AirSupply)
 #include "ai/AirTargetPlans.def"
 #undef AIR_TARGET_PLAN
+
+namespace {
+
+constexpr int kProvincePlanTypes[PROVINCE_PLAN_KINDS] = {
+#define AIR_TARGET_PLAN(Class, type, mission, evaluation) type,
+#include "ai/AirTargetPlans.def"
+#undef AIR_TARGET_PLAN
+};
+
+}  // namespace
+
+int ProvincePlanType(int kind) {
+  return kind >= 0 && kind < PROVINCE_PLAN_KINDS ? kProvincePlanTypes[kind] : 0;
+}
+
+CAIAirProvinceTargetPlan* MakeProvincePlan(CAIKing& king, int kind) {
+  int at = 0;
+#define AIR_TARGET_PLAN(Class, type, mission, evaluation) \
+  if (at++ == kind) return new Class(king);
+#include "ai/AirTargetPlans.def"
+#undef AIR_TARGET_PLAN
+  return nullptr;
+}
 
 void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans,
                        const CAirTaskForceType* suited) {

@@ -66,6 +66,12 @@ class CAirTargetView {
   bool HasEnemyShipsIn(CVXPort& port) const;
   // The quiet picture's enemy side holds nothing: every total is 0.
   bool IsQuietEnemyEmpty();
+  // The same of a quiet target told by its brief, its picture not drawn yet, for the viewer.
+  static bool IsBriefEnemyEmpty(const CVXCountry& viewer, const CAirAiPlotMap::SBrief& brief);
+  // IsHostile of a target for the unit's country (null when there is none), given its enemies
+  // as a set (or null).
+  static bool IsHostileTo(const CProvince& target, const CVXCountry* own,
+                          const std::bitset<COUNTRY_COUNT>* enemies);
 
  private:
   // country.IsEnemy(id), country being the unit's.
@@ -118,6 +124,26 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   bool MayBeWorthSomethingAnywhere(const CAirAiSample& own);
   // MayBeWorthSomething is true over every target: the kind has no test of its own.
   bool IsValuedOverAnyQuietTarget();
+  // What MayBeWorthSomething over a quiet target needs at the least, as QUIET_* flags: a search
+  // passes a target over where no candidate's need is met, unasked.
+  enum : unsigned {
+    QUIET_ENEMY = 1,             // the quiet enemy side is not empty
+    QUIET_ENEMY_OR_HOSTILE = 2,  // that, or the target is hostile
+    QUIET_WATER = 4,             // the target is water
+    QUIET_PORT = 8,              // a port stands there
+    QUIET_ALWAYS = 16,           // the kind's test may pass wherever
+  };
+  unsigned QuietNeeds();
+  // The needs among those given (QuietNeeds of some candidates together) that a quiet target
+  // meets: a candidate none of whose needs is met is surely worth nothing there.
+  static unsigned MetQuietNeeds(unsigned needs, CAirTargetView& view, CProvince& target);
+  // The same without a view, as a view of the quiet target would answer it: told by the target's
+  // facts and brief, its picture not drawn yet, for the viewer and the unit's country (null when
+  // there is none) with that country's enemies as a set (or null).
+  static unsigned MetQuietNeeds(unsigned needs, const CVXCountry& viewer,
+                                const CAirAiPlotMap::SBrief& brief, const SAirTargetFacts& facts,
+                                CProvince& target, const CVXCountry* own,
+                                const std::bitset<COUNTRY_COUNT>* enemies);
   // The target alone changed; the task force and the base stay.
   void SetTarget(CProvince* target) { m_pTarget = target; }
   void WriteToLog() override;
@@ -152,3 +178,12 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
 // task-force kind, only of the plan kinds it allows.
 void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans,
                        const CAirTaskForceType* suited = nullptr);
+// The kinds in the order the marshal tries them: their count, the plan type of each, and a fresh
+// candidate of one (no target yet).
+constexpr int PROVINCE_PLAN_KINDS = 0
+#define AIR_TARGET_PLAN(Class, type, mission, evaluation) +1
+#include "ai/AirTargetPlans.def"
+#undef AIR_TARGET_PLAN
+    ;
+int ProvincePlanType(int kind);
+CAIAirProvinceTargetPlan* MakeProvincePlan(CAIKing& king, int kind);

@@ -356,34 +356,35 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
     int type;
     int target;
     bool asked;
+    bool met;  // the target meets the kind's need (a need met is not enough to be asked)
   };
   // Plan types: 71 air superiority, 72 interdiction, 73 ground attack, 74 logistical strike,
   // 75 runway cratering, 76 strategic strike, 77 installation strike, 78 naval strike, 79 port
   // strike, 80 convoy bombing, 82 air supply.
   const Case cases[] = {
-      {73, kHome, false},    // no enemy stands at home
-      {72, kHome, false},    // the same for an interdiction
-      {73, kBorder, true},   // the enemy army
-      {72, kBorder, true},   // the same for an interdiction
-      {73, kEnemy, false},   // an army, but an empty enemy side of the picture
-      {72, kEnemy, false},   // the same for an interdiction
-      {76, kHome, false},    // not hostile, nothing of the enemy's seen
-      {75, kHome, false},    // the same for a runway cratering
-      {77, kHome, false},    // the same for an installation strike
-      {74, kHome, false},    // the same for a logistical strike
-      {74, kBorder, true},   // not hostile, but the enemy's air was seen there
-      {76, kEnemy, true},    // the enemy's own province
-      {78, kHome, false},    // land
-      {78, kBorder, false},  // land
-      {78, kSea, true},      // the sea
-      {82, kHome, false},    // the interceptor lifts nothing
-      {80, kSea, false},     // a convoy bombing is worth nothing anywhere
-      {80, kHome, false},    // the same at home
-      {71, kHome, true},     // air superiority always draws
-      {79, kHome, false},    // only an own ship in the port, nothing of the enemy's seen
-      {79, kBorder, true},   // an empty port, but the enemy's air was seen there
-      {79, kEnemy, true},    // an enemy ship in the port
-      {79, kSea, false},     // no port
+      {73, kHome, false, false},    // no enemy stands at home, nothing of the enemy's seen
+      {72, kHome, false, false},    // the same for an interdiction
+      {73, kBorder, true, true},    // the enemy army, and the enemy's air seen
+      {72, kBorder, true, true},    // the same for an interdiction
+      {73, kEnemy, false, false},   // an army, but an empty enemy side of the picture
+      {72, kEnemy, false, false},   // the same for an interdiction
+      {76, kHome, false, false},    // not hostile, nothing of the enemy's seen
+      {75, kHome, false, false},    // the same for a runway cratering
+      {77, kHome, false, false},    // the same for an installation strike
+      {74, kHome, false, false},    // the same for a logistical strike
+      {74, kBorder, true, true},    // not hostile, but the enemy's air was seen there
+      {76, kEnemy, true, true},     // the enemy's own province
+      {78, kHome, false, false},    // land
+      {78, kBorder, false, false},  // land
+      {78, kSea, true, true},       // the sea
+      {82, kHome, false, true},     // the interceptor lifts nothing: no need of the target's
+      {80, kSea, false, true},      // a convoy bombing is worth nothing anywhere, as above
+      {80, kHome, false, true},     // the same at home
+      {71, kHome, true, true},      // air superiority always draws
+      {79, kHome, false, true},     // a port, but only an own ship, nothing of the enemy's seen
+      {79, kBorder, true, true},    // an empty port, but the enemy's air was seen there
+      {79, kEnemy, true, true},     // an enemy ship in the port
+      {79, kSea, false, false},     // no port
   };
   CList<CAIAirProvinceTargetPlan*> plans;
   MakeProvincePlans(*king_, plans);
@@ -411,6 +412,31 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
     given.SetOwnEnemies(&enemies);
     EXPECT_EQ(plan->MayBeWorthSomething(given), c.asked)
         << plan->GetName() << " against " << c.target << ", given the enemies";
+    // The kind's need, as a search asks it of a target before the kind's own test.
+    const unsigned need = plan->QuietNeeds();
+    EXPECT_EQ(CAIAirProvinceTargetPlan::MetQuietNeeds(need, view, P(c.target)) != 0, c.met)
+        << plan->GetName() << " against " << c.target;
+    CAirTargetView asked(*ai_, sample, P(c.target), plot, *plots->GetBrief(c.target));
+    asked.SetOwnEnemies(&enemies);
+    asked.SetFacts(AirTargetFacts(c.target));
+    EXPECT_EQ(CAIAirProvinceTargetPlan::MetQuietNeeds(need, asked, P(c.target)), c.met ? need : 0u)
+        << plan->GetName() << " against " << c.target << ", as a search asks";
+    // Told by the facts and the brief, without a view, the same.
+    EXPECT_EQ(CAIAirProvinceTargetPlan::MetQuietNeeds(need, *ai_, *plots->GetBrief(c.target),
+                                                      *AirTargetFacts(c.target), P(c.target),
+                                                      CVXCountry::Get(sample.country), &enemies),
+              c.met ? need : 0u)
+        << plan->GetName() << " against " << c.target << ", told";
+    EXPECT_EQ(CAIAirProvinceTargetPlan::MetQuietNeeds(need, *ai_, *plots->GetBrief(c.target),
+                                                      *AirTargetFacts(c.target), P(c.target),
+                                                      CVXCountry::Get(sample.country), nullptr),
+              c.met ? need : 0u)
+        << plan->GetName() << " against " << c.target << ", told without the enemies";
+    // Asked with every need at once, the kind's need is among those met as it is alone.
+    constexpr unsigned kEvery = 31;
+    EXPECT_EQ((CAIAirProvinceTargetPlan::MetQuietNeeds(kEvery, view, P(c.target)) & need) != 0,
+              c.met)
+        << plan->GetName() << " against " << c.target << ", with every need";
     // The set is what is asked: told of no enemy, the enemy's province and its ship in port are
     // nothing to strike.
     if (c.target == kEnemy && (c.type == 76 || c.type == 79)) {
@@ -594,6 +620,99 @@ TEST_F(AirMarshalTest, TheSearchFindsWhatAskingEveryCandidateFinds) {
     delete found;
     for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   }
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// The marshal keeps its candidates from one search to the next: each search finds what asking
+// fresh candidates of every kind finds, whatever the searches before it valued, gave out or took
+// back, and a base that went between two searches is neither asked nor held by a kept candidate
+// (the sanitizer sees a freed base read, and the marshal's end deletes the candidates it keeps).
+TEST_F(AirMarshalTest, KeptCandidatesFindWhatFreshOnesFindSearchAfterSearch) {
+  CAIAirMarshal& marshal = Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  CAirAiPlotMap* plots = &EnemyPlots(true);
+  Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  // A second base, at the border, nearer the enemy; it goes before the third search.
+  CBuilding* border = CBuilding::Make(PROJECT_AIR_BASE, kBorder);
+  P(kBorder).SetBuilding(PROJECT_AIR_BASE, border);
+  static_cast<CAirBase*>(border)->SetSize(2.0f);
+  const struct {
+    float softAttack;  // 0: a fighter's kind, 3: a ground attacker's
+    bool borderBase;   // the border's base still stands
+    bool takenBack;    // the plan found goes back to the marshal, else it is deleted
+  } cases[] = {
+      {0.0f, true, true},
+      {3.0f, true, false},
+      {3.0f, true, true},
+      // The fighter's search after the base went leaves the ground attacker's kinds unasked.
+      {0.0f, false, true},
+      {0.0f, false, false},
+  };
+  for (const auto& c : cases) {
+    // An hour later, so that the country's bases are gathered again.
+    CDate next = CVXGame::GetCurrentDate();
+    next.AddHours(1);
+    SetDate(next);
+    if (!c.borderBase && border != nullptr) {
+      P(kBorder).SetBuilding(PROJECT_AIR_BASE, nullptr);
+      delete border;
+      border = nullptr;
+    }
+    CVXAirUnit& air = Wing(kHome, kHome);
+    static_cast<CAirDivision*>(air.Head().Get())->softattack = c.softAttack;
+    CActualAirTaskForce force(&air);
+    CActualAirTaskForce asked(&air);
+    vxagentsrand(11);
+    CAIAirPlan* found = marshal.CreateBestProvincePlan(&force);
+    const int after = vxagentrand();
+    // Fresh candidates of the kinds the unit's kind allows, each asked its own value.
+    vxagentsrand(11);
+    CList<CAIAirProvinceTargetPlan*> plans;
+    MakeProvincePlans(*king_, plans);
+    if (CAirTaskForceType* type = asked.GetType()) type->RemoveUnsuited(plans);
+    CList<CAirBase*> bases;
+    marshal.CollectBases(bases);
+    bool borderAsked = false;
+    for (auto b = bases.Head(); !b.IsNone(); b = b.Next())
+      borderAsked = borderAsked || b.Get()->GetLocation() == kBorder;
+    EXPECT_EQ(borderAsked, c.borderBase);
+    float best = 0.0f;
+    int bestType = -1, bestTarget = -1, bestBase = -1;
+    for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
+      int count = 0;
+      const int32_t* inRange = b.Get()->GetProvincesInRange(asked.GetRange(), count);
+      for (int i = 0; i < count; ++i)
+        for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
+          it.Get()->SetOperationalParams(asked, b.Get(), &P(inRange[i]));
+          const float value = it.Get()->GetValue();
+          if (value > best) {
+            best = value;
+            bestType = static_cast<int>(it.Get()->GetPlanType());
+            bestTarget = inRange[i];
+            bestBase = b.Get()->GetLocation();
+          }
+        }
+    }
+    EXPECT_EQ(vxagentrand(), after) << "both drew the same numbers, soft attack " << c.softAttack;
+    ASSERT_GE(bestType, 0) << "something is worth flying, soft attack " << c.softAttack;
+    auto* plan = dynamic_cast<CAIAirProvinceTargetPlan*>(found);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), bestType) << c.softAttack;
+    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), bestTarget) << c.softAttack;
+    ASSERT_NE(plan->GetAirbase(), nullptr);
+    EXPECT_EQ(plan->GetAirbase()->GetLocation(), bestBase) << c.softAttack;
+    EXPECT_EQ(plan->GetTaskforce().GetUnit(), &air);
+    if (c.takenBack)
+      marshal.Recycle(found);
+    else
+      delete found;
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  }
+  // The marshal goes with the candidates it keeps, the ground attacker's among them.
+  king_->RemoveAgent(*marshal_);
+  delete marshal_;
+  marshal_ = nullptr;
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
 }
