@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kSpecialCountry = 163;
+constexpr int kInterventionism = 6;
 constexpr float kWorthIt = 50.0f;
 
 int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
@@ -210,7 +211,7 @@ void CAIForeignMinister::WarAI() {
       Propose(DIPLO_ANNEX_NATION, 0, target, c.CanWeAnnexFromWar(target) ? 10000.0f : -1.0f);
       Propose(DIPLO_PUPPET_REGIME, 0, target, EvaluatePuppet(target));
       if (EvaluatePeaceOffer(target)) return;
-    } else if (c.CanWeDeclareWar(target, false)) {
+    } else if (c.CanDeclareWarIn(target, facts)) {
       ConsiderWar(target, c.EvaluateWar(target, facts, true));
     }
     Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
@@ -232,6 +233,10 @@ void CAIForeignMinister::PeaceAI() {
   const bool great = CVXCountry::IsGreatPower(self);
   // Nothing in the round changes who is at war with whom, the peace treaties or the units.
   const CVXCountry::SWarFacts facts = c.GetWarFacts();
+  // A democracy at peace, in no alliance and not minded to intervene can neither invite a
+  // country nor join one's alliance: no alliance is weighed with anyone.
+  const bool alliancesClosed = c.m_pAlliance == nullptr && c.IsDemocratic() && !c.AmIAtWar() &&
+                               c.GetPolicy(kInterventionism) < 5;
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
     if (!PassesSendGate(target)) continue;
     CVXCountry* t = CVXCountry::Get(target);
@@ -245,11 +250,11 @@ void CAIForeignMinister::PeaceAI() {
     if (Diplo(c) != nullptr && Diplo(c)->AreWeAllied(target)) {
       if (c.CanLeaveAlliance(c.m_pAlliance))
         Propose(DIPLO_LEAVE_ALLIANCE, 0, target, EvaluateLeaveAlliance(target));
-    } else {
+    } else if (!alliancesClosed) {
       AllianceChoice(target);
     }
     // 3. War.
-    if (c.CanWeDeclareWar(target, false)) ConsiderWar(target, c.EvaluateWar(target, facts, true));
+    if (c.CanDeclareWarIn(target, facts)) ConsiderWar(target, c.EvaluateWar(target, facts, true));
     // 4. A pact with an enemy of a country it guarantees.
     if (Diplo(c) != nullptr && Diplo(c)->HaveNonAggressionPact(target)) {
       bool guarded = false;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <typeinfo>
 
 #include "ai/Preferences.h"
@@ -17,6 +16,7 @@
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
 #include "session/Cheats.h"
@@ -338,19 +338,28 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
       facts.guaranteed.set(static_cast<size_t>(id));
   facts.ownAndAlliance = OwnAndAllianceScore(*this);
   ReadWarStanding(facts);
+  facts.declares = m_pDiplomacy != nullptr && !(facts.democratic && m_pDomesticPolicy == nullptr);
+  if (facts.democratic && m_pDomesticPolicy != nullptr)
+    facts.belligerenceNeeded =
+        static_cast<float>(static_cast<int>(m_pDomesticPolicy->GetBelligerenceNeeded(0)));
+  facts.now = CVXGame::GetCurrentDate();
   return facts;
 }
 
-void CVXCountry::ReadWarStanding(SWarFacts& facts) const {
-  facts.warWill = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
+void CVXCountry::ReadWarStanding(SWarStanding& standing) const {
+  standing.warWill = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
   const CProvince* capital = CProvince::GetProvince(m_Capital);
   const int month = CVXGame::GetCurrentDate().month;
-  facts.season =
+  standing.season =
       (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
-  facts.greatPower = IsGreatPower(GetCountryID());
-  facts.democratic = IsDemocratic();
-  facts.government = GetGovernmentType();
-  facts.defenseLobby = GetPolicy(kDefenseLobby);
+  standing.greatPower = IsGreatPower(GetCountryID());
+  standing.democratic = IsDemocratic();
+  standing.government = GetGovernmentType();
+  standing.defenseLobby = GetPolicy(kDefenseLobby);
+  standing.atWar = AmIAtWar();
+  standing.master = MasterOf(*this);
+  standing.follower = m_pAlliance != nullptr && m_pAlliance->GetLeader() != GetCountryID();
+  standing.aggressiveness = Aggressiveness();
 }
 
 float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
@@ -374,10 +383,10 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
       e >= 1
           ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
           : 0.0f;
-  // Made only when no facts are given.
-  std::optional<SWarFacts> read;
-  if (facts == nullptr) ReadWarStanding(read.emplace());
-  const SWarFacts& own = facts != nullptr ? *facts : *read;
+  // Read here only when no facts are given.
+  SWarStanding read;
+  if (facts == nullptr) ReadWarStanding(read);
+  const SWarStanding& own = facts != nullptr ? static_cast<const SWarStanding&>(*facts) : read;
   const int warWill = own.warWill;
   const bool season = own.season;
   // Out of season only a guarantee to honour plans a war: a country that guarantees nobody has
@@ -406,7 +415,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
           victim->m_pAlliance == nullptr) {
         warTerms[warTermCount++] = 2.0f * t->m_Belligerence -
                                    GetDistance(GetActingCapital(), t->GetActingCapital()) + 25.0f +
-                                   20.0f * static_cast<float>(Aggressiveness());
+                                   20.0f * static_cast<float>(own.aggressiveness);
         serious = guarantee = true;
       }
     }
@@ -440,8 +449,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   } else if (t->m_LandScore < 0.2f && r < 1.0f) {
     b += 50.0f;
   }
-  if (m_pAlliance != nullptr && m_pAlliance->GetLeader() != self)
-    b -= own.democratic ? 300.0f : 75.0f;
+  if (own.follower) b -= own.democratic ? 300.0f : 75.0f;
   if (!m_Neighbours[target]) b -= greatPowers ? 50.0f : 200.0f;
 
   float v = b + 10.0f * static_cast<float>(std::abs(own.government - t->GetGovernmentType()));
@@ -459,13 +467,13 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   else if (r > 1.0f)
     q = (r - 1.0f) * 10.0f + r;
   float result = (5.0f * static_cast<float>(own.defenseLobby) - 25.0f + v) / q;
-  if (guarantee) result += 100.0f * static_cast<float>(Aggressiveness());
+  if (guarantee) result += 100.0f * static_cast<float>(own.aggressiveness);
   if (!serious) result *= 0.25f;
-  if (AmIAtWar()) result *= 0.5f;
-  if (IsPuppet(*this)) {
-    const CVXCountry* master = Get(MasterOf(*this));
+  if (own.atWar) result *= 0.5f;
+  if (own.master != 0) {
+    const CVXCountry* master = Get(own.master);
     if (master != nullptr && master->AmIAtWarWith(target)) return 100.0f;
-    if (target != MasterOf(*this)) return -1.0f;
+    if (target != own.master) return -1.0f;
   }
   return result;
 }
