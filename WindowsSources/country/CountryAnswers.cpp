@@ -430,13 +430,23 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   }
 
   static const std::bitset<COUNTRY_COUNT> kNone;
+  // A sum whose candidates (the guarantors and the enemy's enemies, never the rebels) are none
+  // is its first part: most countries at peace have neither.
+  auto scoreFrom = [](float first, const CVXCountry& country,
+                      const std::bitset<COUNTRY_COUNT>& guarantors, const CVXCountry* enemy,
+                      const std::bitset<COUNTRY_COUNT>& enemiesOfEnemy) {
+    std::bitset<COUNTRY_COUNT> candidates = guarantors | enemiesOfEnemy;
+    candidates.reset(REBEL_COUNTRY);
+    return candidates.none()
+               ? first
+               : AlliedMilitaryScoreFrom(first, country, guarantors, enemy, enemiesOfEnemy);
+  };
   const float theirs =
-      facts ? AlliedMilitaryScoreFrom(OwnAndAllianceScore(*t), *t, facts->guarantorsOf[target],
-                                      this, facts->enemies)
+      facts ? scoreFrom(OwnAndAllianceScore(*t), *t, facts->guarantorsOf[target], this,
+                        facts->enemies)
             : AlliedMilitaryScore(*t, false, this, ourEnemies ? *ourEnemies : EnemiesOf(*this));
-  const float ours =
-      facts ? AlliedMilitaryScoreFrom(facts->ownAndAlliance, *this, kNone, t, targetsEnemies)
-            : AlliedMilitaryScore(*this, true, t, targetsEnemies);
+  const float ours = facts ? scoreFrom(facts->ownAndAlliance, *this, kNone, t, targetsEnemies)
+                           : AlliedMilitaryScore(*this, true, t, targetsEnemies);
   const float r = ours != 0.0f ? theirs / ours : 0.0f;
   const bool greatPowers = own.greatPower && IsGreatPower(target);
   if (own.democratic) {
