@@ -788,6 +788,11 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
     bool declares = false;
     float belligerenceNeeded = 0.0f;
     CDate now{};
+    // Its preferences' first eradicate, protect and befriend value for every country (0 for a
+    // country they do not list).
+    int eradicate[COUNTRY_COUNT] = {};
+    int protect[COUNTRY_COUNT] = {};
+    int befriend[COUNTRY_COUNT] = {};
   };
   SWarFacts GetWarFacts() const;
   // EvaluateWar with the facts read once by a caller that weighs every country in turn.

@@ -343,6 +343,21 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
     facts.belligerenceNeeded =
         static_cast<float>(static_cast<int>(m_pDomesticPolicy->GetBelligerenceNeeded(0)));
   facts.now = CVXGame::GetCurrentDate();
+  if (const CVXPreferences* prefs = PreferencesOf(*this)) {
+    // What CVXPreferences::Lookup answers: the first entry for a country counts.
+    auto fill = [](const CList<VLTCountryValue*>& list, int (&values)[COUNTRY_COUNT]) {
+      std::bitset<COUNTRY_COUNT> seen;
+      for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
+        const int id = it.Get()->country;
+        if (id < 0 || id >= COUNTRY_COUNT || seen.test(static_cast<size_t>(id))) continue;
+        seen.set(static_cast<size_t>(id));
+        values[id] = it.Get()->value;
+      }
+    };
+    fill(prefs->m_Eradicate, facts.eradicate);
+    fill(prefs->m_Protect, facts.protect);
+    fill(prefs->m_Befriend, facts.befriend);
+  }
   return facts;
 }
 
@@ -373,12 +388,15 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
             : PeaceTreatyBetween(self, target))
     return -1.0f;
 
+  // The preferences' values of a country of the table, from the facts when they are given.
+  auto protectVal = [&](int id) { return facts ? facts->protect[id] : ProtectVal(*this, id); };
+  auto befriendVal = [&](int id) { return facts ? facts->befriend[id] : BefriendVal(*this, id); };
   float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
   if (b > 0.0f && t->AmIAtWar()) b += 10.0f;
   // The second draw and the target's wars come before the strengths: out of season most wars
   // are ruled out by them alone, and the two strengths (which draw nothing) are then not summed.
   // Their terms are kept and added below in the order they always were.
-  const int e = EradicateVal(*this, target);
+  const int e = facts ? facts->eradicate[target] : EradicateVal(*this, target);
   const float eradicate =
       e >= 1
           ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
@@ -409,7 +427,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     if (IsEnemy(k)) commonEnemy = true;
     const CVXWar* war = WarBetween(k, target);
     if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
-      warTerms[warTermCount++] = static_cast<float>(ProtectVal(*this, k));
+      warTerms[warTermCount++] = static_cast<float>(protectVal(k));
       const CVXCountry* victim = Get(k);
       if (Guarantees(*this, k) && victim != nullptr && MonthsSince(victim->m_LastPeace) < 3 &&
           victim->m_pAlliance == nullptr) {
@@ -419,7 +437,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
         serious = guarantee = true;
       }
     }
-    if (ProtectVal(*this, k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
+    if (protectVal(k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
       serious = true;
   });
   if (!guarantee) {
@@ -468,7 +486,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   else if (own.government == 1)
     v += 10.0f;
   if (e >= 1) v += eradicate;
-  v -= static_cast<float>(ProtectVal(*this, target) + BefriendVal(*this, target));
+  v -= static_cast<float>(protectVal(target) + befriendVal(target));
   for (int i = 0; i < warTermCount; ++i) v += warTerms[i];
   if (!guarantee) v += static_cast<float>(warWill - 50);
   float q = r;
