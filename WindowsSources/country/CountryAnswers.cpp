@@ -333,9 +333,15 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
   // guarantees, when it stands there, is read from it.
   const bool listed =
       m_pDiplomacy != nullptr && self >= 0 && self < COUNTRY_COUNT && Get(self) == this;
-  for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (listed ? facts.guarantorsOf[id].test(static_cast<size_t>(self)) : Guarantees(*this, id))
-      facts.guaranteed.set(static_cast<size_t>(id));
+  if (listed) {
+    // One bit of every row, self being within the table.
+    for (int id = 0; id < COUNTRY_COUNT; ++id)
+      if (facts.guarantorsOf[id][static_cast<size_t>(self)])
+        facts.guaranteed[static_cast<size_t>(id)] = true;
+  } else {
+    for (int id = 0; id < COUNTRY_COUNT; ++id)
+      if (Guarantees(*this, id)) facts.guaranteed.set(static_cast<size_t>(id));
+  }
   facts.ownAndAlliance = OwnAndAllianceScore(*this);
   ReadWarStanding(facts);
   facts.declares = m_pDiplomacy != nullptr && !(facts.democratic && m_pDomesticPolicy == nullptr);
@@ -345,7 +351,7 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
   facts.now = CVXGame::GetCurrentDate();
   if (const CVXPreferences* prefs = PreferencesOf(*this)) {
     // What CVXPreferences::Lookup answers: the first entry for a country counts.
-    auto fill = [](const CList<VLTCountryValue*>& list, int (&values)[COUNTRY_COUNT]) {
+    auto fill = [](const CList<VLTCountryValue*>& list, int(&values)[COUNTRY_COUNT]) {
       std::bitset<COUNTRY_COUNT> seen;
       for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
         const int id = it.Get()->country;
