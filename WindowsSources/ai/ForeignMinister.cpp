@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kSpecialCountry = 163;
+constexpr int kInterventionism = 6;
 constexpr float kWorthIt = 50.0f;
 
 int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
@@ -152,10 +153,13 @@ void CAIForeignMinister::CarryOutBest() {
 }
 
 bool CAIForeignMinister::PassesSendGate(CVXCountryID target) const {
+  return PassesSendGate(target, DayNumber(CVXGame::GetCurrentDate()));
+}
+
+bool CAIForeignMinister::PassesSendGate(CVXCountryID target, int today) const {
   const CVXCountry& c = m_Country;
   if (target == c.GetCountryID() || CVXCountry::Get(target) == nullptr) return false;
   const CDate& date = c.m_DiplomaticSendDates[target];
-  const int today = DayNumber(CVXGame::GetCurrentDate());
   if (DayNumber(date) > today) return false;
   if (gCountryControl[target] != CONTROL_COMPUTER && today - DayNumber(date) < 45) return false;
   return true;
@@ -203,17 +207,22 @@ void CAIForeignMinister::WarAI() {
   // Nothing in the round changes who is at war with whom, the peace treaties, the guarantees or
   // the units until a peace offer ends it.
   const CVXCountry::SWarFacts facts = c.GetWarFacts();
+  const int today = DayNumber(CVXGame::GetCurrentDate());
+  const int government = c.GetGovernmentType();
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
-    if (!PassesSendGate(target)) continue;
+    if (!PassesSendGate(target, today)) continue;
     CVXCountry* t = CVXCountry::Get(target);
     if (c.AmIAtWarWith(target)) {
       Propose(DIPLO_ANNEX_NATION, 0, target, c.CanWeAnnexFromWar(target) ? 10000.0f : -1.0f);
       Propose(DIPLO_PUPPET_REGIME, 0, target, EvaluatePuppet(target));
       if (EvaluatePeaceOffer(target)) return;
-    } else if (c.CanWeDeclareWar(target, false)) {
+    } else if (c.CanDeclareWarIn(target, facts)) {
       ConsiderWar(target, c.EvaluateWar(target, facts, true));
     }
-    Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
+    // Influence is never tried on a country of the same government, and scores nothing there
+    // before any draw.
+    if (t->GetGovernmentType() != government)
+      Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
     AllianceChoice(target);
     if (!t->AmIAtWar())
       Propose(DIPLO_ASK_FOR_MILITARY_ACCESS, 0, target, EvaluateMilitaryAccess(target));
@@ -230,10 +239,15 @@ void CAIForeignMinister::PeaceAI() {
   CheckAccessNeeded(&m_AccessList);
   const int today = DayNumber(CVXGame::GetCurrentDate());
   const bool great = CVXCountry::IsGreatPower(self);
+  const int government = c.GetGovernmentType();
   // Nothing in the round changes who is at war with whom, the peace treaties or the units.
   const CVXCountry::SWarFacts facts = c.GetWarFacts();
+  // A democracy at peace, in no alliance and not minded to intervene can neither invite a
+  // country nor join one's alliance: no alliance is weighed with anyone.
+  const bool alliancesClosed = c.m_pAlliance == nullptr && c.IsDemocratic() && !c.AmIAtWar() &&
+                               c.GetPolicy(kInterventionism) < 5;
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
-    if (!PassesSendGate(target)) continue;
+    if (!PassesSendGate(target, today)) continue;
     CVXCountry* t = CVXCountry::Get(target);
     // 1. A demand for the national provinces the target holds.
     if (m_NationalOccupiers.Contains(target) &&
@@ -245,11 +259,11 @@ void CAIForeignMinister::PeaceAI() {
     if (Diplo(c) != nullptr && Diplo(c)->AreWeAllied(target)) {
       if (c.CanLeaveAlliance(c.m_pAlliance))
         Propose(DIPLO_LEAVE_ALLIANCE, 0, target, EvaluateLeaveAlliance(target));
-    } else {
+    } else if (!alliancesClosed) {
       AllianceChoice(target);
     }
     // 3. War.
-    if (c.CanWeDeclareWar(target, false)) ConsiderWar(target, c.EvaluateWar(target, facts, true));
+    if (c.CanDeclareWarIn(target, facts)) ConsiderWar(target, c.EvaluateWar(target, facts, true));
     // 4. A pact with an enemy of a country it guarantees.
     if (Diplo(c) != nullptr && Diplo(c)->HaveNonAggressionPact(target)) {
       bool guarded = false;
@@ -263,12 +277,16 @@ void CAIForeignMinister::PeaceAI() {
       if (!t->AmIAtWar())
         Propose(DIPLO_ASK_FOR_MILITARY_ACCESS, 0, target, EvaluateMilitaryAccess(target));
     }
-    // 6.-8. Influence, a coup when it can pay for one, and trade.
-    Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
-    // A coup that cannot be is never priced: it would score below any proposal, without a draw.
-    if (Diplo(c) != nullptr && CoupPossible(target) &&
-        c.m_Money > static_cast<float>(Diplo(c)->GetCost(DIPLO_COUP, 0, target)))
-      Propose(DIPLO_COUP, 0, target, EvaluateCoup(target));
+    // 6.-8. Influence, a coup when it can pay for one, and trade. Neither influence nor a coup
+    // is tried on a country of the same government: both score nothing there before any draw.
+    if (t->GetGovernmentType() != government) {
+      Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
+      // A coup that cannot be is never priced: it would score below any proposal, without a
+      // draw.
+      if (Diplo(c) != nullptr && CoupPossible(target) &&
+          c.m_Money > static_cast<float>(Diplo(c)->GetCost(DIPLO_COUP, 0, target)))
+        Propose(DIPLO_COUP, 0, target, EvaluateCoup(target));
+    }
     Propose(DIPLO_TRADE, 0, target, EvaluateOpenNegotiations(target));
   }
   if (m_WarCandidate != 0 && m_pKing->GetWarTargets().IsEmpty())

@@ -39,6 +39,8 @@ class CAIForeignMinister : public CAIMinister {
   void PeaceAI();
   // Whether the minister may send diplomats to the target now.
   bool PassesSendGate(CVXCountryID target) const;
+  // The same on the given day number (the round's, read once).
+  bool PassesSendGate(CVXCountryID target, int today) const;
 
   // --- War and peace ---------------------------------------------------------------------
   // w is the country's EvaluateWar of the target, weighed with what the round read once.
@@ -101,4 +103,6 @@ class CAIForeignMinister : public CAIMinister {
  private:
   // The war value of a target, when the country's evaluation exists; false otherwise.
   bool WarValue(CVXCountryID target, float& value);
+  // EvaluateOpenNegotiations past its first checks: a master, a puppet or an ally.
+  float NegotiationsWith(CVXCountryID target, CVXCountry& partner);
 };

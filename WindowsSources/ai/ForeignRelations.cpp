@@ -306,13 +306,21 @@ float CAIForeignMinister::EvaluateOpenNegotiations(CVXCountryID target) {
   const int self = c.GetCountryID();
   CVXCountry* t = CVXCountry::Get(target);
   if (t == nullptr || c.AmIAtWarWith(target) || m_LastAction == DIPLO_TRADE) return -1.0f;
-  const CVXPreferences* prefs = c.m_pPreferences;
   // Neither master, puppet nor ally: nothing is offered whatever the score, once its first
   // draw is made.
   if (Master(c) != target && Master(*t) != self && (!Allied(c, target) || c.HasCivilWar(target))) {
     static_cast<void>(vxagentrand());
     return -1.0f;
   }
+  // The rest, for the few partners it concerns, apart: most targets end above.
+  return NegotiationsWith(target, *t);
+}
+
+float CAIForeignMinister::NegotiationsWith(CVXCountryID target, CVXCountry& partner) {
+  CVXAI& c = m_Country;
+  const int self = c.GetCountryID();
+  CVXCountry* t = &partner;
+  const CVXPreferences* prefs = c.m_pPreferences;
   float base = -static_cast<float>(vxagentrand() % 50);
   if (prefs != nullptr && prefs->m_TechSharing.IsEmbargoed(target)) base -= 1.0f;
   bool related = false;

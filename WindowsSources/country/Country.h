@@ -760,25 +760,45 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // What EvaluateWar reads of this country alone, whatever the target: its enemies, whom a
   // peace treaty binds it to, whether it has land forces, whom it guarantees, its own and its
   // alliance's strength; and every country's guarantors.
-  struct SWarFacts {
-    std::bitset<COUNTRY_COUNT> enemies;
-    std::bitset<COUNTRY_COUNT> peaceTreaties;
-    bool landUnits = false;
-    std::bitset<COUNTRY_COUNT> guaranteed;
-    float ownAndAlliance = 0.0f;
-    const std::bitset<COUNTRY_COUNT>* guarantorsOf = nullptr;
-    // Its own standing: wars in season at its capital this month, its will to war, and what it
-    // is.
+  // Its own standing: wars in season at its capital this month, its will to war, what it is,
+  // whether it is at war, its master, whether it follows another's lead in its alliance, and the
+  // computer's aggressiveness.
+  struct SWarStanding {
     bool season = false;
     int warWill = 50;
     bool greatPower = false;
     bool democratic = false;
     int government = -1;
     int defenseLobby = 0;
+    bool atWar = false;
+    int master = 0;
+    bool follower = false;
+    int aggressiveness = 0;
+  };
+  struct SWarFacts : SWarStanding {
+    std::bitset<COUNTRY_COUNT> enemies;
+    std::bitset<COUNTRY_COUNT> peaceTreaties;
+    bool landUnits = false;
+    std::bitset<COUNTRY_COUNT> guaranteed;
+    float ownAndAlliance = 0.0f;
+    const std::bitset<COUNTRY_COUNT>* guarantorsOf = nullptr;
+    // What CanWeDeclareWar reads of this country whatever the target: false when it declares on
+    // nobody (no diplomacy, or a democracy without a policy); the belligerence a democracy's
+    // target needs; and the date its diplomats' send dates are compared with.
+    bool declares = false;
+    float belligerenceNeeded = 0.0f;
+    CDate now{};
+    // Its preferences' first eradicate, protect and befriend value for every country (0 for a
+    // country they do not list).
+    int eradicate[COUNTRY_COUNT] = {};
+    int protect[COUNTRY_COUNT] = {};
+    int befriend[COUNTRY_COUNT] = {};
   };
   SWarFacts GetWarFacts() const;
   // EvaluateWar with the facts read once by a caller that weighs every country in turn.
   float EvaluateWar(CVXCountryID target, const SWarFacts& facts, bool declarable = false);
+  // CanWeDeclareWar(target, false) with the facts of the round.
+  bool CanDeclareWarIn(CVXCountryID target, const SWarFacts& facts) const;
   // 0 at peace; the share of the home provinces' industry held by enemies.
   float CalcDesperation();
   int CalcCapacityForWar();
@@ -846,7 +866,7 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   float EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
                       const SWarFacts* facts, bool declarable);
   // The standing part of the war facts.
-  void ReadWarStanding(SWarFacts& facts) const;
+  void ReadWarStanding(SWarStanding& standing) const;
   // The war value of a partner's wars to this country; false when they rule the partner out.
   bool PartnerWarValue(const CVXCountry& partner, float& w);
   // Ground strike and interdiction: the same score with their own values.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <typeinfo>
 
 #include "ai/Preferences.h"
@@ -17,6 +16,7 @@
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
 #include "session/Cheats.h"
@@ -333,24 +333,54 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
   // guarantees, when it stands there, is read from it.
   const bool listed =
       m_pDiplomacy != nullptr && self >= 0 && self < COUNTRY_COUNT && Get(self) == this;
-  for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (listed ? facts.guarantorsOf[id].test(static_cast<size_t>(self)) : Guarantees(*this, id))
-      facts.guaranteed.set(static_cast<size_t>(id));
+  if (listed) {
+    // One bit of every row, self being within the table.
+    for (int id = 0; id < COUNTRY_COUNT; ++id)
+      if (facts.guarantorsOf[id][static_cast<size_t>(self)])
+        facts.guaranteed[static_cast<size_t>(id)] = true;
+  } else {
+    for (int id = 0; id < COUNTRY_COUNT; ++id)
+      if (Guarantees(*this, id)) facts.guaranteed.set(static_cast<size_t>(id));
+  }
   facts.ownAndAlliance = OwnAndAllianceScore(*this);
   ReadWarStanding(facts);
+  facts.declares = m_pDiplomacy != nullptr && !(facts.democratic && m_pDomesticPolicy == nullptr);
+  if (facts.democratic && m_pDomesticPolicy != nullptr)
+    facts.belligerenceNeeded =
+        static_cast<float>(static_cast<int>(m_pDomesticPolicy->GetBelligerenceNeeded(0)));
+  facts.now = CVXGame::GetCurrentDate();
+  if (const CVXPreferences* prefs = PreferencesOf(*this)) {
+    // What CVXPreferences::Lookup answers: the first entry for a country counts.
+    auto fill = [](const CList<VLTCountryValue*>& list, int(&values)[COUNTRY_COUNT]) {
+      std::bitset<COUNTRY_COUNT> seen;
+      for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
+        const int id = it.Get()->country;
+        if (id < 0 || id >= COUNTRY_COUNT || seen.test(static_cast<size_t>(id))) continue;
+        seen.set(static_cast<size_t>(id));
+        values[id] = it.Get()->value;
+      }
+    };
+    fill(prefs->m_Eradicate, facts.eradicate);
+    fill(prefs->m_Protect, facts.protect);
+    fill(prefs->m_Befriend, facts.befriend);
+  }
   return facts;
 }
 
-void CVXCountry::ReadWarStanding(SWarFacts& facts) const {
-  facts.warWill = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
+void CVXCountry::ReadWarStanding(SWarStanding& standing) const {
+  standing.warWill = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
   const CProvince* capital = CProvince::GetProvince(m_Capital);
   const int month = CVXGame::GetCurrentDate().month;
-  facts.season =
+  standing.season =
       (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
-  facts.greatPower = IsGreatPower(GetCountryID());
-  facts.democratic = IsDemocratic();
-  facts.government = GetGovernmentType();
-  facts.defenseLobby = GetPolicy(kDefenseLobby);
+  standing.greatPower = IsGreatPower(GetCountryID());
+  standing.democratic = IsDemocratic();
+  standing.government = GetGovernmentType();
+  standing.defenseLobby = GetPolicy(kDefenseLobby);
+  standing.atWar = AmIAtWar();
+  standing.master = MasterOf(*this);
+  standing.follower = m_pAlliance != nullptr && m_pAlliance->GetLeader() != GetCountryID();
+  standing.aggressiveness = Aggressiveness();
 }
 
 float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
@@ -364,20 +394,23 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
             : PeaceTreatyBetween(self, target))
     return -1.0f;
 
+  // The preferences' values of a country of the table, from the facts when they are given.
+  auto protectVal = [&](int id) { return facts ? facts->protect[id] : ProtectVal(*this, id); };
+  auto befriendVal = [&](int id) { return facts ? facts->befriend[id] : BefriendVal(*this, id); };
   float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
   if (b > 0.0f && t->AmIAtWar()) b += 10.0f;
   // The second draw and the target's wars come before the strengths: out of season most wars
   // are ruled out by them alone, and the two strengths (which draw nothing) are then not summed.
   // Their terms are kept and added below in the order they always were.
-  const int e = EradicateVal(*this, target);
+  const int e = facts ? facts->eradicate[target] : EradicateVal(*this, target);
   const float eradicate =
       e >= 1
           ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
           : 0.0f;
-  // Made only when no facts are given.
-  std::optional<SWarFacts> read;
-  if (facts == nullptr) ReadWarStanding(read.emplace());
-  const SWarFacts& own = facts != nullptr ? *facts : *read;
+  // Read here only when no facts are given.
+  SWarStanding read;
+  if (facts == nullptr) ReadWarStanding(read);
+  const SWarStanding& own = facts != nullptr ? static_cast<const SWarStanding&>(*facts) : read;
   const int warWill = own.warWill;
   const bool season = own.season;
   // Out of season only a guarantee to honour plans a war: a country that guarantees nobody has
@@ -400,17 +433,17 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     if (IsEnemy(k)) commonEnemy = true;
     const CVXWar* war = WarBetween(k, target);
     if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
-      warTerms[warTermCount++] = static_cast<float>(ProtectVal(*this, k));
+      warTerms[warTermCount++] = static_cast<float>(protectVal(k));
       const CVXCountry* victim = Get(k);
       if (Guarantees(*this, k) && victim != nullptr && MonthsSince(victim->m_LastPeace) < 3 &&
           victim->m_pAlliance == nullptr) {
         warTerms[warTermCount++] = 2.0f * t->m_Belligerence -
                                    GetDistance(GetActingCapital(), t->GetActingCapital()) + 25.0f +
-                                   20.0f * static_cast<float>(Aggressiveness());
+                                   20.0f * static_cast<float>(own.aggressiveness);
         serious = guarantee = true;
       }
     }
-    if (ProtectVal(*this, k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
+    if (protectVal(k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
       serious = true;
   });
   if (!guarantee) {
@@ -421,13 +454,23 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   }
 
   static const std::bitset<COUNTRY_COUNT> kNone;
+  // A sum whose candidates (the guarantors and the enemy's enemies, never the rebels) are none
+  // is its first part: most countries at peace have neither.
+  auto scoreFrom = [](float first, const CVXCountry& country,
+                      const std::bitset<COUNTRY_COUNT>& guarantors, const CVXCountry* enemy,
+                      const std::bitset<COUNTRY_COUNT>& enemiesOfEnemy) {
+    std::bitset<COUNTRY_COUNT> candidates = guarantors | enemiesOfEnemy;
+    candidates.reset(REBEL_COUNTRY);
+    return candidates.none()
+               ? first
+               : AlliedMilitaryScoreFrom(first, country, guarantors, enemy, enemiesOfEnemy);
+  };
   const float theirs =
-      facts ? AlliedMilitaryScoreFrom(OwnAndAllianceScore(*t), *t, facts->guarantorsOf[target],
-                                      this, facts->enemies)
+      facts ? scoreFrom(OwnAndAllianceScore(*t), *t, facts->guarantorsOf[target], this,
+                        facts->enemies)
             : AlliedMilitaryScore(*t, false, this, ourEnemies ? *ourEnemies : EnemiesOf(*this));
-  const float ours =
-      facts ? AlliedMilitaryScoreFrom(facts->ownAndAlliance, *this, kNone, t, targetsEnemies)
-            : AlliedMilitaryScore(*this, true, t, targetsEnemies);
+  const float ours = facts ? scoreFrom(facts->ownAndAlliance, *this, kNone, t, targetsEnemies)
+                           : AlliedMilitaryScore(*this, true, t, targetsEnemies);
   const float r = ours != 0.0f ? theirs / ours : 0.0f;
   const bool greatPowers = own.greatPower && IsGreatPower(target);
   if (own.democratic) {
@@ -440,8 +483,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   } else if (t->m_LandScore < 0.2f && r < 1.0f) {
     b += 50.0f;
   }
-  if (m_pAlliance != nullptr && m_pAlliance->GetLeader() != self)
-    b -= own.democratic ? 300.0f : 75.0f;
+  if (own.follower) b -= own.democratic ? 300.0f : 75.0f;
   if (!m_Neighbours[target]) b -= greatPowers ? 50.0f : 200.0f;
 
   float v = b + 10.0f * static_cast<float>(std::abs(own.government - t->GetGovernmentType()));
@@ -450,7 +492,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   else if (own.government == 1)
     v += 10.0f;
   if (e >= 1) v += eradicate;
-  v -= static_cast<float>(ProtectVal(*this, target) + BefriendVal(*this, target));
+  v -= static_cast<float>(protectVal(target) + befriendVal(target));
   for (int i = 0; i < warTermCount; ++i) v += warTerms[i];
   if (!guarantee) v += static_cast<float>(warWill - 50);
   float q = r;
@@ -459,13 +501,13 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   else if (r > 1.0f)
     q = (r - 1.0f) * 10.0f + r;
   float result = (5.0f * static_cast<float>(own.defenseLobby) - 25.0f + v) / q;
-  if (guarantee) result += 100.0f * static_cast<float>(Aggressiveness());
+  if (guarantee) result += 100.0f * static_cast<float>(own.aggressiveness);
   if (!serious) result *= 0.25f;
-  if (AmIAtWar()) result *= 0.5f;
-  if (IsPuppet(*this)) {
-    const CVXCountry* master = Get(MasterOf(*this));
+  if (own.atWar) result *= 0.5f;
+  if (own.master != 0) {
+    const CVXCountry* master = Get(own.master);
     if (master != nullptr && master->AmIAtWarWith(target)) return 100.0f;
-    if (target != MasterOf(*this)) return -1.0f;
+    if (target != own.master) return -1.0f;
   }
   return result;
 }

@@ -184,6 +184,23 @@ bool CVXCountry::CanWeDeclareWar(CVXCountryID target, bool skipTreaties) {
   return CanWeSendDiplomats(target);
 }
 
+bool CVXCountry::CanDeclareWarIn(CVXCountryID target, const SWarFacts& facts) const {
+  // What does not depend on the target was read for the round: every answer here is a plain
+  // refusal, so the order of the checks does not matter.
+  if (!facts.declares || IsNobody(target)) return false;
+  const int self = GetCountryID();
+  if (target == self) return false;
+  if (const CVXDipRelation* relation = m_pDiplomacy->GetRelation(target);
+      relation != nullptr &&
+      (relation->m_bAllied || relation->m_bAccess || relation->m_bAtWar ||
+       relation->m_bDeclaringWar || relation->m_bSameSide || relation->m_bNonAggression))
+    return false;
+  const CVXCountry* other = Get(target);
+  if (other == nullptr || MasterOf(*other) == self) return false;
+  if (facts.democratic && facts.belligerenceNeeded > other->m_Belligerence) return false;
+  return !(m_DiplomaticSendDates[target] > facts.now);
+}
+
 bool CVXCountry::CanWeOfferMilitary(CVXCountryID target) const {
   if (IsNobody(target) || m_pAlliance) return false;
   const CVXCountry* other = Get(target);

@@ -219,6 +219,40 @@ TEST_F(AnswersTest, TheFactsReadOnceForARoundWeighAWarAsWithoutThem) {
   EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f);
 }
 
+// The round's facts hold the first value the evaluator's eradicate, protect and befriend lists
+// give each country of the table, and 0 for a country they do not list; weighed with them a war
+// comes out as without them.
+TEST_F(AnswersTest, TheRoundsFactsHoldTheFirstPreferenceForEveryCountry) {
+  GiveArmy(1);
+  C(1)->m_Neighbours[4] = true;
+  AddValue(Prefs(1).m_Eradicate, 4, 40);
+  AddValue(Prefs(1).m_Eradicate, 4, 90);  // a later entry for the same country is not read
+  AddValue(Prefs(1).m_Eradicate, COUNTRY_COUNT, 70);  // beyond the table
+  AddValue(Prefs(1).m_Protect, 3, 0);
+  AddValue(Prefs(1).m_Protect, 3, 25);  // the first, 0, counts
+  AddValue(Prefs(1).m_Protect, 4, 15);
+  AddValue(Prefs(1).m_Befriend, 4, -20);
+  AddValue(Prefs(1).m_Befriend, 2, 35);
+  const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+  const struct {
+    int id;
+    int eradicate, protect, befriend;
+  } cases[] = {
+      {4, 40, 15, -20}, {3, 0, 0, 0}, {2, 0, 0, 35},
+      {5, 0, 0, 0},     {0, 0, 0, 0}, {REBEL_COUNTRY, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(facts.eradicate[c.id], c.eradicate) << c.id;
+    EXPECT_EQ(facts.protect[c.id], c.protect) << c.id;
+    EXPECT_EQ(facts.befriend[c.id], c.befriend) << c.id;
+  }
+  vxsrand(9);
+  const float alone = C(1)->EvaluateWar(4);
+  vxsrand(9);
+  EXPECT_EQ(C(1)->EvaluateWar(4, facts), alone);
+  EXPECT_NE(alone, -1.0f);
+}
+
 // Out of season a war is planned only to honour a guarantee: country 1 guarantees 3, whom 4
 // attacked a month after 3's last peace. The round's facts hold whom it guarantees, and weighed
 // with them the war comes out as without them; without the guarantee it is ruled out either way.

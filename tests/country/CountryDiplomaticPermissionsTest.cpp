@@ -187,6 +187,77 @@ TEST_F(PermissionsTest, DemocracyNeedsTheTargetsBelligerence) {
   delete head;
 }
 
+// The foreign minister's round reads once what a declaration asks of the declarer (its
+// diplomacy, whether it is a democracy, the belligerence it needs, the date) and asks the rest of
+// each target: every answer comes out as CanWeDeclareWar's. Country 5, a democracy whose head of
+// state makes it need 22 belligerence (see above), weighs country 4 and the others.
+TEST_F(PermissionsTest, TheRoundsFactsAnswerADeclarationAsAlone) {
+  SetSlider(5, POLICY_DEMOCRATIC, 5);
+  SetSlider(5, POLICY_INTERVENTIONISM, 7);
+  auto* head = new CMinister;
+  head->CVXDynamicObject::Create(DynamicID(MINISTER_TYPE_ID, 9502));
+  head->SetPersonality(63);
+  C(5)->m_Ministers[HeadOfState] = head->GetID();
+  Today(1936, 3, 4);
+  const CVXCountry::SWarFacts facts = C(5)->GetWarFacts();
+  enum EChange {
+    NONE,
+    ALLIED,
+    ACCESS,
+    AT_WAR,
+    DECLARING,
+    SAME_SIDE,
+    PACT,
+    OUR_PUPPET,
+    LOW,
+    LATER_TODAY,
+    TOMORROW
+  };
+  const struct {
+    int target;
+    EChange change;
+    bool declarable;
+  } cases[] = {
+      {4, NONE, true},
+      {4, LOW, false},
+      {4, ALLIED, false},
+      {4, ACCESS, false},
+      {4, AT_WAR, false},
+      {4, DECLARING, false},
+      {4, SAME_SIDE, false},
+      {4, PACT, false},
+      {4, OUR_PUPPET, false},
+      {4, TOMORROW, false},
+      {4, LATER_TODAY, false},
+      {0, NONE, false},
+      {5, NONE, false},
+      {ALIENS_COUNTRY, NONE, false},
+      {REBEL_COUNTRY, NONE, false},
+      {77, NONE, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "target " << c.target << " change " << c.change);
+    C(4)->m_pDiplomacy->m_Master = c.change == OUR_PUPPET ? 5 : 0;
+    C(4)->m_Belligerence = c.change == LOW ? 21.9f : 22.0f;
+    CVXDipRelation& relation = Rel(5, 4);
+    relation.m_bAllied = c.change == ALLIED;
+    relation.m_bAccess = c.change == ACCESS;
+    relation.m_bAtWar = c.change == AT_WAR;
+    relation.m_bDeclaringWar = c.change == DECLARING;
+    relation.m_bSameSide = c.change == SAME_SIDE;
+    relation.m_bNonAggression = c.change == PACT;
+    CDate next{};
+    next.year = 1936;
+    next.month = 3;
+    next.day = c.change == TOMORROW ? 5 : 4;
+    next.hour = c.change == LATER_TODAY ? 5 : 0;
+    C(5)->m_DiplomaticSendDates[4] = next;
+    EXPECT_EQ(C(5)->CanDeclareWarIn(c.target, facts), c.declarable);
+    EXPECT_EQ(C(5)->CanWeDeclareWar(c.target, false), c.declarable);
+  }
+  delete head;
+}
+
 TEST_F(PermissionsTest, AllianceMembershipRules) {
   // A democracy at peace with interventionism 4 cannot join; at war it may join a plain alliance.
   EXPECT_FALSE(C(5)->CanJoinAlliances());
