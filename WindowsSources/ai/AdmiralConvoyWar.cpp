@@ -1,11 +1,12 @@
 // The admiral's convoy war: wolf packs sent to raid where enemy convoys pass, anti-submarine plans
 // started for the sea areas it guards, and a running plan moved to a more important area.
-#include <cstdlib>
+#include <cstdint>
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/Admiral.h"
 #include "ai/NavalASWPlan.h"
+#include "core/MergeSort.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "map/AreaDB.h"
@@ -26,11 +27,16 @@ struct SAreaValue {
   float value;
 };
 
-// Highest value first; values less than 1 apart compare equal.
-int SortWolfPack(const void* a, const void* b) {
-  return static_cast<int>(static_cast<const SAreaValue*>(b)->value -
-                          static_cast<const SAreaValue*>(a)->value);
-}
+// Highest value first; values less than 1 apart compare equal. That is no strict order, so the
+// sort's own splits and merge rule fix the order of the areas. A lambda: the sort inlines it.
+constexpr auto SortWolfPack = [](const SAreaValue& a, const SAreaValue& b) {
+  return static_cast<int>(b.value - a.value);
+};
+
+// Equal values compare equal both ways: a run of them (the land areas' -1) stays as it is.
+constexpr auto SameWolfPackValue = [](const SAreaValue& a, const SAreaValue& b) {
+  return a.value == b.value;
+};
 
 int Days(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
 
@@ -101,7 +107,9 @@ void CAIAdmiral::UpdateWolfpack() {
       if (!pack->IsMoving() && base != nullptr) SendUnit(*pack, base->GetLocation());
     }
   }
-  std::qsort(table, kAreaSlots, sizeof table[0], SortWolfPack);
+  SAreaValue scratch[kAreaSlots];
+  std::uint32_t runs[kAreaSlots];
+  MergeSort(table, kAreaSlots, scratch, runs, SortWolfPack, SameWolfPackValue);
   auto usable = [&](const SAreaValue& entry) {
     return entry.value > 0.0f && entry.area > kTaken && FirstProvince(entry.area) != nullptr;
   };
