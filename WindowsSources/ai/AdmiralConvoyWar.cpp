@@ -6,6 +6,7 @@
 #include "ai/AIKing.h"
 #include "ai/Admiral.h"
 #include "ai/NavalASWPlan.h"
+#include "ai/Preferences.h"
 #include "core/MergeSort.h"
 #include "core/Random.h"
 #include "country/Country.h"
@@ -84,8 +85,10 @@ void CAIAdmiral::UpdateWolfpack() {
     if (value > 0.0f) value += static_cast<float>(vxagentrand() % (static_cast<int>(value) + 1));
     table[area].value = value;
   }
-  for (int area = 0; area < kAreaSlots; ++area)
-    if (Ignores(area)) table[area].value = -1.0f;
+  // The areas left alone, from the list itself rather than asking it for every area.
+  if (const CVXPreferences* prefs = m_Country.m_pPreferences)
+    for (auto it = prefs->m_Admiral.m_Ignore.Head(); !it.IsNone(); it = it.Next())
+      if (it.Get() >= 0 && it.Get() < kAreaSlots) table[it.Get()].value = -1.0f;
   const int today = Days(CVXGame::GetCurrentDate());
   CVXUnitList free;
   for (auto it = m_SubFleets.Head(); !it.IsNone(); it = it.Next()) {
