@@ -74,6 +74,12 @@ const LooseCase kLooseCases[] = {
     // and -1 ~ -0.5 keeps -1 first: [0.6 -1 -0.5]. Last 0.6 ~ 0.6, 0.6 above -1, -1 ~ -1, and
     // -0.5 stays behind -1, though above it.
     {{-1.0f, 0.6f, -1.0f, -0.5f, 0.6f}, {0.6f, 0.6f, -1.0f, -1.0f, -0.5f}},
+    // A left run [-1 -1] against [0.0 0.6 1.2]: every one of these is taken before it.
+    {{-1.0f, -1.0f, 0.0f, 0.6f, 1.2f}, {0.0f, 0.6f, 1.2f, -1.0f, -1.0f}},
+    // [-0.5 1.0 -0.2] gives [1.0 -0.5 -0.2]; the run [-1 -1] goes after 1.0, as -1 ~ -0.5.
+    {{-1.0f, -1.0f, -0.5f, 1.0f, -0.2f}, {1.0f, -1.0f, -1.0f, -0.5f, -0.2f}},
+    // [0.5 2.0] gives [2.0 0.5]; 2.0 ~ 2.0 keeps it first, then the right run [2.0 2.0] whole.
+    {{0.5f, 2.0f, 2.0f, 2.0f}, {2.0f, 2.0f, 2.0f, 0.5f}},
 };
 
 TEST(MergeSort, LooseComparatorGivesTheOrderOfTheMergeRule) {
