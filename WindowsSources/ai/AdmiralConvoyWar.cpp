@@ -1,5 +1,6 @@
 // The admiral's convoy war: wolf packs sent to raid where enemy convoys pass, anti-submarine plans
 // started for the sea areas it guards, and a running plan moved to a more important area.
+#include <bitset>
 #include <cstdint>
 
 #include "ai/AI.h"
@@ -10,6 +11,7 @@
 #include "core/MergeSort.h"
 #include "core/Random.h"
 #include "country/Country.h"
+#include "country/CountryEnemies.h"
 #include "map/AreaDB.h"
 #include "map/Province.h"
 #include "military/NavalUnit.h"
@@ -66,19 +68,24 @@ void CAIAdmiral::UpdateWolfpack() {
   }
   if (!m_Country.AmIAtWar()) return;
   SAreaValue table[kAreaSlots];
-  for (int area = 0; area < kAreaSlots; ++area) {
-    table[area] = {area, -1.0f};
-    if (area < kFirstSeaArea || area >= AREA_COUNT) continue;
+  for (int area = 0; area < kAreaSlots; ++area) table[area] = {area, -1.0f};
+  // The enemies read once for the whole table.
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(m_Country);
+  auto enemy = [&](int id) {
+    return id >= 0 && id < COUNTRY_COUNT ? enemies.test(static_cast<size_t>(id))
+                                         : m_Country.IsEnemy(id);
+  };
+  for (int area = kFirstSeaArea; area < kAreaSlots && area < AREA_COUNT; ++area) {
     float value = 0.0f;
     for (auto it = CVXAreaDB::_Areas[area].Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = it.Get();
       if (p->IsOffMap()) continue;
       for (auto c = p->GetConvoyCountries().Head(); !c.IsNone(); c = c.Next())
-        if (m_Country.IsEnemy(c.Get())) value += 2.0f;
+        if (enemy(c.Get())) value += 2.0f;
       for (auto u = p->GetUnitList().Head(); !u.IsNone(); u = u.Next()) {
         const CVXUnit* unit = u.Get();
         if (unit->GetMission().type == MISSION_ASW && unit->GetCountry() != nullptr &&
-            m_Country.IsEnemy(unit->GetCountry()->GetCountryID()))
+            enemy(unit->GetCountry()->GetCountryID()))
           value -= 0.8f * static_cast<float>(unit->GetSize());
       }
     }
@@ -123,6 +130,12 @@ void CAIAdmiral::UpdateWolfpack() {
   auto skipped = [](const CVXUnit& pack) {
     return pack.GetMission().type == MISSION_REBASE || pack.IsEmpty();
   };
+  // An area without a value is never usable, and taking one only rules it out: the packs look
+  // at the usable ones alone, in the table's order.
+  int usableAt[kAreaSlots];
+  int usableCount = 0;
+  for (int i = 0; i < kAreaSlots; ++i)
+    if (usable(table[i])) usableAt[usableCount++] = i;
   CVXUnitList left;
   for (auto it = free.Head(); !it.IsNone(); it = it.Next()) {
     auto* pack = static_cast<CVXNavalUnit*>(it.Get());
@@ -131,7 +144,8 @@ void CAIAdmiral::UpdateWolfpack() {
       continue;
     }
     bool sent = false;
-    for (SAreaValue& entry : table) {
+    for (int k = 0; k < usableCount; ++k) {
+      SAreaValue& entry = table[usableAt[k]];
       if (!usable(entry)) continue;
       CProvince* first = FirstProvince(entry.area);
       if (!pack->WithinRange(*first, MISSION_CONVOY_RAIDING)) continue;
@@ -145,7 +159,8 @@ void CAIAdmiral::UpdateWolfpack() {
   for (auto it = left.Head(); !it.IsNone(); it = it.Next()) {
     auto* pack = static_cast<CVXNavalUnit*>(it.Get());
     if (skipped(*pack)) continue;
-    for (SAreaValue& entry : table) {
+    for (int k = 0; k < usableCount; ++k) {
+      SAreaValue& entry = table[usableAt[k]];
       if (!usable(entry)) continue;
       CProvince* first = FirstProvince(entry.area);
       int nearest = 0;
