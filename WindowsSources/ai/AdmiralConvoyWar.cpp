@@ -117,11 +117,22 @@ void CAIAdmiral::UpdateWolfpack() {
       if (!pack->IsMoving() && base != nullptr) SendUnit(*pack, base->GetLocation());
     }
   }
-  SAreaValue scratch[kAreaSlots];
-  std::uint32_t runs[kAreaSlots];
-  MergeSort(table, kAreaSlots, scratch, runs, SortWolfPack, SameWolfPackValue);
   auto usable = [&](const SAreaValue& entry) {
     return entry.value > 0.0f && entry.area > kTaken && FirstProvince(entry.area) != nullptr;
+  };
+  // The table is sorted when the first pack looks in it (often none does). An area without a
+  // value is never usable, and taking one only rules it out: the packs look at the usable ones
+  // alone, in the table's order.
+  int usableAt[kAreaSlots];
+  int usableCount = -1;
+  auto order = [&]() {
+    if (usableCount >= 0) return;
+    SAreaValue scratch[kAreaSlots];
+    std::uint32_t runs[kAreaSlots];
+    MergeSort(table, kAreaSlots, scratch, runs, SortWolfPack, SameWolfPackValue);
+    usableCount = 0;
+    for (int i = 0; i < kAreaSlots; ++i)
+      if (usable(table[i])) usableAt[usableCount++] = i;
   };
   auto raid = [&](CVXNavalUnit& pack, int province) {
     CMission::AssignMission(pack, MISSION_CONVOY_RAIDING, province, 0.2f, false, true,
@@ -130,12 +141,6 @@ void CAIAdmiral::UpdateWolfpack() {
   auto skipped = [](const CVXUnit& pack) {
     return pack.GetMission().type == MISSION_REBASE || pack.IsEmpty();
   };
-  // An area without a value is never usable, and taking one only rules it out: the packs look
-  // at the usable ones alone, in the table's order.
-  int usableAt[kAreaSlots];
-  int usableCount = 0;
-  for (int i = 0; i < kAreaSlots; ++i)
-    if (usable(table[i])) usableAt[usableCount++] = i;
   CVXUnitList left;
   for (auto it = free.Head(); !it.IsNone(); it = it.Next()) {
     auto* pack = static_cast<CVXNavalUnit*>(it.Get());
@@ -144,6 +149,7 @@ void CAIAdmiral::UpdateWolfpack() {
       continue;
     }
     bool sent = false;
+    order();
     for (int k = 0; k < usableCount; ++k) {
       SAreaValue& entry = table[usableAt[k]];
       if (!usable(entry)) continue;
@@ -159,6 +165,7 @@ void CAIAdmiral::UpdateWolfpack() {
   for (auto it = left.Head(); !it.IsNone(); it = it.Next()) {
     auto* pack = static_cast<CVXNavalUnit*>(it.Get());
     if (skipped(*pack)) continue;
+    order();
     for (int k = 0; k < usableCount; ++k) {
       SAreaValue& entry = table[usableAt[k]];
       if (!usable(entry)) continue;
