@@ -127,12 +127,20 @@ void CAIAdmiral::UpdateWolfpack() {
   int usableCount = -1;
   auto order = [&]() {
     if (usableCount >= 0) return;
+    // Only sea areas have a value above 0 (the land's is -1): counted before the sort, they
+    // end the look after the last of them.
+    int valued = 0;
+    for (int area = kFirstSeaArea; area < kAreaSlots; ++area)
+      if (table[area].value > 0.0f) ++valued;
     SAreaValue scratch[kAreaSlots];
     std::uint32_t runs[kAreaSlots];
     MergeSort(table, kAreaSlots, scratch, runs, SortWolfPack, SameWolfPackValue);
     usableCount = 0;
-    for (int i = 0; i < kAreaSlots; ++i)
+    for (int i = 0; i < kAreaSlots && valued > 0; ++i) {
+      if (!(table[i].value > 0.0f)) continue;
+      --valued;
       if (usable(table[i])) usableAt[usableCount++] = i;
+    }
   };
   auto raid = [&](CVXNavalUnit& pack, int province) {
     CMission::AssignMission(pack, MISSION_CONVOY_RAIDING, province, 0.2f, false, true,
