@@ -1,13 +1,17 @@
 // The admiral's convoy war: wolf packs sent to raid where enemy convoys pass, anti-submarine plans
 // started for the sea areas it guards, and a running plan moved to a more important area.
-#include <cstdlib>
+#include <bitset>
+#include <cstdint>
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/Admiral.h"
 #include "ai/NavalASWPlan.h"
+#include "ai/Preferences.h"
+#include "core/MergeSort.h"
 #include "core/Random.h"
 #include "country/Country.h"
+#include "country/CountryEnemies.h"
 #include "map/AreaDB.h"
 #include "map/Province.h"
 #include "military/NavalUnit.h"
@@ -26,11 +30,16 @@ struct SAreaValue {
   float value;
 };
 
-// Highest value first; values less than 1 apart compare equal.
-int SortWolfPack(const void* a, const void* b) {
-  return static_cast<int>(static_cast<const SAreaValue*>(b)->value -
-                          static_cast<const SAreaValue*>(a)->value);
-}
+// Highest value first; values less than 1 apart compare equal. That is no strict order, so the
+// sort's own splits and merge rule fix the order of the areas. A lambda: the sort inlines it.
+constexpr auto SortWolfPack = [](const SAreaValue& a, const SAreaValue& b) {
+  return static_cast<int>(b.value - a.value);
+};
+
+// Equal values compare equal both ways: a run of them (the land areas' -1) stays as it is.
+constexpr auto SameWolfPackValue = [](const SAreaValue& a, const SAreaValue& b) {
+  return a.value == b.value;
+};
 
 int Days(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
 
@@ -59,27 +68,34 @@ void CAIAdmiral::UpdateWolfpack() {
   }
   if (!m_Country.AmIAtWar()) return;
   SAreaValue table[kAreaSlots];
-  for (int area = 0; area < kAreaSlots; ++area) {
-    table[area] = {area, -1.0f};
-    if (area < kFirstSeaArea || area >= AREA_COUNT) continue;
+  for (int area = 0; area < kAreaSlots; ++area) table[area] = {area, -1.0f};
+  // The enemies read once for the whole table.
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(m_Country);
+  auto enemy = [&](int id) {
+    return id >= 0 && id < COUNTRY_COUNT ? enemies.test(static_cast<size_t>(id))
+                                         : m_Country.IsEnemy(id);
+  };
+  for (int area = kFirstSeaArea; area < kAreaSlots && area < AREA_COUNT; ++area) {
     float value = 0.0f;
     for (auto it = CVXAreaDB::_Areas[area].Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = it.Get();
       if (p->IsOffMap()) continue;
       for (auto c = p->GetConvoyCountries().Head(); !c.IsNone(); c = c.Next())
-        if (m_Country.IsEnemy(c.Get())) value += 2.0f;
+        if (enemy(c.Get())) value += 2.0f;
       for (auto u = p->GetUnitList().Head(); !u.IsNone(); u = u.Next()) {
         const CVXUnit* unit = u.Get();
         if (unit->GetMission().type == MISSION_ASW && unit->GetCountry() != nullptr &&
-            m_Country.IsEnemy(unit->GetCountry()->GetCountryID()))
+            enemy(unit->GetCountry()->GetCountryID()))
           value -= 0.8f * static_cast<float>(unit->GetSize());
       }
     }
     if (value > 0.0f) value += static_cast<float>(vxagentrand() % (static_cast<int>(value) + 1));
     table[area].value = value;
   }
-  for (int area = 0; area < kAreaSlots; ++area)
-    if (Ignores(area)) table[area].value = -1.0f;
+  // The areas left alone, from the list itself rather than asking it for every area.
+  if (const CVXPreferences* prefs = m_Country.m_pPreferences)
+    for (auto it = prefs->m_Admiral.m_Ignore.Head(); !it.IsNone(); it = it.Next())
+      if (it.Get() >= 0 && it.Get() < kAreaSlots) table[it.Get()].value = -1.0f;
   const int today = Days(CVXGame::GetCurrentDate());
   CVXUnitList free;
   for (auto it = m_SubFleets.Head(); !it.IsNone(); it = it.Next()) {
@@ -101,9 +117,30 @@ void CAIAdmiral::UpdateWolfpack() {
       if (!pack->IsMoving() && base != nullptr) SendUnit(*pack, base->GetLocation());
     }
   }
-  std::qsort(table, kAreaSlots, sizeof table[0], SortWolfPack);
   auto usable = [&](const SAreaValue& entry) {
     return entry.value > 0.0f && entry.area > kTaken && FirstProvince(entry.area) != nullptr;
+  };
+  // The table is sorted when the first pack looks in it (often none does). An area without a
+  // value is never usable, and taking one only rules it out: the packs look at the usable ones
+  // alone, in the table's order.
+  int usableAt[kAreaSlots];
+  int usableCount = -1;
+  auto order = [&]() {
+    if (usableCount >= 0) return;
+    // Only sea areas have a value above 0 (the land's is -1): counted before the sort, they
+    // end the look after the last of them.
+    int valued = 0;
+    for (int area = kFirstSeaArea; area < kAreaSlots; ++area)
+      if (table[area].value > 0.0f) ++valued;
+    SAreaValue scratch[kAreaSlots];
+    std::uint32_t runs[kAreaSlots];
+    MergeSort(table, kAreaSlots, scratch, runs, SortWolfPack, SameWolfPackValue);
+    usableCount = 0;
+    for (int i = 0; i < kAreaSlots && valued > 0; ++i) {
+      if (!(table[i].value > 0.0f)) continue;
+      --valued;
+      if (usable(table[i])) usableAt[usableCount++] = i;
+    }
   };
   auto raid = [&](CVXNavalUnit& pack, int province) {
     CMission::AssignMission(pack, MISSION_CONVOY_RAIDING, province, 0.2f, false, true,
@@ -120,7 +157,9 @@ void CAIAdmiral::UpdateWolfpack() {
       continue;
     }
     bool sent = false;
-    for (SAreaValue& entry : table) {
+    order();
+    for (int k = 0; k < usableCount; ++k) {
+      SAreaValue& entry = table[usableAt[k]];
       if (!usable(entry)) continue;
       CProvince* first = FirstProvince(entry.area);
       if (!pack->WithinRange(*first, MISSION_CONVOY_RAIDING)) continue;
@@ -134,7 +173,9 @@ void CAIAdmiral::UpdateWolfpack() {
   for (auto it = left.Head(); !it.IsNone(); it = it.Next()) {
     auto* pack = static_cast<CVXNavalUnit*>(it.Get());
     if (skipped(*pack)) continue;
-    for (SAreaValue& entry : table) {
+    order();
+    for (int k = 0; k < usableCount; ++k) {
+      SAreaValue& entry = table[usableAt[k]];
       if (!usable(entry)) continue;
       CProvince* first = FirstProvince(entry.area);
       int nearest = 0;

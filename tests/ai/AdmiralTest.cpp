@@ -357,6 +357,45 @@ TEST_F(AdmiralTest, AFreeWolfPackRaidsWhereEnemyConvoysPassByNight) {
   EXPECT_EQ(pack.GetMission().type, MISSION_NONE);
 }
 
+// Two free packs and one area worth raiding: the first takes it, and it is gone for the second in
+// both of its passes. An area whose value enemy escorts bring to nothing, or one the admiral
+// leaves alone, is given to no pack.
+enum WolfPackArea { kOpenArea, kEscortedArea, kIgnoredArea };
+
+class WolfPackAreaTest : public AdmiralTest, public ::testing::WithParamInterface<WolfPackArea> {};
+
+TEST_P(WolfPackAreaTest, AnAreaGoesToOnePackAndAnAreaWithoutValueToNone) {
+  const WolfPackArea c = GetParam();
+  CAIAdmiral& admiral = Admiral();
+  CVXNavalUnit* packs[2];
+  for (CVXNavalUnit*& pack : packs) {
+    pack = &Fleet(own_, kHome, {DIV_SUBMARINE, DIV_SUBMARINE});
+    for (auto it = pack->Head(); !it.IsNone(); it = it.Next())
+      static_cast<CNavalDivision*>(it.Get())->range = 1000.0f;
+    pack->SetBase(kHome);
+    admiral.AssignFleet(*pack);
+  }
+  // Two passages of enemy convoys: 4, and rand() % 5 on top; six escorts take 4.8 off.
+  P(kSea).GetConvoyCountries().AddTail(2);
+  P(kSea).GetConvoyCountries().AddTail(2);
+  if (c == kEscortedArea) {
+    const VLTDivisionType d = DIV_DESTROYER;
+    Fleet(foe_, kSea, {d, d, d, d, d, d}).GetMission().type = MISSION_ASW;
+  }
+  CList<int>& ignored = own_->m_pPreferences->m_Admiral.m_Ignore;
+  if (c == kIgnoredArea) ignored.AddTail(kSeaArea);
+  admiral.UpdateWolfpack();
+  if (c == kIgnoredArea) ignored.Remove(kSeaArea);
+  EXPECT_EQ(packs[0]->GetMission().type, c == kOpenArea ? MISSION_CONVOY_RAIDING : MISSION_NONE);
+  if (c == kOpenArea) {
+    EXPECT_EQ(packs[0]->GetMission().target, kSea);
+  }
+  EXPECT_EQ(packs[1]->GetMission().type, MISSION_NONE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, WolfPackAreaTest,
+                         ::testing::Values(kOpenArea, kEscortedArea, kIgnoredArea));
+
 TEST_F(AdmiralTest, ReadyEscortsGoToTheMostImportantAreasOnePlanEach) {
   CAIAdmiral& admiral = Admiral();
   constexpr int kOtherArea = 451;
