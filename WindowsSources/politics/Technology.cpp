@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "WindowsCompat/Logging.h"
 #include "country/Country.h"
@@ -27,14 +28,43 @@ const char* const kCategoryTokens[TECH_GROUP_COUNT] = {
 
 [[noreturn]] void UnknownKey(CVXParser& parser) { parser.ParseError("unknown lhs in tech file"); }
 
+// Counts every technology made, given its id or deleted: FindApp's index is then made again.
+uint64_t gTechnologyChanges = 0;
+
 // The id statement of a group, technology or component: registered under type 17.
 void TakeID(CIdentity& identity, CVXParser& parser) {
+  ++gTechnologyChanges;
   identity.Create(ID_TECHNOLOGY, static_cast<unsigned long>(ScriptAtoi(parser.GetValue().text)));
 }
 
 // A block value that this reader does not take apart is passed over whole.
 void SkipValue(CVXParser& parser) {
   if (parser.GetValue().type == TOK_LBRACE) parser.SkipBlock();
+}
+
+// The technologies by id, as FindApp's walk over the groups finds them (the first of an id),
+// with the groups and their sizes it was made from: a group put in place or a technology added
+// to its list, as the tests do, makes it again too.
+struct SAppIndex {
+  uint64_t changes = ~uint64_t{0};
+  const CTechnology* groups[TECH_GROUP_COUNT] = {};
+  int sizes[TECH_GROUP_COUNT] = {};
+  std::unordered_map<uint64_t, CTechnologyApp*> byId;
+};
+
+uint64_t AppKey(const CVXID& id) { return (uint64_t{id.type} << 32) | id.number; }
+
+int GroupSize(const CTechnology* group) {
+  return group != nullptr ? group->m_Technologies.GetSize() : 0;
+}
+
+CTechnologyApp* WalkForApp(const CVXID& id) {
+  for (CTechnology* group : CTechnology::_TechGroups) {
+    if (group == nullptr) continue;
+    for (auto it = group->m_Technologies.Head(); !it.IsNone(); it = it.Next())
+      if (it.Get()->GetID() == id) return it.Get();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -95,9 +125,10 @@ int CTechnologyComponent::ParseFields(CVXParser& parser) {
 
 // ---- Technologies ----
 
-CTechnologyApp::CTechnologyApp(int group) : m_Group(group) {}
+CTechnologyApp::CTechnologyApp(int group) : m_Group(group) { ++gTechnologyChanges; }
 
 CTechnologyApp::~CTechnologyApp() {
+  ++gTechnologyChanges;
   for (CTechnologyComponent*& component : m_Components) {
     delete component;
     component = nullptr;
@@ -295,6 +326,7 @@ CTechnology::~CTechnology() {
 }
 
 void CTechnology::DeleteTechnologies() {
+  ++gTechnologyChanges;
   for (auto it = m_Technologies.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_Technologies.RemoveAll();
 }
@@ -373,12 +405,26 @@ void CTechnology::Shutdown() {
 }
 
 CTechnologyApp* CTechnology::FindApp(const CVXID& id) {
-  for (CTechnology* group : _TechGroups) {
-    if (group == nullptr) continue;
-    for (auto it = group->m_Technologies.Head(); !it.IsNone(); it = it.Next())
-      if (it.Get()->GetID() == id) return it.Get();
+  static SAppIndex index;
+  bool fresh = index.changes == gTechnologyChanges;
+  for (int g = 0; g < TECH_GROUP_COUNT && fresh; ++g)
+    fresh = index.groups[g] == _TechGroups[g] && index.sizes[g] == GroupSize(_TechGroups[g]);
+  if (!fresh) {
+    index.byId.clear();
+    for (int g = 0; g < TECH_GROUP_COUNT; ++g) {
+      const CTechnology* group = _TechGroups[g];
+      index.groups[g] = group;
+      index.sizes[g] = GroupSize(group);
+      if (group == nullptr) continue;
+      for (auto it = group->m_Technologies.Head(); !it.IsNone(); it = it.Next())
+        index.byId.emplace(AppKey(it.Get()->GetID()), it.Get());
+    }
+    index.changes = gTechnologyChanges;
   }
-  return nullptr;
+  const auto found = index.byId.find(AppKey(id));
+  if (found != index.byId.end() && found->second->GetID() == id) return found->second;
+  // An id none had when the index was made may have been given since: the groups are walked.
+  return WalkForApp(id);
 }
 
 CList<CTechnologyApp*>* CTechnology::GetAvailableApps(const CVXCountry& country) const {

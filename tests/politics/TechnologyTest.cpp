@@ -1,4 +1,5 @@
 // Tests of the technology model: the technology blocks and what a country may research.
+#include <functional>
 #include <vector>
 
 #include "PoliticsTestSupport.h"
@@ -170,6 +171,85 @@ TEST_F(TechnologyTest, RequiredByAndTheFilesReader) {
             }).find("already used"),
             std::string::npos)
       << "groups, technologies and components share one id space";
+}
+
+// FindApp keeps an index by id: every way the groups change, as the game and the tests change
+// them, is seen by the next look-up. The steps run in order, each on what the last left.
+TEST_F(TechnologyTest, FindingATechnologyFollowsEveryChangeOfTheGroups) {
+  CTechnologyApp* const rifles = App(1010);
+  ASSERT_NE(rifles, nullptr);
+  CTechnology* kept = nullptr;
+  CTechnologyApp* later = nullptr;
+  auto listed = [](int g, uint32_t n) {
+    auto* app = new CTechnologyApp(g);
+    app->Create(CVXID(17, n));
+    CTechnology::_TechGroups[g]->m_Technologies.AddTail(app);
+    return app;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    uint32_t id;
+    std::function<CTechnologyApp*()> expected;
+  } steps[] = {
+      {"nothing changed", [] {}, 1010, [&] { return rifles; }},
+      {"an unknown id", [] {}, 1099, [] { return nullptr; }},
+      {"a technology added to a group's list", [&] { later = listed(1, 1040); }, 1040,
+       [&] { return later; }},
+      {"the others stay where they were", [] {}, 1020,
+       [] { return *CTechnology::_TechGroups[1]->m_Technologies.Head().Next(); }},
+      {"a group put into an empty slot",
+       [&] {
+         CTechnology::_TechGroups[3] = new CTechnology(3);
+         later = listed(3, 1050);
+       },
+       1050, [&] { return later; }},
+      {"a group taken out of its slot",
+       [&] {
+         kept = CTechnology::_TechGroups[1];
+         CTechnology::_TechGroups[1] = nullptr;
+       },
+       1010, [] { return nullptr; }},
+      {"the group put back", [&] { CTechnology::_TechGroups[1] = kept; }, 1010,
+       [&] { return rifles; }},
+      {"an id given after the technology was listed",
+       [&] {
+         later = new CTechnologyApp(1);
+         CTechnology::_TechGroups[1]->m_Technologies.AddTail(later);
+         App(1060);
+         later->Create(CVXID(17, 1060));
+       },
+       1060, [&] { return later; }},
+      {"the last one deleted and another listed in its place, the size the same",
+       [&] {
+         CList<CTechnologyApp*>& list = CTechnology::_TechGroups[1]->m_Technologies;
+         CTechnologyApp* last = *list.Tail();
+         list.Remove(list.Tail());
+         delete last;
+         later = listed(1, 1070);
+       },
+       1070, [&] { return later; }},
+      {"the deleted one is gone", [] {}, 1060, [] { return nullptr; }},
+      {"the group deleted and read again",
+       [] {
+         delete CTechnology::_TechGroups[1];
+         CTechnology::_TechGroups[1] = new CTechnology(5);
+         TextParser parser(kGroup);
+         CTechnology::_TechGroups[1]->ParseFields(*parser);
+       },
+       1010, [] { return *CTechnology::_TechGroups[1]->m_Technologies.Head(); }},
+      {"what only the old group had is gone", [] {}, 1040, [] { return nullptr; }},
+      {"the other group stays", [] {}, 1050,
+       [] { return *CTechnology::_TechGroups[3]->m_Technologies.Head(); }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    CTechnologyApp* const expected = step.expected();
+    EXPECT_EQ(App(step.id), expected) << step.what;
+    if (expected != nullptr) {
+      EXPECT_EQ(App(step.id)->GetID(), CVXID(17, step.id)) << step.what;
+    }
+  }
 }
 
 }  // namespace
