@@ -1,11 +1,14 @@
 // The daily reinforcement and upgrade of a country's divisions out of the IC the player set
-// aside for them, and the IC that is then left for new production.
+// aside for them, the order in which they are served, and the IC that is then left for new
+// production.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/Unit.h"
@@ -57,7 +60,69 @@ Price UpgradePrice(const CDivisionTemplate* model, const Figures& upgrade, float
   return {cost, std::max(1.0f, time * Eco(26))};
 }
 
+float PriorityScore(const CDivision& d) {
+  float score = d.experience;
+  if (const CVXUnit* unit = d.GetUnit()) {
+    if (unit->isPrioritized) score += 1000.0f;
+    const int where = unit->GetLocation();
+    const CProvince* province =
+        where >= 0 && where < PROVINCE_SLOTS ? CProvince::GetProvince(where) : nullptr;
+    if (province != nullptr && province->IsFrontProvince(false)) score += 50.0f;
+  }
+  if (d.IsLand())
+    score += 200.0f;
+  else if (d.IsAir())
+    score += 100.0f;
+  switch (d.type) {
+    case DIV_ARMOR: score += 50.0f; break;
+    case DIV_MECHANIZED: score += 30.0f; break;
+    case DIV_GARRISON:
+    case DIV_MILITIA: score -= 210.0f; break;
+    default: break;
+  }
+  return score;
+}
+
+// The order ReinfPrioAdd builds, each division's score worked out once as it is added instead
+// of again for every listed division it passes.
+class PriorityOrder {
+ public:
+  void Add(CDivision* division, float score) {
+    // Without a score that is not a number the order falls from high to low, and the place
+    // after every score not below this one is found by halves.
+    const auto at = m_Sorted
+                        ? std::partition_point(m_Order.begin(), m_Order.end(),
+                                               [&](const Entry& e) { return !(e.score < score); })
+                        : std::find_if(m_Order.begin(), m_Order.end(),
+                                       [&](const Entry& e) { return e.score < score; });
+    m_Order.insert(at, Entry{score, division});
+    if (std::isnan(score)) m_Sorted = false;
+  }
+  void Into(CList<CDivision*>& list) const {
+    for (const Entry& e : m_Order) list.AddTail(e.division);
+  }
+
+ private:
+  struct Entry {
+    float score;
+    CDivision* division;
+  };
+  std::vector<Entry> m_Order;
+  bool m_Sorted = true;
+};
+
 }  // namespace
+
+void CVXCountry::ReinfPrioAdd(CDivision* division, CList<CDivision*>* list) const {
+  if (division == nullptr || list == nullptr) return;
+  const float score = PriorityScore(*division);
+  for (auto it = list->Head(); !it.IsNone(); it = it.Next())
+    if (PriorityScore(*it.Get()) < score) {
+      list->InsertBefore(division, it);
+      return;
+    }
+  list->AddTail(division);
+}
 
 float CVXCountry::GetReinforceManPowerBonus() const { return Eco(22); }
 float CVXCountry::GetReinforceCostBonus() const { return Eco(23); }
@@ -90,11 +155,13 @@ void CVXCountry::SpendResources(float ic) {
 }
 
 void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
-  CList<CDivision*> reinforce;
-  CList<CDivision*> upgrade;
+  PriorityOrder reinforceOrder, upgradeOrder;
   auto offer = [&](CDivision* division) {
-    if (CanReinforce(division)) ReinfPrioAdd(division, &reinforce);
-    if (CanUpgrade(division)) ReinfPrioAdd(division, &upgrade);
+    const bool reinforced = CanReinforce(division), upgraded = CanUpgrade(division);
+    if (division == nullptr || !(reinforced || upgraded)) return;
+    const float score = PriorityScore(*division);
+    if (reinforced) reinforceOrder.Add(division, score);
+    if (upgraded) upgradeOrder.Add(division, score);
   };
   CList<CVXUnit*> expeditions;
   CalcOurExpForces(expeditions);
@@ -106,6 +173,10 @@ void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
   for (auto d = m_ForcePool.Head(); !d.IsNone(); d = d.Next())
     if (!d.Get()->dormant) offer(d.Get());
 
+  CList<CDivision*> reinforce;
+  CList<CDivision*> upgrade;
+  reinforceOrder.Into(reinforce);
+  upgradeOrder.Into(upgrade);
   const float transport =
       std::min(1.0f, static_cast<float>(m_TransportCapacity) /
                          std::max(static_cast<float>(m_TransportCapacityUsed), 0.001f));
