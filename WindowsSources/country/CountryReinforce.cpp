@@ -111,6 +111,27 @@ class PriorityOrder {
   bool m_Sorted = true;
 };
 
+// The country's minister modifier of each division type, asked once a pass: its ministers stay
+// the same while its divisions are served.
+class MinisterModifiers {
+ public:
+  explicit MinisterModifiers(const CVXCountry& country) : m_Country(country) {}
+  float Of(VLTDivisionType type) {
+    const int t = type;
+    if (t < 0 || t >= DIVISION_TYPE_COUNT) return m_Country.GetMinisterModifier(type);
+    if (!m_Known[t]) {
+      m_Value[t] = m_Country.GetMinisterModifier(type);
+      m_Known[t] = true;
+    }
+    return m_Value[t];
+  }
+
+ private:
+  const CVXCountry& m_Country;
+  bool m_Known[DIVISION_TYPE_COUNT] = {};
+  float m_Value[DIVISION_TYPE_COUNT] = {};
+};
+
 }  // namespace
 
 void CVXCountry::ReinfPrioAdd(CDivision* division, CList<CDivision*>* list) const {
@@ -189,11 +210,12 @@ void CVXCountry::ReinforceDivisions(CList<CDivision*>& list, float transport, bo
                                          : m_FreeProduction.m_Amounts[CTradeDeal::IC];
   m_ReinforceICNeed = m_ReinforceManPowerNeed = m_ReinforceManPowerUsed = 0.0f;
   const float expMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetManpowerExpMod() : 1.0f;
+  MinisterModifiers modifiers(*this);
   for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
     CDivision* d = it.Get();
     const Figures t = Of(gGlobal.FindDivisionTemplate(d->type, d->model));
     const Figures u = Of(FindUpgradeTemplate(d->type));
-    const float ministers = GetMinisterModifier(d->type);
+    const float ministers = modifiers.Of(d->type);
     const float m = std::max(0.1f, t.manpower + u.manpower) * GetReinforceManPowerBonus();
     const float c = std::max(1.0f, (t.cost + u.cost) * ministers * GetReinforceCostBonus());
     const float time = std::max(1.0f, (t.time + u.time) * ministers * GetReinforceTimeBonus());
@@ -234,6 +256,7 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
   const float costMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetUpgradeCostMod() : 1.0f;
   const float prodMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetProdTimeAndCostMod() : 1.0f;
   const bool local = IsLocal();
+  MinisterModifiers modifiers(*this);
   for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
     CDivision* d = it.Get();
     const float f = transport * SupplyFactor(d);
@@ -248,7 +271,7 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
       const int newModel = next ? d->model + 1 : 2;
       CDivisionTemplate* model = gGlobal.FindDivisionTemplate(newType, newModel);
       const Price price = UpgradePrice(
-          model, Of(FindUpgradeTemplate(newType)), GetMinisterModifier(d->type) * costMod * prodMod,
+          model, Of(FindUpgradeTemplate(newType)), modifiers.Of(d->type) * costMod * prodMod,
           d->max_strength / 100.0f, GetLatestDivisionModel(newType) - d->model);
       const float c = price.cost;
       const float time = price.time;
