@@ -215,27 +215,37 @@ namespace {
 
 uint64_t Key(const CVXID& id) { return (static_cast<uint64_t>(id.type) << 32) | id.number; }
 
-std::vector<uint64_t> SortedKeys(const CList<CVXID>& ids) {
-  std::vector<uint64_t> keys;
-  keys.reserve(static_cast<size_t>(ids.GetSize()));
-  for (auto it = ids.Head(); !it.IsNone(); it = it.Next()) keys.push_back(Key(it.Get()));
-  std::sort(keys.begin(), keys.end());
-  return keys;
-}
+// Technology numbers below this are kept as bits; the data's are far below it.
+constexpr uint32_t kBitNumbers = 1u << 16;
+
+bool AsBit(const CVXID& id) { return id.type == ID_TECHNOLOGY && id.number < kBitNumbers; }
 
 }  // namespace
 
+CTechStatusIndex::SIdSet::SIdSet(const CList<CVXID>& ids) {
+  // The words are sized once, from the highest number.
+  size_t words = 0;
+  for (auto it = ids.Head(); !it.IsNone(); it = it.Next())
+    if (AsBit(it.Get())) words = std::max(words, static_cast<size_t>(it.Get().number >> 6) + 1);
+  bits.resize(words);
+  for (auto it = ids.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXID& id = it.Get();
+    if (AsBit(id))
+      bits[id.number >> 6] |= uint64_t{1} << (id.number & 63);
+    else
+      others.push_back(Key(id));
+  }
+  std::sort(others.begin(), others.end());
+}
+
+bool CTechStatusIndex::SIdSet::Has(const CVXID& id) const {
+  if (!AsBit(id)) return std::binary_search(others.begin(), others.end(), Key(id));
+  const size_t word = id.number >> 6;
+  return word < bits.size() && ((bits[word] >> (id.number & 63)) & 1) != 0;
+}
+
 CTechStatusIndex::CTechStatusIndex(const CVXCountry& country)
-    : m_Known(SortedKeys(country.m_KnownTechs)),
-      m_Deactivated(SortedKeys(country.m_DeactivatedTechs)) {}
-
-bool CTechStatusIndex::Known(const CVXID& id) const {
-  return std::binary_search(m_Known.begin(), m_Known.end(), Key(id));
-}
-
-bool CTechStatusIndex::Deactivated(const CVXID& id) const {
-  return std::binary_search(m_Deactivated.begin(), m_Deactivated.end(), Key(id));
-}
+    : m_Known(country.m_KnownTechs), m_Deactivated(country.m_DeactivatedTechs) {}
 
 template <class Known, class Deactivated>
 int CTechnologyApp::StatusWith(const CVXCountry& country, Known known,

@@ -127,6 +127,7 @@ TEST_F(TechnologyTest, StatusThroughAnIndex) {
       {"the second known alone: an alternative", {CVXID(17, 1020)}, {}, 0, 1, 0},
       {"known before deactivated", {CVXID(17, 1010)}, {CVXID(17, 1010), CVXID(17, 1020)}, 1, 2, 0},
       {"both known, listed out of order", {CVXID(17, 1020), CVXID(17, 1010)}, {}, 1, 1, 0},
+      {"the same numbers past 65535", {CVXID(17, 66546)}, {CVXID(17, 66556)}, 0, 5, 5},
   };
   for (const Case& c : cases) {
     country->m_KnownTechs.RemoveAll();
@@ -137,6 +138,23 @@ TEST_F(TechnologyTest, StatusThroughAnIndex) {
     EXPECT_EQ(App(1010)->GetStatus(*country, index), c.one) << c.what;
     EXPECT_EQ(App(1020)->GetStatus(*country, index), c.two) << c.what;
     EXPECT_EQ(App(1030)->GetStatus(*country, index), c.three) << c.what;
+  }
+  // The ids themselves, small and large numbers and other types alike.
+  country->m_KnownTechs.RemoveAll();
+  country->m_DeactivatedTechs.RemoveAll();
+  for (const CVXID& id : {CVXID(17, 70000), CVXID(17, 3), CVXID(18, 5), CVXID(17, 4095)})
+    country->m_KnownTechs.AddTail(id);
+  const CTechStatusIndex ids(*country);
+  const struct {
+    CVXID id;
+    bool known;
+  } asked[] = {{CVXID(17, 70000), true}, {CVXID(17, 70001), false}, {CVXID(17, 3), true},
+               {CVXID(17, 2), false},    {CVXID(18, 5), true},      {CVXID(17, 5), false},
+               {CVXID(18, 3), false},    {CVXID(17, 4095), true},   {CVXID(17, 4096), false},
+               {CVXID(17, 64), false}};
+  for (const auto& a : asked) {
+    EXPECT_EQ(ids.Known(a.id), a.known) << a.id.type << " " << a.id.number;
+    EXPECT_FALSE(ids.Deactivated(a.id)) << a.id.type << " " << a.id.number;
   }
   country->m_KnownTechs.RemoveAll();
   country->m_DeactivatedTechs.RemoveAll();
