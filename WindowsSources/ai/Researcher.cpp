@@ -129,9 +129,11 @@ void CAIResearcher::MaintainProjects() {
         candidates.AddTail(it.Get());
     delete available;
   }
-  for (auto it = m_Country.m_KnownTechs.Head(); !it.IsNone(); it = it.Next())
-    if (const CTechnologyApp* known = CTechnology::FindApp(it.Get()))
-      if (known->m_Group >= 0 && known->m_Group < TECH_GROUP_COUNT) ++done[known->m_Group];
+  // What each group has done weighs the candidates only: without one it is not counted.
+  if (!candidates.IsEmpty())
+    for (auto it = m_Country.m_KnownTechs.Head(); !it.IsNone(); it = it.Next())
+      if (const CTechnologyApp* known = CTechnology::FindApp(it.Get()))
+        if (known->m_Group >= 0 && known->m_Group < TECH_GROUP_COUNT) ++done[known->m_Group];
   LogAI("%s have %d potential projects to research.", m_Country.GetName(), candidates.GetSize());
 
   // 6. One project per free slot while candidates and teams last.

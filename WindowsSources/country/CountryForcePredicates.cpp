@@ -464,19 +464,19 @@ bool CVXCountry::CanReinforce(const CDivision* division) const {
 
 bool CVXCountry::CanUpgrade(const CDivision* division) const {
   if (division == nullptr || division->type == DIV_NONE) return false;
+  // The models first: most divisions have no newer one, and the unit's checks read its supply.
+  bool newer = false;
+  if (!division->IsNaval() && ValidType(division->type))
+    newer = Contains(m_DivisionModels[division->type], static_cast<short>(division->model + 1)) ||
+            (division->type == DIV_LIGHT_ARMOR && division->model == 2 &&
+             Contains(m_DivisionModels[DIV_ARMOR], static_cast<short>(2)));
+  if (!newer && division->extra != EXTRA_NONE && ValidKind(division->extra))
+    newer =
+        Contains(m_BrigadeModels[division->extra], static_cast<short>(division->brigade_model + 1));
+  if (!newer) return false;
   if (const CVXUnit* unit = division->GetUnit())
     if (!ReadyUnit(*division, *unit) || unit->GetOriginalOwner() != this) return false;
-  if (!division->IsNaval() && ValidType(division->type)) {
-    if (Contains(m_DivisionModels[division->type], static_cast<short>(division->model + 1)))
-      return true;
-    if (division->type == DIV_LIGHT_ARMOR && division->model == 2 &&
-        Contains(m_DivisionModels[DIV_ARMOR], static_cast<short>(2)))
-      return true;
-  }
-  if (division->extra != EXTRA_NONE && ValidKind(division->extra))
-    return Contains(m_BrigadeModels[division->extra],
-                    static_cast<short>(division->brigade_model + 1));
-  return false;
+  return true;
 }
 
 float CVXCountry::CalcOffensiveSupplyCost(const CList<CVXUnit*>* units) const {

@@ -1,11 +1,14 @@
 // The daily reinforcement and upgrade of a country's divisions out of the IC the player set
-// aside for them, and the IC that is then left for new production.
+// aside for them, the order in which they are served, and the IC that is then left for new
+// production.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/Unit.h"
@@ -57,7 +60,90 @@ Price UpgradePrice(const CDivisionTemplate* model, const Figures& upgrade, float
   return {cost, std::max(1.0f, time * Eco(26))};
 }
 
+float PriorityScore(const CDivision& d) {
+  float score = d.experience;
+  if (const CVXUnit* unit = d.GetUnit()) {
+    if (unit->isPrioritized) score += 1000.0f;
+    const int where = unit->GetLocation();
+    const CProvince* province =
+        where >= 0 && where < PROVINCE_SLOTS ? CProvince::GetProvince(where) : nullptr;
+    if (province != nullptr && province->IsFrontProvince(false)) score += 50.0f;
+  }
+  if (d.IsLand())
+    score += 200.0f;
+  else if (d.IsAir())
+    score += 100.0f;
+  switch (d.type) {
+    case DIV_ARMOR: score += 50.0f; break;
+    case DIV_MECHANIZED: score += 30.0f; break;
+    case DIV_GARRISON:
+    case DIV_MILITIA: score -= 210.0f; break;
+    default: break;
+  }
+  return score;
+}
+
+// The order ReinfPrioAdd builds, each division's score worked out once as it is added instead
+// of again for every listed division it passes.
+class PriorityOrder {
+ public:
+  void Add(CDivision* division, float score) {
+    // Without a score that is not a number the order falls from high to low, and the place
+    // after every score not below this one is found by halves.
+    const auto at = m_Sorted
+                        ? std::partition_point(m_Order.begin(), m_Order.end(),
+                                               [&](const Entry& e) { return !(e.score < score); })
+                        : std::find_if(m_Order.begin(), m_Order.end(),
+                                       [&](const Entry& e) { return e.score < score; });
+    m_Order.insert(at, Entry{score, division});
+    if (std::isnan(score)) m_Sorted = false;
+  }
+  void Into(CList<CDivision*>& list) const {
+    for (const Entry& e : m_Order) list.AddTail(e.division);
+  }
+
+ private:
+  struct Entry {
+    float score;
+    CDivision* division;
+  };
+  std::vector<Entry> m_Order;
+  bool m_Sorted = true;
+};
+
+// The country's minister modifier of each division type, asked once a pass: its ministers stay
+// the same while its divisions are served.
+class MinisterModifiers {
+ public:
+  explicit MinisterModifiers(const CVXCountry& country) : m_Country(country) {}
+  float Of(VLTDivisionType type) {
+    const int t = type;
+    if (t < 0 || t >= DIVISION_TYPE_COUNT) return m_Country.GetMinisterModifier(type);
+    if (!m_Known[t]) {
+      m_Value[t] = m_Country.GetMinisterModifier(type);
+      m_Known[t] = true;
+    }
+    return m_Value[t];
+  }
+
+ private:
+  const CVXCountry& m_Country;
+  bool m_Known[DIVISION_TYPE_COUNT] = {};
+  float m_Value[DIVISION_TYPE_COUNT] = {};
+};
+
 }  // namespace
+
+void CVXCountry::ReinfPrioAdd(CDivision* division, CList<CDivision*>* list) const {
+  if (division == nullptr || list == nullptr) return;
+  const float score = PriorityScore(*division);
+  for (auto it = list->Head(); !it.IsNone(); it = it.Next())
+    if (PriorityScore(*it.Get()) < score) {
+      list->InsertBefore(division, it);
+      return;
+    }
+  list->AddTail(division);
+}
 
 float CVXCountry::GetReinforceManPowerBonus() const { return Eco(22); }
 float CVXCountry::GetReinforceCostBonus() const { return Eco(23); }
@@ -90,11 +176,13 @@ void CVXCountry::SpendResources(float ic) {
 }
 
 void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
-  CList<CDivision*> reinforce;
-  CList<CDivision*> upgrade;
+  PriorityOrder reinforceOrder, upgradeOrder;
   auto offer = [&](CDivision* division) {
-    if (CanReinforce(division)) ReinfPrioAdd(division, &reinforce);
-    if (CanUpgrade(division)) ReinfPrioAdd(division, &upgrade);
+    const bool reinforced = CanReinforce(division), upgraded = CanUpgrade(division);
+    if (division == nullptr || !(reinforced || upgraded)) return;
+    const float score = PriorityScore(*division);
+    if (reinforced) reinforceOrder.Add(division, score);
+    if (upgraded) upgradeOrder.Add(division, score);
   };
   CList<CVXUnit*> expeditions;
   CalcOurExpForces(expeditions);
@@ -106,6 +194,10 @@ void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
   for (auto d = m_ForcePool.Head(); !d.IsNone(); d = d.Next())
     if (!d.Get()->dormant) offer(d.Get());
 
+  CList<CDivision*> reinforce;
+  CList<CDivision*> upgrade;
+  reinforceOrder.Into(reinforce);
+  upgradeOrder.Into(upgrade);
   const float transport =
       std::min(1.0f, static_cast<float>(m_TransportCapacity) /
                          std::max(static_cast<float>(m_TransportCapacityUsed), 0.001f));
@@ -118,11 +210,12 @@ void CVXCountry::ReinforceDivisions(CList<CDivision*>& list, float transport, bo
                                          : m_FreeProduction.m_Amounts[CTradeDeal::IC];
   m_ReinforceICNeed = m_ReinforceManPowerNeed = m_ReinforceManPowerUsed = 0.0f;
   const float expMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetManpowerExpMod() : 1.0f;
+  MinisterModifiers modifiers(*this);
   for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
     CDivision* d = it.Get();
     const Figures t = Of(gGlobal.FindDivisionTemplate(d->type, d->model));
     const Figures u = Of(FindUpgradeTemplate(d->type));
-    const float ministers = GetMinisterModifier(d->type);
+    const float ministers = modifiers.Of(d->type);
     const float m = std::max(0.1f, t.manpower + u.manpower) * GetReinforceManPowerBonus();
     const float c = std::max(1.0f, (t.cost + u.cost) * ministers * GetReinforceCostBonus());
     const float time = std::max(1.0f, (t.time + u.time) * ministers * GetReinforceTimeBonus());
@@ -163,6 +256,7 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
   const float costMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetUpgradeCostMod() : 1.0f;
   const float prodMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetProdTimeAndCostMod() : 1.0f;
   const bool local = IsLocal();
+  MinisterModifiers modifiers(*this);
   for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
     CDivision* d = it.Get();
     const float f = transport * SupplyFactor(d);
@@ -177,7 +271,7 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
       const int newModel = next ? d->model + 1 : 2;
       CDivisionTemplate* model = gGlobal.FindDivisionTemplate(newType, newModel);
       const Price price = UpgradePrice(
-          model, Of(FindUpgradeTemplate(newType)), GetMinisterModifier(d->type) * costMod * prodMod,
+          model, Of(FindUpgradeTemplate(newType)), modifiers.Of(d->type) * costMod * prodMod,
           d->max_strength / 100.0f, GetLatestDivisionModel(newType) - d->model);
       const float c = price.cost;
       const float time = price.time;

@@ -1,12 +1,10 @@
 // Division and brigade upgrades: scripted changes of a division type's or brigade kind's values,
-// applied to the country's divisions and to its upgrade records, and the order in which its
-// divisions are reinforced and upgraded.
+// applied to the country's divisions and to its upgrade records.
 #include <cmath>
 
 #include "WindowsCompat/Logging.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
-#include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/Unit.h"
@@ -285,42 +283,4 @@ int CVXCountry::handleDivisionExtraUpgrade(CVXUpdateDivisionEvent* event) {
     ApplyToRecord(*record, gGlobal.FindBrigadeTemplate(brigade, 0), kind, data.value,
                   data.flag != 0);
   return 3;
-}
-
-namespace {
-
-float PriorityScore(const CDivision& d) {
-  float score = d.experience;
-  if (const CVXUnit* unit = d.GetUnit()) {
-    if (unit->isPrioritized) score += 1000.0f;
-    const int where = unit->GetLocation();
-    const CProvince* province =
-        where >= 0 && where < PROVINCE_SLOTS ? CProvince::GetProvince(where) : nullptr;
-    if (province != nullptr && province->IsFrontProvince(false)) score += 50.0f;
-  }
-  if (d.IsLand())
-    score += 200.0f;
-  else if (d.IsAir())
-    score += 100.0f;
-  switch (d.type) {
-    case DIV_ARMOR: score += 50.0f; break;
-    case DIV_MECHANIZED: score += 30.0f; break;
-    case DIV_GARRISON:
-    case DIV_MILITIA: score -= 210.0f; break;
-    default: break;
-  }
-  return score;
-}
-
-}  // namespace
-
-void CVXCountry::ReinfPrioAdd(CDivision* division, CList<CDivision*>* list) const {
-  if (division == nullptr || list == nullptr) return;
-  const float score = PriorityScore(*division);
-  for (auto it = list->Head(); !it.IsNone(); it = it.Next())
-    if (PriorityScore(*it.Get()) < score) {
-      list->InsertBefore(division, it);
-      return;
-    }
-  list->AddTail(division);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "WindowsCompat/Logging.h"
 #include "country/Country.h"
@@ -27,14 +28,43 @@ const char* const kCategoryTokens[TECH_GROUP_COUNT] = {
 
 [[noreturn]] void UnknownKey(CVXParser& parser) { parser.ParseError("unknown lhs in tech file"); }
 
+// Counts every technology made, given its id or deleted: FindApp's index is then made again.
+uint64_t gTechnologyChanges = 0;
+
 // The id statement of a group, technology or component: registered under type 17.
 void TakeID(CIdentity& identity, CVXParser& parser) {
+  ++gTechnologyChanges;
   identity.Create(ID_TECHNOLOGY, static_cast<unsigned long>(ScriptAtoi(parser.GetValue().text)));
 }
 
 // A block value that this reader does not take apart is passed over whole.
 void SkipValue(CVXParser& parser) {
   if (parser.GetValue().type == TOK_LBRACE) parser.SkipBlock();
+}
+
+// The technologies by id, as FindApp's walk over the groups finds them (the first of an id),
+// with the groups and their sizes it was made from: a group put in place or a technology added
+// to its list, as the tests do, makes it again too.
+struct SAppIndex {
+  uint64_t changes = ~uint64_t{0};
+  const CTechnology* groups[TECH_GROUP_COUNT] = {};
+  int sizes[TECH_GROUP_COUNT] = {};
+  std::unordered_map<uint64_t, CTechnologyApp*> byId;
+};
+
+uint64_t AppKey(const CVXID& id) { return (uint64_t{id.type} << 32) | id.number; }
+
+int GroupSize(const CTechnology* group) {
+  return group != nullptr ? group->m_Technologies.GetSize() : 0;
+}
+
+CTechnologyApp* WalkForApp(const CVXID& id) {
+  for (CTechnology* group : CTechnology::_TechGroups) {
+    if (group == nullptr) continue;
+    for (auto it = group->m_Technologies.Head(); !it.IsNone(); it = it.Next())
+      if (it.Get()->GetID() == id) return it.Get();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -95,9 +125,10 @@ int CTechnologyComponent::ParseFields(CVXParser& parser) {
 
 // ---- Technologies ----
 
-CTechnologyApp::CTechnologyApp(int group) : m_Group(group) {}
+CTechnologyApp::CTechnologyApp(int group) : m_Group(group) { ++gTechnologyChanges; }
 
 CTechnologyApp::~CTechnologyApp() {
+  ++gTechnologyChanges;
   for (CTechnologyComponent*& component : m_Components) {
     delete component;
     component = nullptr;
@@ -184,27 +215,37 @@ namespace {
 
 uint64_t Key(const CVXID& id) { return (static_cast<uint64_t>(id.type) << 32) | id.number; }
 
-std::vector<uint64_t> SortedKeys(const CList<CVXID>& ids) {
-  std::vector<uint64_t> keys;
-  keys.reserve(static_cast<size_t>(ids.GetSize()));
-  for (auto it = ids.Head(); !it.IsNone(); it = it.Next()) keys.push_back(Key(it.Get()));
-  std::sort(keys.begin(), keys.end());
-  return keys;
-}
+// Technology numbers below this are kept as bits; the data's are far below it.
+constexpr uint32_t kBitNumbers = 1u << 16;
+
+bool AsBit(const CVXID& id) { return id.type == ID_TECHNOLOGY && id.number < kBitNumbers; }
 
 }  // namespace
 
+CTechStatusIndex::SIdSet::SIdSet(const CList<CVXID>& ids) {
+  // The words are sized once, from the highest number.
+  size_t words = 0;
+  for (auto it = ids.Head(); !it.IsNone(); it = it.Next())
+    if (AsBit(it.Get())) words = std::max(words, static_cast<size_t>(it.Get().number >> 6) + 1);
+  bits.resize(words);
+  for (auto it = ids.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXID& id = it.Get();
+    if (AsBit(id))
+      bits[id.number >> 6] |= uint64_t{1} << (id.number & 63);
+    else
+      others.push_back(Key(id));
+  }
+  std::sort(others.begin(), others.end());
+}
+
+bool CTechStatusIndex::SIdSet::Has(const CVXID& id) const {
+  if (!AsBit(id)) return std::binary_search(others.begin(), others.end(), Key(id));
+  const size_t word = id.number >> 6;
+  return word < bits.size() && ((bits[word] >> (id.number & 63)) & 1) != 0;
+}
+
 CTechStatusIndex::CTechStatusIndex(const CVXCountry& country)
-    : m_Known(SortedKeys(country.m_KnownTechs)),
-      m_Deactivated(SortedKeys(country.m_DeactivatedTechs)) {}
-
-bool CTechStatusIndex::Known(const CVXID& id) const {
-  return std::binary_search(m_Known.begin(), m_Known.end(), Key(id));
-}
-
-bool CTechStatusIndex::Deactivated(const CVXID& id) const {
-  return std::binary_search(m_Deactivated.begin(), m_Deactivated.end(), Key(id));
-}
+    : m_Known(country.m_KnownTechs), m_Deactivated(country.m_DeactivatedTechs) {}
 
 template <class Known, class Deactivated>
 int CTechnologyApp::StatusWith(const CVXCountry& country, Known known,
@@ -295,6 +336,7 @@ CTechnology::~CTechnology() {
 }
 
 void CTechnology::DeleteTechnologies() {
+  ++gTechnologyChanges;
   for (auto it = m_Technologies.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_Technologies.RemoveAll();
 }
@@ -373,12 +415,26 @@ void CTechnology::Shutdown() {
 }
 
 CTechnologyApp* CTechnology::FindApp(const CVXID& id) {
-  for (CTechnology* group : _TechGroups) {
-    if (group == nullptr) continue;
-    for (auto it = group->m_Technologies.Head(); !it.IsNone(); it = it.Next())
-      if (it.Get()->GetID() == id) return it.Get();
+  static SAppIndex index;
+  bool fresh = index.changes == gTechnologyChanges;
+  for (int g = 0; g < TECH_GROUP_COUNT && fresh; ++g)
+    fresh = index.groups[g] == _TechGroups[g] && index.sizes[g] == GroupSize(_TechGroups[g]);
+  if (!fresh) {
+    index.byId.clear();
+    for (int g = 0; g < TECH_GROUP_COUNT; ++g) {
+      const CTechnology* group = _TechGroups[g];
+      index.groups[g] = group;
+      index.sizes[g] = GroupSize(group);
+      if (group == nullptr) continue;
+      for (auto it = group->m_Technologies.Head(); !it.IsNone(); it = it.Next())
+        index.byId.emplace(AppKey(it.Get()->GetID()), it.Get());
+    }
+    index.changes = gTechnologyChanges;
   }
-  return nullptr;
+  const auto found = index.byId.find(AppKey(id));
+  if (found != index.byId.end() && found->second->GetID() == id) return found->second;
+  // An id none had when the index was made may have been given since: the groups are walked.
+  return WalkForApp(id);
 }
 
 CList<CTechnologyApp*>* CTechnology::GetAvailableApps(const CVXCountry& country) const {

@@ -50,12 +50,19 @@ class CTechEvent {
 class CTechStatusIndex {
  public:
   explicit CTechStatusIndex(const CVXCountry& country);
-  bool Known(const CVXID& id) const;
-  bool Deactivated(const CVXID& id) const;
+  bool Known(const CVXID& id) const { return m_Known.Has(id); }
+  bool Deactivated(const CVXID& id) const { return m_Deactivated.Has(id); }
 
  private:
-  std::vector<uint64_t> m_Known;
-  std::vector<uint64_t> m_Deactivated;
+  // The ids of one list: a technology's by its number as a bit, any other sorted.
+  struct SIdSet {
+    explicit SIdSet(const CList<CVXID>& ids);
+    bool Has(const CVXID& id) const;
+    std::vector<uint64_t> bits;
+    std::vector<uint64_t> others;
+  };
+  SIdSet m_Known;
+  SIdSet m_Deactivated;
 };
 
 class CTechnologyComponent : public CVXObj, public CIdentity, public CLScripter {

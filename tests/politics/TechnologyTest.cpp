@@ -1,4 +1,5 @@
 // Tests of the technology model: the technology blocks and what a country may research.
+#include <functional>
 #include <vector>
 
 #include "PoliticsTestSupport.h"
@@ -126,6 +127,7 @@ TEST_F(TechnologyTest, StatusThroughAnIndex) {
       {"the second known alone: an alternative", {CVXID(17, 1020)}, {}, 0, 1, 0},
       {"known before deactivated", {CVXID(17, 1010)}, {CVXID(17, 1010), CVXID(17, 1020)}, 1, 2, 0},
       {"both known, listed out of order", {CVXID(17, 1020), CVXID(17, 1010)}, {}, 1, 1, 0},
+      {"the same numbers past 65535", {CVXID(17, 66546)}, {CVXID(17, 66556)}, 0, 5, 5},
   };
   for (const Case& c : cases) {
     country->m_KnownTechs.RemoveAll();
@@ -136,6 +138,23 @@ TEST_F(TechnologyTest, StatusThroughAnIndex) {
     EXPECT_EQ(App(1010)->GetStatus(*country, index), c.one) << c.what;
     EXPECT_EQ(App(1020)->GetStatus(*country, index), c.two) << c.what;
     EXPECT_EQ(App(1030)->GetStatus(*country, index), c.three) << c.what;
+  }
+  // The ids themselves, small and large numbers and other types alike.
+  country->m_KnownTechs.RemoveAll();
+  country->m_DeactivatedTechs.RemoveAll();
+  for (const CVXID& id : {CVXID(17, 70000), CVXID(17, 3), CVXID(18, 5), CVXID(17, 4095)})
+    country->m_KnownTechs.AddTail(id);
+  const CTechStatusIndex ids(*country);
+  const struct {
+    CVXID id;
+    bool known;
+  } asked[] = {{CVXID(17, 70000), true}, {CVXID(17, 70001), false}, {CVXID(17, 3), true},
+               {CVXID(17, 2), false},    {CVXID(18, 5), true},      {CVXID(17, 5), false},
+               {CVXID(18, 3), false},    {CVXID(17, 4095), true},   {CVXID(17, 4096), false},
+               {CVXID(17, 64), false}};
+  for (const auto& a : asked) {
+    EXPECT_EQ(ids.Known(a.id), a.known) << a.id.type << " " << a.id.number;
+    EXPECT_FALSE(ids.Deactivated(a.id)) << a.id.type << " " << a.id.number;
   }
   country->m_KnownTechs.RemoveAll();
   country->m_DeactivatedTechs.RemoveAll();
@@ -170,6 +189,85 @@ TEST_F(TechnologyTest, RequiredByAndTheFilesReader) {
             }).find("already used"),
             std::string::npos)
       << "groups, technologies and components share one id space";
+}
+
+// FindApp keeps an index by id: every way the groups change, as the game and the tests change
+// them, is seen by the next look-up. The steps run in order, each on what the last left.
+TEST_F(TechnologyTest, FindingATechnologyFollowsEveryChangeOfTheGroups) {
+  CTechnologyApp* const rifles = App(1010);
+  ASSERT_NE(rifles, nullptr);
+  CTechnology* kept = nullptr;
+  CTechnologyApp* later = nullptr;
+  auto listed = [](int g, uint32_t n) {
+    auto* app = new CTechnologyApp(g);
+    app->Create(CVXID(17, n));
+    CTechnology::_TechGroups[g]->m_Technologies.AddTail(app);
+    return app;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    uint32_t id;
+    std::function<CTechnologyApp*()> expected;
+  } steps[] = {
+      {"nothing changed", [] {}, 1010, [&] { return rifles; }},
+      {"an unknown id", [] {}, 1099, [] { return nullptr; }},
+      {"a technology added to a group's list", [&] { later = listed(1, 1040); }, 1040,
+       [&] { return later; }},
+      {"the others stay where they were", [] {}, 1020,
+       [] { return *CTechnology::_TechGroups[1]->m_Technologies.Head().Next(); }},
+      {"a group put into an empty slot",
+       [&] {
+         CTechnology::_TechGroups[3] = new CTechnology(3);
+         later = listed(3, 1050);
+       },
+       1050, [&] { return later; }},
+      {"a group taken out of its slot",
+       [&] {
+         kept = CTechnology::_TechGroups[1];
+         CTechnology::_TechGroups[1] = nullptr;
+       },
+       1010, [] { return nullptr; }},
+      {"the group put back", [&] { CTechnology::_TechGroups[1] = kept; }, 1010,
+       [&] { return rifles; }},
+      {"an id given after the technology was listed",
+       [&] {
+         later = new CTechnologyApp(1);
+         CTechnology::_TechGroups[1]->m_Technologies.AddTail(later);
+         App(1060);
+         later->Create(CVXID(17, 1060));
+       },
+       1060, [&] { return later; }},
+      {"the last one deleted and another listed in its place, the size the same",
+       [&] {
+         CList<CTechnologyApp*>& list = CTechnology::_TechGroups[1]->m_Technologies;
+         CTechnologyApp* last = *list.Tail();
+         list.Remove(list.Tail());
+         delete last;
+         later = listed(1, 1070);
+       },
+       1070, [&] { return later; }},
+      {"the deleted one is gone", [] {}, 1060, [] { return nullptr; }},
+      {"the group deleted and read again",
+       [] {
+         delete CTechnology::_TechGroups[1];
+         CTechnology::_TechGroups[1] = new CTechnology(5);
+         TextParser parser(kGroup);
+         CTechnology::_TechGroups[1]->ParseFields(*parser);
+       },
+       1010, [] { return *CTechnology::_TechGroups[1]->m_Technologies.Head(); }},
+      {"what only the old group had is gone", [] {}, 1040, [] { return nullptr; }},
+      {"the other group stays", [] {}, 1050,
+       [] { return *CTechnology::_TechGroups[3]->m_Technologies.Head(); }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    CTechnologyApp* const expected = step.expected();
+    EXPECT_EQ(App(step.id), expected) << step.what;
+    if (expected != nullptr) {
+      EXPECT_EQ(App(step.id)->GetID(), CVXID(17, step.id)) << step.what;
+    }
+  }
 }
 
 }  // namespace
