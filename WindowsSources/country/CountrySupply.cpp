@@ -2,6 +2,7 @@
 // reach the capital by land, an ally's stocks when its capital supplies the province, or the
 // stockpile of the supplier province of a cut-off area.
 #include <algorithm>
+#include <vector>
 
 #include "country/Country.h"
 #include "country/CountrySupplyDraws.h"
@@ -238,6 +239,75 @@ void CVXCountry::DetermineTAEffectivity() {
     CProvince* port = PortOf(*there);
     if (homePort == nullptr || port == nullptr) continue;
     m_TAEffectivity[id] = SeaRouteEffectivity(id, *homePort, *port, lift);
+  }
+}
+
+namespace {
+
+// Searches an hour may spend on the routes of the countries just gone to war (their day's
+// reckoning asks about 370 pairs each, the first war day over a thousand, in the hours left),
+// searches and pairs looked at for all the others, and the hours left alone: the day's reckoning
+// and the hour that starts it, which carry enough.
+constexpr int kSoonSearches = 64;
+constexpr int kAheadSearches = 4;
+constexpr int kAheadPairs = 96;
+
+std::vector<int> gSoon;  // the countries whose routes come first, the first one under way
+int gSoonNext = 0;       // its next pair: with every other as asker, then as the one asked
+int gAheadNext = 0;      // the next pair (asker, asked) of all
+
+// Whether DetermineTAEffectivity may search the sea route from asker to other, and its ends:
+// both capital areas with ports, apart and not neighbours, the two not at war, the asker's route
+// kept for the other not the one of these ends. The answer is then found and kept.
+bool PrepareSeaRoute(int asker, int other) {
+  if (asker == other || !CVXCountry::IsRealCountry(other)) return false;
+  CVXCountry* country = CVXCountry::Get(asker);
+  const CVXCountry* target = CVXCountry::Get(other);
+  if (country == nullptr || target == nullptr || country->AmIAtWarWith(other)) return false;
+  CVXLandArea* home = CapitalArea(*country);
+  CVXLandArea* there = CapitalArea(*target);
+  if (home == nullptr || there == nullptr || home == there) return false;
+  if (!home->GetNeighbors().Find(*there).IsNone()) return false;
+  CProvince* from = PortOf(*home);
+  CProvince* to = PortOf(*there);
+  if (from == nullptr || to == nullptr) return false;
+  const CVXQuickConvoyPath* kept = country->m_ConvoyPaths[other];
+  if (kept != nullptr && !kept->IsEmpty() && &kept->Tail().Get() == to &&
+      &kept->Head().Get() == from)
+    return false;
+  return CVXQuickConvoyPath::Prepare(*from, *to);
+}
+
+}  // namespace
+
+void CVXCountry::PrepareSeaRoutesSoon(int id) {
+  if (id < 0 || id >= COUNTRY_COUNT || std::find(gSoon.begin(), gSoon.end(), id) != gSoon.end())
+    return;
+  gSoon.push_back(id);
+}
+
+void CVXCountry::PrepareSeaRoutes() {
+  const int hour = CVXGame::GetCurrentDate().hour;
+  if (hour == 23 || hour == 0) return;
+  int searches = 0;
+  while (!gSoon.empty() && searches < kSoonSearches) {
+    const int id = gSoon.front();
+    while (gSoonNext < 2 * COUNTRY_COUNT && searches < kSoonSearches) {
+      const int other = gSoonNext % COUNTRY_COUNT;
+      const bool asks = gSoonNext < COUNTRY_COUNT;
+      ++gSoonNext;
+      if (asks ? PrepareSeaRoute(id, other) : PrepareSeaRoute(other, id)) ++searches;
+    }
+    if (gSoonNext < 2 * COUNTRY_COUNT) return;
+    gSoon.erase(gSoon.begin());
+    gSoonNext = 0;
+  }
+  searches = 0;
+  for (int pairs = 0; pairs < kAheadPairs && searches < kAheadSearches; ++pairs) {
+    const int asker = gAheadNext / COUNTRY_COUNT;
+    const int other = gAheadNext % COUNTRY_COUNT;
+    gAheadNext = (gAheadNext + 1) % (COUNTRY_COUNT * COUNTRY_COUNT);
+    if (PrepareSeaRoute(asker, other)) ++searches;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "map/MapLinks.h"
 #include "map/PointDistance.h"
 #include "map/Province.h"
+#include "map/QuickConvoyRoutes.h"
 #include "map/Terrain.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -565,35 +566,46 @@ const QuickTables& QuickTablesNow() {
 
 }  // namespace
 
-bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
-  // Find's search with no unit: IsValidArgument and IsTargetReached of the base, IsValidTarget
-  // of this kind and the base's without a unit's checks (no guard, no controllers, no crossing
-  // refused), the base's CalcCost without surcharge (TerrainStepCost), the base's estimate
-  // (CVXCountry::GetDistance's measure), no NewHead; the same open set, by the same moves and
-  // comparisons. Its fields lie in arrays by slot instead of in the provinces, whose fields
-  // are 0 outside a search: a province counts as reached exactly when this search stamped it.
-  RemoveAll();
-  if (!CVXPath::IsValidArgument(nullptr, from, to)) return false;
-  const QuickTables& t = QuickTablesNow();
-  if (m_NoRouteFrom == &from && m_NoRouteTo == &to && m_NoRouteGeneration == t.generation)
-    return false;
+namespace {
+
+// What the search's keys are made of besides the route data: the step price of each terrain and
+// the estimate's two weights.
+constexpr int kPriceCount = TERRAIN_COUNT + 2;
+void QuickPrices(float* prices) {
+  for (int k = 0; k < TERRAIN_COUNT; ++k) {
+    float c = static_cast<float>(CTerrain::TerrainMoveCost[k]);
+    if (c <= 0.00001f) c = 1.0f;
+    prices[k] = c;
+  }
+  prices[TERRAIN_COUNT] = LANDPATH_PROV_WEIGHT;
+  prices[TERRAIN_COUNT + 1] = NAVALPATH_PROV_WEIGHT;
+}
+
+// The answers found so far under the route data and prices of now.
+CQuickConvoyRoutes gQuickRoutes;
+
+// Find's search with no unit: IsValidArgument and IsTargetReached of the base, IsValidTarget of
+// the quick convoy kind and the base's without a unit's checks (no guard, no controllers, no
+// crossing refused), the base's CalcCost without surcharge (TerrainStepCost), the base's
+// estimate (CVXCountry::GetDistance's measure), no NewHead; the same open set, by the same moves
+// and comparisons. Its fields lie in arrays by slot instead of in the provinces, whose fields
+// are 0 outside a search: a province counts as reached exactly when this search stamped it.
+// The route's slots after the start, the target last, go to route; false when there is none.
+bool QuickSearchRoute(const QuickTables& t, const float* prices, CProvince& from, CProvince& to,
+                      std::vector<int32_t>& route) {
+  route.clear();
   QuickSearch& q = gQuickSearch;
   if (++q.search == 0) {
     for (uint32_t& stamp : q.stamp) stamp = 0;
     q.search = 1;
   }
   const uint32_t search = q.search;
-  float terrainCost[TERRAIN_COUNT];
-  for (int k = 0; k < TERRAIN_COUNT; ++k) {
-    float c = static_cast<float>(CTerrain::TerrainMoveCost[k]);
-    if (c <= 0.00001f) c = 1.0f;
-    terrainCost[k] = c;
-  }
+  const float* terrainCost = prices;
   const int targetSlot = static_cast<int>(Slot(to));
   const int target = to.GetNumber();
   const bool targetIsSlot = IsProvinceSlot(target);
-  const float landWeight = LANDPATH_PROV_WEIGHT;
-  const float waterWeight = NAVALPATH_PROV_WEIGHT;
+  const float landWeight = prices[TERRAIN_COUNT];
+  const float waterWeight = prices[TERRAIN_COUNT + 1];
   auto estimate = [&](int s) {
     const int a = t.number[s];
     float distance = 0.0f;
@@ -666,16 +678,66 @@ bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
   }
   // What is still open is closed for the next search.
   for (int i = 1; i <= count; ++i) q.open[q.heap[i]] = 0;
-  if (reached >= 0 && q.previous[reached] >= 0)
-    for (int p = reached; q.previous[p] >= 0; p = q.previous[p])
-      AddHead(CGameMapProvince::Province[p]);
-  if (reached < 0) {
+  if (reached < 0) return false;
+  for (int p = reached; q.previous[p] >= 0; p = q.previous[p]) route.push_back(p);
+  std::reverse(route.begin(), route.end());
+  return true;
+}
+
+std::vector<int32_t> gQuickRoute;
+
+}  // namespace
+
+bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
+  RemoveAll();
+  if (!CVXPath::IsValidArgument(nullptr, from, to)) return false;
+  const QuickTables& t = QuickTablesNow();
+  if (m_NoRouteFrom == &from && m_NoRouteTo == &to && m_NoRouteGeneration == t.generation)
+    return false;
+  float prices[kPriceCount];
+  QuickPrices(prices);
+  gQuickRoutes.Keep(t.generation, prices, kPriceCount);
+  const int start = static_cast<int>(Slot(from));
+  const int target = static_cast<int>(Slot(to));
+  bool found;
+  CQuickConvoyRoutes::Route known;
+  if (gQuickRoutes.Get(start, target, known)) {
+    found = known.found;
+    for (int i = 0; i < known.count; ++i) AddTail(CGameMapProvince::Province[known.slots[i]]);
+  } else {
+    found = QuickSearchRoute(t, prices, from, to, gQuickRoute);
+    for (const int32_t slot : gQuickRoute) AddTail(CGameMapProvince::Province[slot]);
+    gQuickRoutes.Put(start, target, found, gQuickRoute.data(),
+                     static_cast<int>(gQuickRoute.size()));
+  }
+  if (!found) {
     m_NoRouteFrom = &from;
     m_NoRouteTo = &to;
     m_NoRouteGeneration = t.generation;
   }
-  return reached >= 0;
+  return found;
 }
+
+bool CVXQuickConvoyPath::Prepare(CProvince& from, CProvince& to) {
+  // The base's IsValidArgument without a unit.
+  if (to.IsOffMap() || from.GetNumber() == to.GetNumber() || from.GetNumber() == 0 ||
+      to.GetNumber() == 0)
+    return false;
+  const QuickTables& t = QuickTablesNow();
+  float prices[kPriceCount];
+  QuickPrices(prices);
+  gQuickRoutes.Keep(t.generation, prices, kPriceCount);
+  const int start = static_cast<int>(Slot(from));
+  const int target = static_cast<int>(Slot(to));
+  if (gQuickRoutes.Full() || gQuickRoutes.Has(start, target)) return false;
+  const bool found = QuickSearchRoute(t, prices, from, to, gQuickRoute);
+  gQuickRoutes.Put(start, target, found, gQuickRoute.data(), static_cast<int>(gQuickRoute.size()));
+  return true;
+}
+
+size_t CVXQuickConvoyPath::PreparedCount() { return gQuickRoutes.Count(); }
+
+void CVXQuickConvoyPath::ForgetPrepared() { gQuickRoutes.Clear(); }
 
 bool CVXFriendlySeaPath::IsTargetReached(CVXUnit*, CProvince&, CProvince& current) {
   return IsOcean(current) && !current.HasEnemyUnits(m_Country);
