@@ -504,11 +504,26 @@ struct QuickStep {
 };
 enum : uint8_t { kNever = 0, kWater = 1, kTargetOnly = 2 };
 
+// A step into water, the only kind a province other than the target's neighbours takes: the
+// neighbour's slot, its terrain and the crossing's surcharge, one of kCrossing.
+struct QuickWaterStep {
+  uint16_t slot;
+  uint8_t terrain;
+  uint8_t crossing;
+};
+constexpr float kCrossing[3] = {0.0f, 0.5f, 0.75f};
+
 struct QuickTables {
   uint64_t generation = 0;
   bool built = false;
   std::vector<int32_t> first;  // by slot: its steps are first[s] .. first[s + 1] - 1
   std::vector<QuickStep> steps;
+  // By slot, its steps into water alone, in the order of its records: wfirst[s] ..
+  // wfirst[s + 1] - 1; and the slots with a step that only a target may take into each slot.
+  std::vector<int32_t> wfirst;
+  std::vector<QuickWaterStep> wsteps;
+  std::vector<int32_t> intoFirst;
+  std::vector<uint16_t> into;
   std::vector<int32_t> number;
   std::vector<uint8_t> water;
   std::vector<CMapPoint> point;
@@ -522,6 +537,7 @@ struct QuickSearch {
   float cost[MAP_PROVINCE_SLOTS];
   float estimate[MAP_PROVINCE_SLOTS];
   uint8_t open[MAP_PROVINCE_SLOTS];
+  uint32_t nextToTarget[MAP_PROVINCE_SLOTS];  // stamped: a step into the target
   int32_t heap[PROVINCE_ROWS + 1];
   uint32_t search = 0;
 };
@@ -559,6 +575,27 @@ const QuickTables& QuickTablesNow() {
     }
   }
   t.first[MAP_PROVINCE_SLOTS] = static_cast<int32_t>(t.steps.size());
+  t.wfirst.assign(MAP_PROVINCE_SLOTS + 1, 0);
+  t.wsteps.clear();
+  std::vector<std::vector<uint16_t>> into(MAP_PROVINCE_SLOTS);
+  for (int s = 0; s < MAP_PROVINCE_SLOTS; ++s) {
+    t.wfirst[s] = static_cast<int32_t>(t.wsteps.size());
+    for (int e = t.first[s]; e < t.first[s + 1]; ++e) {
+      const QuickStep& step = t.steps[e];
+      if (step.kind == kTargetOnly) into[step.slot].push_back(static_cast<uint16_t>(s));
+      if (step.kind != kWater) continue;
+      const uint8_t crossing = step.crossing == 0.5f ? 1 : step.crossing == 0.75f ? 2 : 0;
+      t.wsteps.push_back(QuickWaterStep{static_cast<uint16_t>(step.slot), step.terrain, crossing});
+    }
+  }
+  t.wfirst[MAP_PROVINCE_SLOTS] = static_cast<int32_t>(t.wsteps.size());
+  t.intoFirst.assign(MAP_PROVINCE_SLOTS + 1, 0);
+  t.into.clear();
+  for (int s = 0; s < MAP_PROVINCE_SLOTS; ++s) {
+    t.intoFirst[s] = static_cast<int32_t>(t.into.size());
+    t.into.insert(t.into.end(), into[s].begin(), into[s].end());
+  }
+  t.intoFirst[MAP_PROVINCE_SLOTS] = static_cast<int32_t>(t.into.size());
   t.generation = generation;
   t.built = true;
   return t;
@@ -597,6 +634,7 @@ bool QuickSearchRoute(const QuickTables& t, const float* prices, CProvince& from
   QuickSearch& q = gQuickSearch;
   if (++q.search == 0) {
     for (uint32_t& stamp : q.stamp) stamp = 0;
+    for (uint32_t& stamp : q.nextToTarget) stamp = 0;
     q.search = 1;
   }
   const uint32_t search = q.search;
@@ -642,6 +680,9 @@ bool QuickSearchRoute(const QuickTables& t, const float* prices, CProvince& from
     q.heap[i] = last;
     return first;
   };
+  // Only the provinces with a step into the target look at their steps onto land.
+  for (int i = t.intoFirst[targetSlot]; i < t.intoFirst[targetSlot + 1]; ++i)
+    q.nextToTarget[t.into[i]] = search;
   const int start = static_cast<int>(Slot(from));
   q.stamp[start] = search;
   q.previous[start] = -1;
@@ -659,6 +700,23 @@ bool QuickSearchRoute(const QuickTables& t, const float* prices, CProvince& from
     }
     const int previous = q.previous[c];
     const float here = q.cost[c];
+    if (q.nextToTarget[c] != search) {
+      for (int e = t.wfirst[c]; e < t.wfirst[c + 1]; ++e) {
+        const QuickWaterStep step = t.wsteps[e];
+        const int n = step.slot;
+        if (n == previous) continue;
+        const float g = here + (terrainCost[step.terrain] + kCrossing[step.crossing]);
+        if (q.stamp[n] == search && !(g < q.cost[n])) continue;
+        q.stamp[n] = search;
+        q.previous[n] = c;
+        q.cost[n] = g;
+        q.estimate[n] = g + estimate(n);
+        if (q.open[n]) continue;
+        insert(n);
+        q.open[n] = 1;
+      }
+      continue;
+    }
     for (int e = t.first[c]; e < t.first[c + 1]; ++e) {
       const QuickStep& step = t.steps[e];
       if (step.kind == kNever) continue;
