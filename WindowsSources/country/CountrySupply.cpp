@@ -246,15 +246,20 @@ namespace {
 
 // Searches an hour may spend on the routes of the countries just gone to war (their day's
 // reckoning asks about 370 pairs each, the first war day over a thousand, in the hours left),
-// searches and pairs looked at for all the others, and the hours left alone: the day's reckoning
-// and the hour that starts it, which carry enough.
+// and searches and pairs looked at for all the others. The hour of the day's reckoning and the
+// hour a war begins in carry enough: they are left alone.
 constexpr int kSoonSearches = 64;
 constexpr int kAheadSearches = 4;
 constexpr int kAheadPairs = 96;
 
-std::vector<int> gSoon;  // the countries whose routes come first, the first one under way
-int gSoonNext = 0;       // its next pair: with every other as asker, then as the one asked
-int gAheadNext = 0;      // the next pair (asker, asked) of all
+// The countries whose routes come first, the first one under way, with the hour each came in.
+struct SoonCountry {
+  int id;
+  int since;
+};
+std::vector<SoonCountry> gSoon;
+int gSoonNext = 0;   // its next pair: with every other as asker, then as the one asked
+int gAheadNext = 0;  // the next pair (asker, asked) of all
 
 // Whether DetermineTAEffectivity may search the sea route from asker to other, and its ends:
 // both capital areas with ports, apart and not neighbours, the two not at war, the asker's route
@@ -281,17 +286,25 @@ bool PrepareSeaRoute(int asker, int other) {
 }  // namespace
 
 void CVXCountry::PrepareSeaRoutesSoon(int id) {
-  if (id < 0 || id >= COUNTRY_COUNT || std::find(gSoon.begin(), gSoon.end(), id) != gSoon.end())
-    return;
-  gSoon.push_back(id);
+  if (id < 0 || id >= COUNTRY_COUNT) return;
+  const int now = CVXGame::GetCurrentDate().GetHours();
+  for (SoonCountry& soon : gSoon)
+    if (soon.id == id) {
+      soon.since = now;
+      return;
+    }
+  gSoon.push_back(SoonCountry{id, now});
 }
 
 void CVXCountry::PrepareSeaRoutes() {
-  const int hour = CVXGame::GetCurrentDate().hour;
-  if (hour == 23 || hour == 0) return;
+  const CDate date = CVXGame::GetCurrentDate();
+  if (date.hour == 0) return;
+  const int now = date.GetHours();
+  for (const SoonCountry& soon : gSoon)
+    if (soon.since == now) return;
   int searches = 0;
   while (!gSoon.empty() && searches < kSoonSearches) {
-    const int id = gSoon.front();
+    const int id = gSoon.front().id;
     while (gSoonNext < 2 * COUNTRY_COUNT && searches < kSoonSearches) {
       const int other = gSoonNext % COUNTRY_COUNT;
       const bool asks = gSoonNext < COUNTRY_COUNT;

@@ -130,14 +130,14 @@ TEST_F(SupplyTest, TheSeaRoutesOfACountryGoneToWarAreFoundInTheHoursBeforeItsDay
   SetWar(1, 2, true);
   CVXQuickConvoyPath::ForgetPrepared();
   CVXCountry::PrepareSeaRoutesSoon(1);
-  // The day's reckoning and its first hour are left alone.
-  for (int hour : {23, 0}) {
+  // The hour of the day's reckoning (the day's first) and the hour the war began are left alone.
+  for (int hour : {0, 5}) {
     At(hour);
     CVXCountry::PrepareSeaRoutes();
     EXPECT_EQ(CVXQuickConvoyPath::PreparedCount(), 0u) << hour;
   }
   // Then the two ways between 1 and 3, and nothing with 2: at war with 1, and without a port.
-  At(5);
+  At(6);
   CVXCountry::PrepareSeaRoutes();
   EXPECT_EQ(CVXQuickConvoyPath::PreparedCount(), 2u);
   CVXQuickConvoyPath there, back;
@@ -148,14 +148,14 @@ TEST_F(SupplyTest, TheSeaRoutesOfACountryGoneToWarAreFoundInTheHoursBeforeItsDay
   EXPECT_TRUE(back.FindWithoutUnit(P(ISLAND), P(A1)));
   EXPECT_EQ(back.GetSize(), 3);  // SEA_ATL2, SEA_ATL1, A1
   // The day: four provinces with the start, a lift of 2, no enemy at sea: 1.
-  At(23);
+  At(0);
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
   // What the country keeps is not looked for again.
   CVXQuickConvoyPath::ForgetPrepared();
   CVXCountry::PrepareSeaRoutesSoon(1);
-  At(6);
+  At(7);
   CVXCountry::PrepareSeaRoutes();
   EXPECT_EQ(CVXQuickConvoyPath::PreparedCount(), 1u);  // 3's way back only
   EXPECT_FALSE(CVXQuickConvoyPath::Prepare(P(ISLAND), P(A1)));
