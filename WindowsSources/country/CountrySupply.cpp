@@ -247,7 +247,8 @@ namespace {
 // Searches an hour may spend on the routes of the countries just gone to war (their day's
 // reckoning asks about 370 pairs each, the first war day over a thousand, in the hours left),
 // and searches and pairs looked at for all the others. The hour of the day's reckoning and the
-// hour a war begins in carry enough: they are left alone.
+// step a war begins in carry enough: they are left alone. A war dated on the hour begins before
+// the clock moves on, so the next hour is that step's too.
 constexpr int kSoonSearches = 64;
 constexpr int kAheadSearches = 4;
 constexpr int kAheadPairs = 96;
@@ -301,7 +302,7 @@ void CVXCountry::PrepareSeaRoutes() {
   if (date.hour == 0) return;
   const int now = date.GetHours();
   for (const SoonCountry& soon : gSoon)
-    if (soon.since == now) return;
+    if (soon.since == now || soon.since + 1 == now) return;
   int searches = 0;
   while (!gSoon.empty() && searches < kSoonSearches) {
     const int id = gSoon.front().id;

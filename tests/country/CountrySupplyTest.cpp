@@ -130,14 +130,15 @@ TEST_F(SupplyTest, TheSeaRoutesOfACountryGoneToWarAreFoundInTheHoursBeforeItsDay
   SetWar(1, 2, true);
   CVXQuickConvoyPath::ForgetPrepared();
   CVXCountry::PrepareSeaRoutesSoon(1);
-  // The hour of the day's reckoning (the day's first) and the hour the war began are left alone.
-  for (int hour : {0, 5}) {
+  // The hour of the day's reckoning (the day's first) and the step the war began in, which may
+  // move the clock on by an hour, are left alone.
+  for (int hour : {0, 5, 6}) {
     At(hour);
     CVXCountry::PrepareSeaRoutes();
     EXPECT_EQ(CVXQuickConvoyPath::PreparedCount(), 0u) << hour;
   }
   // Then the two ways between 1 and 3, and nothing with 2: at war with 1, and without a port.
-  At(6);
+  At(7);
   CVXCountry::PrepareSeaRoutes();
   EXPECT_EQ(CVXQuickConvoyPath::PreparedCount(), 2u);
   CVXQuickConvoyPath there, back;
