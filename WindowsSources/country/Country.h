@@ -457,6 +457,11 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   bool DrawOil(float daily, float recorded, CProvince& province, bool take);
   // How well the country reaches every other one by sea transport, 0-1, recomputed daily.
   void DetermineTAEffectivity();
+  // The hour's share of the sea routes that reckoning may ask, found ahead of the day that asks
+  // them: first those of countries that have just gone to war, then a few of all the others.
+  static void PrepareSeaRoutes();
+  // The country's routes are asked from its first day at war on: found first, in the hours left.
+  static void PrepareSeaRoutesSoon(int id);
 
   // ---- Reinforcement, upgrades and the IC budget (CountryReinforce.cpp) ----
   // Computes the needs and, with apply, reinforces and upgrades the country's divisions.

@@ -2,6 +2,7 @@
 // reach the capital by land, an ally's stocks when its capital supplies the province, or the
 // stockpile of the supplier province of a cut-off area.
 #include <algorithm>
+#include <vector>
 
 #include "country/Country.h"
 #include "country/CountrySupplyDraws.h"
@@ -271,6 +272,89 @@ void CVXCountry::DetermineTAEffectivity() {
     CProvince* port = PortOf(*there);
     if (homePort == nullptr || port == nullptr) continue;
     m_TAEffectivity[id] = SeaRouteEffectivity(id, *homePort, *port, lift);
+  }
+}
+
+namespace {
+
+// Searches an hour may spend on the routes of the countries just gone to war (their day's
+// reckoning asks about 370 pairs each, the first war day over a thousand, in the hours left),
+// and searches and pairs looked at for all the others. The hour of the day's reckoning and the
+// step a war begins in carry enough: they are left alone. A war dated on the hour begins before
+// the clock moves on, so the next hour is that step's too.
+constexpr int kSoonSearches = 64;
+constexpr int kAheadSearches = 4;
+constexpr int kAheadPairs = 96;
+
+// The countries whose routes come first, the first one under way, with the hour each came in.
+struct SoonCountry {
+  int id;
+  int since;
+};
+std::vector<SoonCountry> gSoon;
+int gSoonNext = 0;   // its next pair: with every other as asker, then as the one asked
+int gAheadNext = 0;  // the next pair (asker, asked) of all
+
+// Whether DetermineTAEffectivity may search the sea route from asker to other, and its ends:
+// both capital areas with ports, apart and not neighbours, the two not at war, the asker's route
+// kept for the other not the one of these ends. The answer is then found and kept.
+bool PrepareSeaRoute(int asker, int other) {
+  if (asker == other || !CVXCountry::IsRealCountry(other)) return false;
+  CVXCountry* country = CVXCountry::Get(asker);
+  const CVXCountry* target = CVXCountry::Get(other);
+  if (country == nullptr || target == nullptr || country->AmIAtWarWith(other)) return false;
+  CVXLandArea* home = CapitalArea(*country);
+  CVXLandArea* there = CapitalArea(*target);
+  if (home == nullptr || there == nullptr || home == there) return false;
+  if (!home->GetNeighbors().Find(*there).IsNone()) return false;
+  CProvince* from = PortOf(*home);
+  CProvince* to = PortOf(*there);
+  if (from == nullptr || to == nullptr) return false;
+  const CVXQuickConvoyPath* kept = country->m_ConvoyPaths[other];
+  if (kept != nullptr && !kept->IsEmpty() && &kept->Tail().Get() == to &&
+      &kept->Head().Get() == from)
+    return false;
+  return CVXQuickConvoyPath::Prepare(*from, *to);
+}
+
+}  // namespace
+
+void CVXCountry::PrepareSeaRoutesSoon(int id) {
+  if (id < 0 || id >= COUNTRY_COUNT) return;
+  const int now = CVXGame::GetCurrentDate().GetHours();
+  for (SoonCountry& soon : gSoon)
+    if (soon.id == id) {
+      soon.since = now;
+      return;
+    }
+  gSoon.push_back(SoonCountry{id, now});
+}
+
+void CVXCountry::PrepareSeaRoutes() {
+  const CDate date = CVXGame::GetCurrentDate();
+  if (date.hour == 0) return;
+  const int now = date.GetHours();
+  for (const SoonCountry& soon : gSoon)
+    if (soon.since == now || soon.since + 1 == now) return;
+  int searches = 0;
+  while (!gSoon.empty() && searches < kSoonSearches) {
+    const int id = gSoon.front().id;
+    while (gSoonNext < 2 * COUNTRY_COUNT && searches < kSoonSearches) {
+      const int other = gSoonNext % COUNTRY_COUNT;
+      const bool asks = gSoonNext < COUNTRY_COUNT;
+      ++gSoonNext;
+      if (asks ? PrepareSeaRoute(id, other) : PrepareSeaRoute(other, id)) ++searches;
+    }
+    if (gSoonNext < 2 * COUNTRY_COUNT) return;
+    gSoon.erase(gSoon.begin());
+    gSoonNext = 0;
+  }
+  searches = 0;
+  for (int pairs = 0; pairs < kAheadPairs && searches < kAheadSearches; ++pairs) {
+    const int asker = gAheadNext / COUNTRY_COUNT;
+    const int other = gAheadNext % COUNTRY_COUNT;
+    gAheadNext = (gAheadNext + 1) % (COUNTRY_COUNT * COUNTRY_COUNT);
+    if (PrepareSeaRoute(asker, other)) ++searches;
   }
 }
 

@@ -88,6 +88,9 @@ void CVXCountry::AddToAlliance(const DynamicID& id, CVXCountryID country, bool s
 void CVXCountry::SetAtWar(CVXCountryID other) {
   if (m_pDiplomacy == nullptr || !IsCountryID(other)) return;
   const int self = GetCountryID();
+  // The day's reckoning asks both their sea routes from now on.
+  PrepareSeaRoutesSoon(self);
+  PrepareSeaRoutesSoon(other);
   // Ten years back: the guarantee no longer counts.
   CDate lapsed = CVXGame::GetCurrentDate();
   lapsed.year = static_cast<int16_t>(lapsed.year - 10);

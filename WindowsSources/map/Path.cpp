@@ -12,6 +12,7 @@
 #include "map/MapLinks.h"
 #include "map/PointDistance.h"
 #include "map/Province.h"
+#include "map/QuickConvoyRoutes.h"
 #include "map/Terrain.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -503,11 +504,26 @@ struct QuickStep {
 };
 enum : uint8_t { kNever = 0, kWater = 1, kTargetOnly = 2 };
 
+// A step into water, the only kind a province other than the target's neighbours takes: the
+// neighbour's slot, its terrain and the crossing's surcharge, one of kCrossing.
+struct QuickWaterStep {
+  uint16_t slot;
+  uint8_t terrain;
+  uint8_t crossing;
+};
+constexpr float kCrossing[3] = {0.0f, 0.5f, 0.75f};
+
 struct QuickTables {
   uint64_t generation = 0;
   bool built = false;
   std::vector<int32_t> first;  // by slot: its steps are first[s] .. first[s + 1] - 1
   std::vector<QuickStep> steps;
+  // By slot, its steps into water alone, in the order of its records: wfirst[s] ..
+  // wfirst[s + 1] - 1; and the slots with a step that only a target may take into each slot.
+  std::vector<int32_t> wfirst;
+  std::vector<QuickWaterStep> wsteps;
+  std::vector<int32_t> intoFirst;
+  std::vector<uint16_t> into;
   std::vector<int32_t> number;
   std::vector<uint8_t> water;
   std::vector<CMapPoint> point;
@@ -521,6 +537,7 @@ struct QuickSearch {
   float cost[MAP_PROVINCE_SLOTS];
   float estimate[MAP_PROVINCE_SLOTS];
   uint8_t open[MAP_PROVINCE_SLOTS];
+  uint32_t nextToTarget[MAP_PROVINCE_SLOTS];  // stamped: a step into the target
   int32_t heap[PROVINCE_ROWS + 1];
   uint32_t search = 0;
 };
@@ -558,6 +575,27 @@ const QuickTables& QuickTablesNow() {
     }
   }
   t.first[MAP_PROVINCE_SLOTS] = static_cast<int32_t>(t.steps.size());
+  t.wfirst.assign(MAP_PROVINCE_SLOTS + 1, 0);
+  t.wsteps.clear();
+  std::vector<std::vector<uint16_t>> into(MAP_PROVINCE_SLOTS);
+  for (int s = 0; s < MAP_PROVINCE_SLOTS; ++s) {
+    t.wfirst[s] = static_cast<int32_t>(t.wsteps.size());
+    for (int e = t.first[s]; e < t.first[s + 1]; ++e) {
+      const QuickStep& step = t.steps[e];
+      if (step.kind == kTargetOnly) into[step.slot].push_back(static_cast<uint16_t>(s));
+      if (step.kind != kWater) continue;
+      const uint8_t crossing = step.crossing == 0.5f ? 1 : step.crossing == 0.75f ? 2 : 0;
+      t.wsteps.push_back(QuickWaterStep{static_cast<uint16_t>(step.slot), step.terrain, crossing});
+    }
+  }
+  t.wfirst[MAP_PROVINCE_SLOTS] = static_cast<int32_t>(t.wsteps.size());
+  t.intoFirst.assign(MAP_PROVINCE_SLOTS + 1, 0);
+  t.into.clear();
+  for (int s = 0; s < MAP_PROVINCE_SLOTS; ++s) {
+    t.intoFirst[s] = static_cast<int32_t>(t.into.size());
+    t.into.insert(t.into.end(), into[s].begin(), into[s].end());
+  }
+  t.intoFirst[MAP_PROVINCE_SLOTS] = static_cast<int32_t>(t.into.size());
   t.generation = generation;
   t.built = true;
   return t;
@@ -565,35 +603,47 @@ const QuickTables& QuickTablesNow() {
 
 }  // namespace
 
-bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
-  // Find's search with no unit: IsValidArgument and IsTargetReached of the base, IsValidTarget
-  // of this kind and the base's without a unit's checks (no guard, no controllers, no crossing
-  // refused), the base's CalcCost without surcharge (TerrainStepCost), the base's estimate
-  // (CVXCountry::GetDistance's measure), no NewHead; the same open set, by the same moves and
-  // comparisons. Its fields lie in arrays by slot instead of in the provinces, whose fields
-  // are 0 outside a search: a province counts as reached exactly when this search stamped it.
-  RemoveAll();
-  if (!CVXPath::IsValidArgument(nullptr, from, to)) return false;
-  const QuickTables& t = QuickTablesNow();
-  if (m_NoRouteFrom == &from && m_NoRouteTo == &to && m_NoRouteGeneration == t.generation)
-    return false;
-  QuickSearch& q = gQuickSearch;
-  if (++q.search == 0) {
-    for (uint32_t& stamp : q.stamp) stamp = 0;
-    q.search = 1;
-  }
-  const uint32_t search = q.search;
-  float terrainCost[TERRAIN_COUNT];
+namespace {
+
+// What the search's keys are made of besides the route data: the step price of each terrain and
+// the estimate's two weights.
+constexpr int kPriceCount = TERRAIN_COUNT + 2;
+void QuickPrices(float* prices) {
   for (int k = 0; k < TERRAIN_COUNT; ++k) {
     float c = static_cast<float>(CTerrain::TerrainMoveCost[k]);
     if (c <= 0.00001f) c = 1.0f;
-    terrainCost[k] = c;
+    prices[k] = c;
   }
+  prices[TERRAIN_COUNT] = LANDPATH_PROV_WEIGHT;
+  prices[TERRAIN_COUNT + 1] = NAVALPATH_PROV_WEIGHT;
+}
+
+// The answers found so far under the route data and prices of now.
+CQuickConvoyRoutes gQuickRoutes;
+
+// Find's search with no unit: IsValidArgument and IsTargetReached of the base, IsValidTarget of
+// the quick convoy kind and the base's without a unit's checks (no guard, no controllers, no
+// crossing refused), the base's CalcCost without surcharge (TerrainStepCost), the base's
+// estimate (CVXCountry::GetDistance's measure), no NewHead; the same open set, by the same moves
+// and comparisons. Its fields lie in arrays by slot instead of in the provinces, whose fields
+// are 0 outside a search: a province counts as reached exactly when this search stamped it.
+// The route's slots after the start, the target last, go to route; false when there is none.
+bool QuickSearchRoute(const QuickTables& t, const float* prices, CProvince& from, CProvince& to,
+                      std::vector<int32_t>& route) {
+  route.clear();
+  QuickSearch& q = gQuickSearch;
+  if (++q.search == 0) {
+    for (uint32_t& stamp : q.stamp) stamp = 0;
+    for (uint32_t& stamp : q.nextToTarget) stamp = 0;
+    q.search = 1;
+  }
+  const uint32_t search = q.search;
+  const float* terrainCost = prices;
   const int targetSlot = static_cast<int>(Slot(to));
   const int target = to.GetNumber();
   const bool targetIsSlot = IsProvinceSlot(target);
-  const float landWeight = LANDPATH_PROV_WEIGHT;
-  const float waterWeight = NAVALPATH_PROV_WEIGHT;
+  const float landWeight = prices[TERRAIN_COUNT];
+  const float waterWeight = prices[TERRAIN_COUNT + 1];
   auto estimate = [&](int s) {
     const int a = t.number[s];
     float distance = 0.0f;
@@ -630,6 +680,9 @@ bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
     q.heap[i] = last;
     return first;
   };
+  // Only the provinces with a step into the target look at their steps onto land.
+  for (int i = t.intoFirst[targetSlot]; i < t.intoFirst[targetSlot + 1]; ++i)
+    q.nextToTarget[t.into[i]] = search;
   const int start = static_cast<int>(Slot(from));
   q.stamp[start] = search;
   q.previous[start] = -1;
@@ -647,6 +700,23 @@ bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
     }
     const int previous = q.previous[c];
     const float here = q.cost[c];
+    if (q.nextToTarget[c] != search) {
+      for (int e = t.wfirst[c]; e < t.wfirst[c + 1]; ++e) {
+        const QuickWaterStep step = t.wsteps[e];
+        const int n = step.slot;
+        if (n == previous) continue;
+        const float g = here + (terrainCost[step.terrain] + kCrossing[step.crossing]);
+        if (q.stamp[n] == search && !(g < q.cost[n])) continue;
+        q.stamp[n] = search;
+        q.previous[n] = c;
+        q.cost[n] = g;
+        q.estimate[n] = g + estimate(n);
+        if (q.open[n]) continue;
+        insert(n);
+        q.open[n] = 1;
+      }
+      continue;
+    }
     for (int e = t.first[c]; e < t.first[c + 1]; ++e) {
       const QuickStep& step = t.steps[e];
       if (step.kind == kNever) continue;
@@ -666,16 +736,66 @@ bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
   }
   // What is still open is closed for the next search.
   for (int i = 1; i <= count; ++i) q.open[q.heap[i]] = 0;
-  if (reached >= 0 && q.previous[reached] >= 0)
-    for (int p = reached; q.previous[p] >= 0; p = q.previous[p])
-      AddHead(CGameMapProvince::Province[p]);
-  if (reached < 0) {
+  if (reached < 0) return false;
+  for (int p = reached; q.previous[p] >= 0; p = q.previous[p]) route.push_back(p);
+  std::reverse(route.begin(), route.end());
+  return true;
+}
+
+std::vector<int32_t> gQuickRoute;
+
+}  // namespace
+
+bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
+  RemoveAll();
+  if (!CVXPath::IsValidArgument(nullptr, from, to)) return false;
+  const QuickTables& t = QuickTablesNow();
+  if (m_NoRouteFrom == &from && m_NoRouteTo == &to && m_NoRouteGeneration == t.generation)
+    return false;
+  float prices[kPriceCount];
+  QuickPrices(prices);
+  gQuickRoutes.Keep(t.generation, prices, kPriceCount);
+  const int start = static_cast<int>(Slot(from));
+  const int target = static_cast<int>(Slot(to));
+  bool found;
+  CQuickConvoyRoutes::Route known;
+  if (gQuickRoutes.Get(start, target, known)) {
+    found = known.found;
+    for (int i = 0; i < known.count; ++i) AddTail(CGameMapProvince::Province[known.slots[i]]);
+  } else {
+    found = QuickSearchRoute(t, prices, from, to, gQuickRoute);
+    for (const int32_t slot : gQuickRoute) AddTail(CGameMapProvince::Province[slot]);
+    gQuickRoutes.Put(start, target, found, gQuickRoute.data(),
+                     static_cast<int>(gQuickRoute.size()));
+  }
+  if (!found) {
     m_NoRouteFrom = &from;
     m_NoRouteTo = &to;
     m_NoRouteGeneration = t.generation;
   }
-  return reached >= 0;
+  return found;
 }
+
+bool CVXQuickConvoyPath::Prepare(CProvince& from, CProvince& to) {
+  // The base's IsValidArgument without a unit.
+  if (to.IsOffMap() || from.GetNumber() == to.GetNumber() || from.GetNumber() == 0 ||
+      to.GetNumber() == 0)
+    return false;
+  const QuickTables& t = QuickTablesNow();
+  float prices[kPriceCount];
+  QuickPrices(prices);
+  gQuickRoutes.Keep(t.generation, prices, kPriceCount);
+  const int start = static_cast<int>(Slot(from));
+  const int target = static_cast<int>(Slot(to));
+  if (gQuickRoutes.Full() || gQuickRoutes.Has(start, target)) return false;
+  const bool found = QuickSearchRoute(t, prices, from, to, gQuickRoute);
+  gQuickRoutes.Put(start, target, found, gQuickRoute.data(), static_cast<int>(gQuickRoute.size()));
+  return true;
+}
+
+size_t CVXQuickConvoyPath::PreparedCount() { return gQuickRoutes.Count(); }
+
+void CVXQuickConvoyPath::ForgetPrepared() { gQuickRoutes.Clear(); }
 
 bool CVXFriendlySeaPath::IsTargetReached(CVXUnit*, CProvince&, CProvince& current) {
   return IsOcean(current) && !current.HasEnemyUnits(m_Country);

@@ -2,6 +2,7 @@
 // Routes over the province graph: one A* search shared by every kind of route, the kinds that
 // differ in where they may start, step, stop, what a step costs and how far the rest is, and
 // the movement time of a unit along a route.
+#include <cstddef>
 #include <cstdint>
 
 #include "core/Heap.h"
@@ -133,6 +134,12 @@ class CVXQuickConvoyPath : public CVXPath {
   // the loop over steps read once from the map: the same route, the provinces' search fields
   // left as they were.
   bool FindWithoutUnit(CProvince& from, CProvince& to);
+  // Finds and keeps the answer from → to ahead of the day that asks for it, which then reads it
+  // instead of searching while the route data and the step prices stay: true when it searched
+  // (not when the answer was kept already, the ends are refused or no room is left).
+  static bool Prepare(CProvince& from, CProvince& to);
+  static size_t PreparedCount();
+  static void ForgetPrepared();
 
  private:
   // The last of those searches that found no route: whether a route exists depends on the

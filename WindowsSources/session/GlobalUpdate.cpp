@@ -57,6 +57,7 @@ int CVXGlobal::Update(CVXEvent* event) {
     case _CVXEVT_TIMER_HOUR_: {
       UpdateConvoys();
       CAirAiPlotMap::HourlyUpdate();
+      CVXCountry::PrepareSeaRoutes();
       const int hour = gpTimer ? gpTimer->GetDate().hour : 0;
       if (hour % 6 == 0) {
         const CVXTimeData* time = BlockOf<CVXTimeData>(event);

@@ -3,6 +3,8 @@
 #include "../map/MapFixture.h"
 #include "country/CountrySupplyDraws.h"
 #include "map/OwnerArea.h"
+#include "map/Path.h"
+#include "military/Port.h"
 
 namespace {
 
@@ -196,4 +198,52 @@ TEST_F(SupplyTest, TransportEffectivityOverLandAndAtWar) {
   C(1)->m_Capital = C(1)->m_ActingCapital = SEA_ATL1;
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
+}
+
+TEST_F(SupplyTest, TheSeaRoutesOfACountryGoneToWarAreFoundInTheHoursBeforeItsDay) {
+  // 1's port A1 and 3's port on the island, over the two seas; 2 has no port.
+  CVXPort home, island;
+  P(A1).SetPortData(true, SEA_ATL1);
+  P(A1).InitPort(&home);
+  P(ISLAND).SetPortData(true, SEA_ATL2);
+  P(ISLAND).InitPort(&island);
+  CVXOwnerArea::InitAllOwnerAreas();
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  SetWar(1, 2, true);
+  CVXQuickConvoyPath::ForgetPrepared();
+  CVXCountry::PrepareSeaRoutesSoon(1);
+  // The hour of the day's reckoning (the day's first) and the step the war began in, which may
+  // move the clock on by an hour, are left alone.
+  for (int hour : {0, 5, 6}) {
+    At(hour);
+    CVXCountry::PrepareSeaRoutes();
+    EXPECT_EQ(CVXQuickConvoyPath::PreparedCount(), 0u) << hour;
+  }
+  // Then the two ways between 1 and 3, and nothing with 2: at war with 1, and without a port.
+  At(7);
+  CVXCountry::PrepareSeaRoutes();
+  EXPECT_EQ(CVXQuickConvoyPath::PreparedCount(), 2u);
+  CVXQuickConvoyPath there, back;
+  EXPECT_FALSE(CVXQuickConvoyPath::Prepare(P(A1), P(ISLAND)));
+  EXPECT_FALSE(CVXQuickConvoyPath::Prepare(P(ISLAND), P(A1)));
+  EXPECT_TRUE(there.FindWithoutUnit(P(A1), P(ISLAND)));
+  EXPECT_EQ(there.GetSize(), 3);  // SEA_ATL1, SEA_ATL2, ISLAND
+  EXPECT_TRUE(back.FindWithoutUnit(P(ISLAND), P(A1)));
+  EXPECT_EQ(back.GetSize(), 3);  // SEA_ATL2, SEA_ATL1, A1
+  // The day: four provinces with the start, a lift of 2, no enemy at sea: 1.
+  At(0);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
+  // What the country keeps is not looked for again.
+  CVXQuickConvoyPath::ForgetPrepared();
+  CVXCountry::PrepareSeaRoutesSoon(1);
+  At(7);
+  CVXCountry::PrepareSeaRoutes();
+  EXPECT_EQ(CVXQuickConvoyPath::PreparedCount(), 1u);  // 3's way back only
+  EXPECT_FALSE(CVXQuickConvoyPath::Prepare(P(ISLAND), P(A1)));
+  EXPECT_TRUE(CVXQuickConvoyPath::Prepare(P(A1), P(ISLAND)));
+  CVXQuickConvoyPath::ForgetPrepared();
+  P(A1).InitPort(nullptr);
+  P(ISLAND).InitPort(nullptr);
 }

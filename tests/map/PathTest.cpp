@@ -548,6 +548,121 @@ TEST_F(PathWorld, AQuickConvoyRouteNotFoundIsSoughtAgainAfterTheMapChanges) {
   ExpectCleanFields();
 }
 
+TEST_F(PathWorld, AQuickConvoyAnswerFoundAheadIsTheSearchsOwnUntilItsInputsChange) {
+  using namespace fx;
+  constexpr int Q_START = 70, Q_LEFT = 71, Q_RIGHT = 72, Q_END = 73;
+  for (int id : {Q_START, Q_LEFT, Q_RIGHT, Q_END}) Sea(id, 500, 110);
+  Link(Q_START, {N(Q_LEFT), N(Q_RIGHT)});
+  Link(Q_LEFT, {N(Q_START), N(Q_END)});
+  Link(Q_RIGHT, {N(Q_START), N(Q_END)});
+  Link(Q_END, {N(Q_LEFT), N(Q_RIGHT)});
+  // LEFT 1000 px from the end: its key 1 + 6.6 * 0.002 comes after RIGHT's 1 + 0.
+  P(Q_LEFT).SetPoints(CMapPoint{1000, 0}, CMapPoint{});
+  const float weight = NAVALPATH_PROV_WEIGHT;
+  CVXQuickConvoyPath::ForgetPrepared();
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+    int from, to;
+    bool searches;  // what Prepare answers before the route is asked
+    bool found;
+    std::vector<int> route;
+  };
+  const Step steps[] = {
+      {"found ahead", [] {}, Q_START, Q_END, true, true, {Q_RIGHT, Q_END}},
+      {"kept: not searched again", [] {}, Q_START, Q_END, false, true, {Q_RIGHT, Q_END}},
+      {"the other way is other ends", [] {}, Q_END, Q_START, true, true, {Q_RIGHT, Q_START}},
+      {"other ends", [] {}, SEA_ATL1, SEA_NORTH, true, true, {SEA_ATL2, SEA_NORTH}},
+      // Without an estimate both ways cost 2: the first neighbour record wins.
+      {"an estimate weight changed",
+       [] { NAVALPATH_PROV_WEIGHT = 0.0f; },
+       Q_START,
+       Q_END,
+       true,
+       true,
+       {Q_LEFT, Q_END}},
+      {"the weight back",
+       [weight] { NAVALPATH_PROV_WEIGHT = weight; },
+       Q_START,
+       Q_END,
+       true,
+       true,
+       {Q_RIGHT, Q_END}},
+      // A river on the right, of the same price: the same route.
+      {"the map changed",
+       [] { P(Q_RIGHT).SetTerrain(TERRAIN_RIVER); },
+       Q_START,
+       Q_END,
+       true,
+       true,
+       {Q_RIGHT, Q_END}},
+      // The river at 3: RIGHT's key 3 comes after LEFT's 1.0132, and the end by LEFT at 2 first.
+      {"a step price changed",
+       [] { CTerrain::TerrainMoveCost[TERRAIN_RIVER] = 3.0; },
+       Q_START,
+       Q_END,
+       true,
+       true,
+       {Q_LEFT, Q_END}},
+      {"the price back",
+       [] { CTerrain::TerrainMoveCost[TERRAIN_RIVER] = 1.0; },
+       Q_START,
+       Q_END,
+       true,
+       true,
+       {Q_RIGHT, Q_END}},
+      {"no route: the answer is kept too",
+       [] { P(SEA_ATL2).SetOffMap(true); },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       false,
+       {}},
+      {"no route, kept", [] {}, SEA_ATL1, SEA_NORTH, false, false, {}},
+      {"the map changed: found again",
+       [] { P(SEA_ATL2).SetOffMap(false); },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       true,
+       {SEA_ATL2, SEA_NORTH}},
+      {"a neighbour record changed",
+       [] {
+         Link(SEA_ATL1, {N(A1), N(SEA_NORTH)});
+       },
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       true,
+       {SEA_NORTH}},
+      {"no sea to the target", [] {}, A1, B3, true, false, {}},
+      {"the start itself is refused", [] {}, SEA_ATL1, SEA_ATL1, false, false, {}},
+      {"no province is refused", [] {}, 0, SEA_ATL1, false, false, {}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.make();
+    EXPECT_EQ(CVXQuickConvoyPath::Prepare(P(s.from), P(s.to)), s.searches);
+    CVXQuickConvoyPath kept, generic;
+    kept.AddHead(P(A1));  // what the list held before goes
+    EXPECT_EQ(kept.FindWithoutUnit(P(s.from), P(s.to)), s.found);
+    EXPECT_EQ(Route(kept), s.route);
+    EXPECT_EQ(generic.Find(nullptr, P(s.from), P(s.to)), s.found);
+    EXPECT_EQ(Route(generic), s.route);
+    // Asked once, the answer is kept.
+    EXPECT_FALSE(CVXQuickConvoyPath::Prepare(P(s.from), P(s.to)));
+  }
+  // A route asked without being found ahead is kept as well.
+  const size_t before = CVXQuickConvoyPath::PreparedCount();
+  CVXQuickConvoyPath asked;
+  EXPECT_TRUE(asked.FindWithoutUnit(P(SEA_NORTH), P(B4)));
+  EXPECT_EQ(CVXQuickConvoyPath::PreparedCount(), before + 1);
+  EXPECT_FALSE(CVXQuickConvoyPath::Prepare(P(SEA_NORTH), P(B4)));
+  CVXQuickConvoyPath::ForgetPrepared();
+  EXPECT_EQ(CVXQuickConvoyPath::PreparedCount(), 0u);
+  ExpectCleanFields();
+}
+
 TEST_F(PathWorld, ASearchWithoutEstimateNeverLoopsBackIntoItsStart) {
   // Without an estimate the start's key is 0. Around it: a cheap province 61, and 62, reached
   // more cheaply through 61 than directly. A step from 62 back into the start must not give the
