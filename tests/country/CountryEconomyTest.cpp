@@ -764,7 +764,7 @@ TEST_F(EconomyTest, TheTransportLoadReadsTheIncomeWalksDrawsOnlyWhenTheWalkReadE
   c.m_Units.AddTail(&army);
   CVXTimerEvent day(_CVXEVT_TIMER_DAY_, c.GetID());
   day.GetBlock()->date = gpTimer->GetDate();
-  for (const auto [strength, load] : {std::pair{100.0f, 6.0f}, std::pair{50.0f, 3.0f}}) {
+  for (const auto& [strength, load] : {std::pair{100.0f, 6.0f}, std::pair{50.0f, 3.0f}}) {
     division->strength = strength;
     c.handleTimerDay(&day);
     EXPECT_FLOAT_EQ(c.m_TCUse[TC_SUPPLY], load) << "at strength " << strength;
