@@ -478,8 +478,7 @@ bool HourlyRoutine(CVXUnit& unit) {
   }
   auto* land = army ? &static_cast<CVXLandUnit&>(unit) : nullptr;
   // The next step's province is read by a marching army alone.
-  CProvince* next =
-      land && unit.IsMoving() ? CProvince::GetProvince(unit.GetNextProv()) : nullptr;
+  CProvince* next = land && unit.IsMoving() ? CProvince::GetProvince(unit.GetNextProv()) : nullptr;
   if (land && unit.isRetreating && unit.IsMoving() &&
       unit.GetAverageRelativeOrganisation() > 0.499f) {
     if (next && land->HasAttackableEnemiesIn(*next) && !land->IsInCombatIn(*next)) {
