@@ -690,6 +690,18 @@ bool QuickSearchRoute(const QuickTables& t, const float* prices, CProvince& from
   q.estimate[start] = estimate(start);
   insert(start);
   q.open[start] = 1;
+  // A step's province takes the cost g by way of c when it is new to the search or g is below its
+  // cost so far; an open one keeps its place in the heap.
+  auto relax = [&](int n, int c, float g) {
+    if (q.stamp[n] == search && !(g < q.cost[n])) return;
+    q.stamp[n] = search;
+    q.previous[n] = c;
+    q.cost[n] = g;
+    q.estimate[n] = g + estimate(n);
+    if (q.open[n]) return;
+    insert(n);
+    q.open[n] = 1;
+  };
   int reached = -1;
   while (count > 0) {
     const int c = removeFirst();
@@ -705,15 +717,7 @@ bool QuickSearchRoute(const QuickTables& t, const float* prices, CProvince& from
         const QuickWaterStep step = t.wsteps[e];
         const int n = step.slot;
         if (n == previous) continue;
-        const float g = here + (terrainCost[step.terrain] + kCrossing[step.crossing]);
-        if (q.stamp[n] == search && !(g < q.cost[n])) continue;
-        q.stamp[n] = search;
-        q.previous[n] = c;
-        q.cost[n] = g;
-        q.estimate[n] = g + estimate(n);
-        if (q.open[n]) continue;
-        insert(n);
-        q.open[n] = 1;
+        relax(n, c, here + (terrainCost[step.terrain] + kCrossing[step.crossing]));
       }
       continue;
     }
@@ -723,15 +727,7 @@ bool QuickSearchRoute(const QuickTables& t, const float* prices, CProvince& from
       const int n = step.slot;
       if (step.kind != kWater && n != targetSlot) continue;
       if (n == previous) continue;
-      const float g = here + (terrainCost[step.terrain] + step.crossing);
-      if (q.stamp[n] == search && !(g < q.cost[n])) continue;
-      q.stamp[n] = search;
-      q.previous[n] = c;
-      q.cost[n] = g;
-      q.estimate[n] = g + estimate(n);
-      if (q.open[n]) continue;
-      insert(n);
-      q.open[n] = 1;
+      relax(n, c, here + (terrainCost[step.terrain] + step.crossing));
     }
   }
   // What is still open is closed for the next search.
