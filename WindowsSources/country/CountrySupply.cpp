@@ -233,6 +233,11 @@ CVXLandArea* CapitalArea(const CVXCountry& country) {
   return capital->GetOwnerArea()->GetLandArea();
 }
 
+// A country's kept route to another serves as long as it runs between the same two ports.
+bool RunsBetween(const CVXQuickConvoyPath& path, const CProvince& from, const CProvince& to) {
+  return !path.IsEmpty() && &path.Tail().Get() == &to && &path.Head().Get() == &from;
+}
+
 CProvince* PortOf(const CVXLandArea& area) {
   CProvince* port =
       area.GetPortProvince() > 0 ? CProvince::GetProvince(area.GetPortProvince()) : nullptr;
@@ -311,9 +316,7 @@ bool PrepareSeaRoute(int asker, int other) {
   CProvince* to = PortOf(*there);
   if (from == nullptr || to == nullptr) return false;
   const CVXQuickConvoyPath* kept = country->m_ConvoyPaths[other];
-  if (kept != nullptr && !kept->IsEmpty() && &kept->Tail().Get() == to &&
-      &kept->Head().Get() == from)
-    return false;
+  if (kept != nullptr && RunsBetween(*kept, *from, *to)) return false;
   return CVXQuickConvoyPath::Prepare(*from, *to);
 }
 
@@ -361,9 +364,7 @@ void CVXCountry::PrepareSeaRoutes() {
 float CVXCountry::SeaRouteEffectivity(int id, CProvince& from, CProvince& to, int lift) {
   CVXQuickConvoyPath*& path = m_ConvoyPaths[id];
   if (path == nullptr) path = new CVXQuickConvoyPath;
-  const bool reusable =
-      !path->IsEmpty() && &path->Tail().Get() == &to && &path->Head().Get() == &from;
-  if (!reusable) {
+  if (!RunsBetween(*path, from, to)) {
     path->RemoveAll();
     path->FindWithoutUnit(from, to);
     path->AddHead(from);

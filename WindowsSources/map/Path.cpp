@@ -182,9 +182,13 @@ void CVXPath::ConstructPath(CProvince& reached) {
 
 // ---- Base answers ----------------------------------------------------------------------------
 
-bool CVXPath::IsValidArgument(CVXUnit*, CProvince& from, CProvince& to) {
+bool CVXPath::AreValidEnds(const CProvince& from, const CProvince& to) {
   return !to.IsOffMap() && from.GetNumber() != to.GetNumber() && from.GetNumber() != 0 &&
          to.GetNumber() != 0;
+}
+
+bool CVXPath::IsValidArgument(CVXUnit*, CProvince& from, CProvince& to) {
+  return AreValidEnds(from, to);
 }
 
 bool CVXPath::IsTargetReached(CVXUnit*, CProvince& target, CProvince& current) {
@@ -740,29 +744,38 @@ bool QuickSearchRoute(const QuickTables& t, const float* prices, CProvince& from
 
 std::vector<int32_t> gQuickRoute;
 
+// The kept answers made those of the route data and the prices of now, which prices receives.
+void KeepAnswersOfNow(const QuickTables& t, float* prices) {
+  QuickPrices(prices);
+  gQuickRoutes.Keep(t.generation, prices, kPriceCount);
+}
+
+// Searches from → to into gQuickRoute and keeps the answer.
+bool SearchAndKeep(const QuickTables& t, const float* prices, CProvince& from, CProvince& to) {
+  const bool found = QuickSearchRoute(t, prices, from, to, gQuickRoute);
+  gQuickRoutes.Put(static_cast<int>(Slot(from)), static_cast<int>(Slot(to)), found,
+                   gQuickRoute.data(), static_cast<int>(gQuickRoute.size()));
+  return found;
+}
+
 }  // namespace
 
 bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
   RemoveAll();
-  if (!CVXPath::IsValidArgument(nullptr, from, to)) return false;
+  if (!AreValidEnds(from, to)) return false;
   const QuickTables& t = QuickTablesNow();
   if (m_NoRouteFrom == &from && m_NoRouteTo == &to && m_NoRouteGeneration == t.generation)
     return false;
   float prices[kPriceCount];
-  QuickPrices(prices);
-  gQuickRoutes.Keep(t.generation, prices, kPriceCount);
-  const int start = static_cast<int>(Slot(from));
-  const int target = static_cast<int>(Slot(to));
+  KeepAnswersOfNow(t, prices);
   bool found;
   CQuickConvoyRoutes::Route known;
-  if (gQuickRoutes.Get(start, target, known)) {
+  if (gQuickRoutes.Get(static_cast<int>(Slot(from)), static_cast<int>(Slot(to)), known)) {
     found = known.found;
     for (int i = 0; i < known.count; ++i) AddTail(CGameMapProvince::Province[known.slots[i]]);
   } else {
-    found = QuickSearchRoute(t, prices, from, to, gQuickRoute);
+    found = SearchAndKeep(t, prices, from, to);
     for (const int32_t slot : gQuickRoute) AddTail(CGameMapProvince::Province[slot]);
-    gQuickRoutes.Put(start, target, found, gQuickRoute.data(),
-                     static_cast<int>(gQuickRoute.size()));
   }
   if (!found) {
     m_NoRouteFrom = &from;
@@ -773,19 +786,14 @@ bool CVXQuickConvoyPath::FindWithoutUnit(CProvince& from, CProvince& to) {
 }
 
 bool CVXQuickConvoyPath::Prepare(CProvince& from, CProvince& to) {
-  // The base's IsValidArgument without a unit.
-  if (to.IsOffMap() || from.GetNumber() == to.GetNumber() || from.GetNumber() == 0 ||
-      to.GetNumber() == 0)
-    return false;
+  if (!AreValidEnds(from, to)) return false;
   const QuickTables& t = QuickTablesNow();
   float prices[kPriceCount];
-  QuickPrices(prices);
-  gQuickRoutes.Keep(t.generation, prices, kPriceCount);
-  const int start = static_cast<int>(Slot(from));
-  const int target = static_cast<int>(Slot(to));
-  if (gQuickRoutes.Full() || gQuickRoutes.Has(start, target)) return false;
-  const bool found = QuickSearchRoute(t, prices, from, to, gQuickRoute);
-  gQuickRoutes.Put(start, target, found, gQuickRoute.data(), static_cast<int>(gQuickRoute.size()));
+  KeepAnswersOfNow(t, prices);
+  if (gQuickRoutes.Full() ||
+      gQuickRoutes.Has(static_cast<int>(Slot(from)), static_cast<int>(Slot(to))))
+    return false;
+  SearchAndKeep(t, prices, from, to);
   return true;
 }
 

@@ -32,6 +32,8 @@ class CVXPath : public CList<CProvince&> {
   virtual bool IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
                              Adjacent& link);
   virtual bool IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to);
+  // The base's answer, which asks nothing of a unit: two provinces of the map, apart.
+  static bool AreValidEnds(const CProvince& from, const CProvince& to);
   virtual bool IsTargetReached(CVXUnit* unit, CProvince& target, CProvince& current);
   virtual float CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent& link);
   virtual float EstimateDistCost(CVXUnit* unit, CProvince& province, CProvince& target);

@@ -52,7 +52,8 @@ struct SAppIndex {
   std::unordered_map<uint64_t, CTechnologyApp*> byId;
 };
 
-uint64_t AppKey(const CVXID& id) { return (uint64_t{id.type} << 32) | id.number; }
+// An id as one number: its type above its number.
+uint64_t Key(const CVXID& id) { return (static_cast<uint64_t>(id.type) << 32) | id.number; }
 
 int GroupSize(const CTechnology* group) {
   return group != nullptr ? group->m_Technologies.GetSize() : 0;
@@ -212,8 +213,6 @@ CTechnologyComponent* CTechnologyApp::GetComponent(int n) const {
 }
 
 namespace {
-
-uint64_t Key(const CVXID& id) { return (static_cast<uint64_t>(id.type) << 32) | id.number; }
 
 // Technology numbers below this are kept as bits; the data's are far below it.
 constexpr uint32_t kBitNumbers = 1u << 16;
@@ -427,11 +426,11 @@ CTechnologyApp* CTechnology::FindApp(const CVXID& id) {
       index.sizes[g] = GroupSize(group);
       if (group == nullptr) continue;
       for (auto it = group->m_Technologies.Head(); !it.IsNone(); it = it.Next())
-        index.byId.emplace(AppKey(it.Get()->GetID()), it.Get());
+        index.byId.emplace(Key(it.Get()->GetID()), it.Get());
     }
     index.changes = gTechnologyChanges;
   }
-  const auto found = index.byId.find(AppKey(id));
+  const auto found = index.byId.find(Key(id));
   if (found != index.byId.end() && found->second->GetID() == id) return found->second;
   // An id none had when the index was made may have been given since: the groups are walked.
   return WalkForApp(id);
