@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "ai/AirAiPlotMap.h"
 #include "combat/Combat.h"
@@ -134,6 +136,14 @@ void CVXGlobal::ValidateTreaties() {
   // and written once at the end, so a pact that holds on does not read as changed.
   std::bitset<COUNTRY_COUNT> trade[COUNTRY_COUNT];
   std::bitset<COUNTRY_COUNT> pact[COUNTRY_COUNT];
+  // The pairs the treaties hold, each a trade agreement or a pact, to be written on.
+  struct SHeld {
+    int first;
+    int second;
+    bool isTrade;
+  };
+  std::vector<SHeld> held;
+  held.reserve(static_cast<size_t>(m_Treaties.GetSize()));
   for (int c = 0; c < COUNTRY_COUNT; ++c)
     // The treaties a country takes part in (not owned by it).
     if (CVXCountry* country = CVXCountry::Get(c)) country->m_Treaties.RemoveAll();
@@ -154,6 +164,7 @@ void CVXGlobal::ValidateTreaties() {
     } else if (terms.kind == 0) {
       trade[terms.first].set(static_cast<size_t>(terms.second));
       trade[terms.second].set(static_cast<size_t>(terms.first));
+      held.push_back({terms.first, terms.second, true});
       for (int side : {terms.first, terms.second}) {
         CVXCountry* country = CVXCountry::Get(side);
         if (!country->m_Treaties.Contains(treaty)) country->m_Treaties.AddTail(treaty);
@@ -161,6 +172,7 @@ void CVXGlobal::ValidateTreaties() {
     } else if (terms.kind == 1) {
       pact[terms.first].set(static_cast<size_t>(terms.second));
       pact[terms.second].set(static_cast<size_t>(terms.first));
+      held.push_back({terms.first, terms.second, false});
     } else if (terms.kind == 2) {
       const CVXDipRelation* relation = Relation(terms.first, terms.second);
       if (relation && relation->m_bAtWar) m_Treaties.Delete(treaty);
@@ -168,7 +180,8 @@ void CVXGlobal::ValidateTreaties() {
     it = next;
   }
   // Between countries that exist: the others' records are left as they are. Writing flags makes
-  // and deletes no country, so which exist is read once.
+  // and deletes no country, so which exist is read once. A flag changes only where it is on
+  // without a treaty (most records hold neither), or where a treaty holds it and it is off.
   std::bitset<COUNTRY_COUNT> exists;
   for (int d = 0; d < COUNTRY_COUNT; ++d)
     if (Exists(d)) exists.set(static_cast<size_t>(d));
@@ -176,13 +189,23 @@ void CVXGlobal::ValidateTreaties() {
     CVXCountry* country = CVXCountry::Get(c);
     if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
     CVXDipRelation* relations = country->m_pDiplomacy->m_Relations;
-    for (int d = 0; d < COUNTRY_COUNT; ++d) {
-      const size_t bit = static_cast<size_t>(d);
-      if (!exists.test(bit)) continue;
-      relations[d].m_bTrade = trade[c].test(bit);
-      relations[d].m_bNonAggression = pact[c].test(bit);
+    for (size_t d = 0; d < COUNTRY_COUNT; ++d) {
+      CVXDipRelation& relation = relations[d];
+      if ((!relation.m_bTrade && !relation.m_bNonAggression) || !exists[d]) continue;
+      if (relation.m_bTrade && !trade[c][d]) relation.m_bTrade = false;
+      if (relation.m_bNonAggression && !pact[c][d]) relation.m_bNonAggression = false;
     }
   }
+  for (const auto& [first, second, isTrade] : held)
+    for (const auto& [c, d] : {std::pair{first, second}, std::pair{second, first}}) {
+      CVXCountry* country = CVXCountry::Get(c);
+      if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
+      CVXDipRelation& relation = country->m_pDiplomacy->m_Relations[d];
+      if (isTrade)
+        relation.m_bTrade = true;
+      else
+        relation.m_bNonAggression = true;
+    }
 }
 
 bool DeliverTradeAgreement(int a, int b, const float amounts[6], float efficiency) {

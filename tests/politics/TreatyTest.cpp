@@ -75,6 +75,37 @@ TEST_F(TreatyTest, APactHoldsAtItsExpiryHourAndEndsOnTheNextFrameAfter) {
   EXPECT_FALSE(Relation(1, 2).m_bNonAggression);
 }
 
+TEST_F(TreatyTest, TheValidationSetsEachPairsFlagsByItsTreatiesAndChangesNoOther) {
+  MakeCountry(1);
+  MakeCountry(2);
+  MakeCountry(3);
+  Make(TREATY_TRADE, 1, 2);
+  Make(TREATY_NON_AGGRESSION, 3, 2);
+  // Flags that no treaty holds, and one toward a country that does not exist.
+  Relation(1, 3).m_bTrade = true;
+  Relation(3, 1).m_bNonAggression = true;
+  Relation(2, 1).m_bNonAggression = true;
+  Relation(1, 5).m_bTrade = true;
+  gGlobal.ValidateTreaties();
+  struct Case {
+    int from, to;
+    bool trade, pact;
+  } cases[] = {
+      {1, 2, true, false},  {2, 1, true, false},  {2, 3, false, true}, {3, 2, false, true},
+      {1, 3, false, false}, {3, 1, false, false}, {1, 5, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Relation(c.from, c.to).m_bTrade, c.trade) << c.from << " " << c.to;
+    EXPECT_EQ(static_cast<bool>(Relation(c.from, c.to).m_bNonAggression), c.pact)
+        << c.from << " " << c.to;
+  }
+  // Once more with the same treaties: no pact reads as changed.
+  const uint64_t changes = CEnemyFlag::Changes();
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(CEnemyFlag::Changes(), changes);
+  EXPECT_TRUE(Relation(3, 2).m_bNonAggression);
+}
+
 TEST_F(TreatyTest, TheExpiryShowsThePlayerTheOtherParty) {
   MakeCountry(1);
   MakeCountry(2);
