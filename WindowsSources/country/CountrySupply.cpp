@@ -13,6 +13,7 @@
 #include "map/Province.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
+#include "politics/Diplomacy.h"
 #include "session/Game.h"
 
 namespace {
@@ -257,12 +258,15 @@ void CVXCountry::DetermineTAEffectivity() {
   // change in this loop (the alliance and the areas' holders stay as they are).
   CTAEffectivityCallback cost(*this);
   CAreaReach reach(*home, cost);
+  // Nothing in the loop changes a relation, so the own records and war are read once.
+  const CVXDipRelation* relations = m_pDiplomacy ? m_pDiplomacy->m_Relations : nullptr;
+  const bool atWar = AmIAtWar();
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     const CVXCountry* other = Get(id);
-    if (other == nullptr || !IsRealCountry(id) || AmIAtWarWith(id)) continue;
+    if (other == nullptr || !IsRealCountry(id) || (relations && relations[id].m_bAtWar)) continue;
     CVXLandArea* there = CapitalArea(*other);
     if (there == nullptr) continue;
-    if (!AmIAtWar() && !other->AmIAtWar()) {
+    if (!atWar && !other->AmIAtWar()) {
       m_TAEffectivity[id] = 1.0f;
       continue;
     }
