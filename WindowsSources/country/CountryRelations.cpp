@@ -82,18 +82,20 @@ void CVXCountry::MakeJealousNeighbours() {
     CVXCountry* other = Get(id);
     if (other == nullptr) continue;
     CVXDipRelation& relation = relations[id];
-    float sum = 0.0f;
+    // Without trade nothing is added: the value read clamped, plus 0 (as the sum would be), is
+    // in range already and needs no clamp again.
+    float value = relation.GetValue() + 0.0f;
     if (relation.m_bTrade) {
-      sum = goodwills[id];
+      float sum = goodwills[id];
       // The partner's ideology is asked only where there is goodwill to hold back.
       if (sum > 0.0f) {
         const float threshold =
             democratic && IsDemocraticIdeology(other->GetGovernmentType()) ? 200.0f : 50.0f;
         if (relation.GetValue() > threshold) sum = 0.0f;
       }
+      // Clamped once: a clamped value stays as it is when clamped again.
+      value = CVXDipRelation::Clamp200(relation.GetValue() + sum);
     }
-    // Clamped once: a clamped value stays as it is when clamped again.
-    const float value = CVXDipRelation::Clamp200(relation.GetValue() + sum);
     relation.m_Value = value;
     if (other->m_pDiplomacy != nullptr) other->m_pDiplomacy->m_Relations[self].m_Value = value;
   }

@@ -1,4 +1,5 @@
 // Tests of the country's predicates and of its relations set-up, on a fixture of a few countries.
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -330,6 +331,32 @@ TEST_F(CountryTreatyTest, EveryOtherCountryTakesTheDaysValue) {
   }
   EXPECT_FLOAT_EQ(Relation(1, 1).m_Value, 7.0f) << "its own record stays";
   one->m_Treaties.RemoveAll();
+}
+
+TEST_F(CountryTreatyTest, AValueWithoutTradeIsWrittenClampedAndPlusZero) {
+  // Without trade the day adds 0 to the clamped value: -0 becomes +0, and each bound holds.
+  CVXCountry* one = CVXCountry::Get(1);
+  const struct {
+    int other;
+    float own;
+    float after;
+  } cases[] = {
+      {2, -0.0f, 0.0f},
+      {3, -300.0f, -200.0f},
+      {4, 199.5f, 199.5f},
+  };
+  for (const auto& c : cases) {
+    Relation(1, c.other).m_bTrade = false;
+    Relation(1, c.other).m_Value = c.own;
+    Relation(c.other, 1).m_Value = 1.0f;
+  }
+  one->MakeJealousNeighbours();
+  for (const auto& c : cases) {
+    EXPECT_EQ(Relation(1, c.other).m_Value, c.after) << c.other;
+    EXPECT_FALSE(std::signbit(Relation(1, c.other).m_Value) && c.after == 0.0f) << c.other;
+    EXPECT_EQ(Relation(c.other, 1).m_Value, c.after) << c.other;
+    EXPECT_FALSE(std::signbit(Relation(c.other, 1).m_Value) && c.after == 0.0f) << c.other;
+  }
 }
 
 TEST_F(CountryTreatyTest, BelligerenceForAWar) {
