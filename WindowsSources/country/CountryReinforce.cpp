@@ -11,6 +11,7 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
+#include "military/LandUnit.h"
 #include "military/Unit.h"
 #include "politics/Development.h"
 #include "politics/DomesticPolicy.h"
@@ -36,11 +37,12 @@ Figures Of(const CDivisionTemplate* t) {
   return {t->cost, static_cast<float>(t->buildtime), t->manpower};
 }
 
-// The supply factor of a division: its army's supply distance, 1 elsewhere.
+// The supply factor of a division: its army's supply distance, 1 elsewhere. Only an army is a
+// land unit; the distance alone is asked of it, not the rest of its divisions' facts.
 float SupplyFactor(const CDivision* division) {
   const CVXUnit* unit = division->GetUnit();
   if (unit == nullptr || !unit->isLandUnit()) return 1.0f;
-  return unit->GetDivisionFacts().supplyDistanceMod;
+  return static_cast<CVXLandUnit*>(const_cast<CVXUnit*>(unit))->CalcSupplyDistanceMod();
 }
 
 // The price of an upgrade step and the days it takes: a model far behind the latest (gap above
@@ -100,6 +102,11 @@ class PriorityOrder {
   }
   void Into(CList<CDivision*>& list) const {
     for (const Entry& e : m_Order) list.AddTail(e.division);
+  }
+  // Empty again, its room kept for the next pass.
+  void Clear() {
+    m_Order.clear();
+    m_Sorted = true;
   }
 
  private:
@@ -176,7 +183,10 @@ void CVXCountry::SpendResources(float ic) {
 }
 
 void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
-  PriorityOrder reinforceOrder, upgradeOrder;
+  // The orders keep their room from one day to the next: nothing a pass calls starts another.
+  static PriorityOrder reinforceOrder, upgradeOrder;
+  reinforceOrder.Clear();
+  upgradeOrder.Clear();
   auto offer = [&](CDivision* division) {
     const bool reinforced = CanReinforce(division), upgraded = CanUpgrade(division);
     if (division == nullptr || !(reinforced || upgraded)) return;
