@@ -100,8 +100,14 @@ class PriorityOrder {
     m_Order.insert(at, Entry{score, division});
     if (std::isnan(score)) m_Sorted = false;
   }
+  // Into a list that keeps its nodes from the last pass: they take the new order in place, and
+  // only nodes beyond the old count are made or those beyond the new one freed.
   void Into(CList<CDivision*>& list) const {
-    for (const Entry& e : m_Order) list.AddTail(e.division);
+    auto at = list.Head();
+    size_t i = 0;
+    for (; i < m_Order.size() && !at.IsNone(); ++i, at = at.Next()) at.Get() = m_Order[i].division;
+    for (; i < m_Order.size(); ++i) list.AddTail(m_Order[i].division);
+    while (list.GetSize() > static_cast<int>(m_Order.size())) list.Remove(list.Tail());
   }
   // Empty again, its room kept for the next pass.
   void Clear() {
@@ -183,7 +189,8 @@ void CVXCountry::SpendResources(float ic) {
 }
 
 void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
-  // The orders keep their room from one day to the next: nothing a pass calls starts another.
+  // The orders and their lists keep their room from one day to the next: nothing a pass calls
+  // starts another, and the lists are only read.
   static PriorityOrder reinforceOrder, upgradeOrder;
   reinforceOrder.Clear();
   upgradeOrder.Clear();
@@ -204,8 +211,8 @@ void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
   for (auto d = m_ForcePool.Head(); !d.IsNone(); d = d.Next())
     if (!d.Get()->dormant) offer(d.Get());
 
-  CList<CDivision*> reinforce;
-  CList<CDivision*> upgrade;
+  static CList<CDivision*> reinforce;
+  static CList<CDivision*> upgrade;
   reinforceOrder.Into(reinforce);
   upgradeOrder.Into(upgrade);
   const float transport =
