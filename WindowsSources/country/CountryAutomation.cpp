@@ -528,6 +528,45 @@ CVXLeader* BestToPromote(const CVXCountry& c, int rank, int type) {
   return best != nullptr && best->CanPromote() ? best : nullptr;
 }
 
+// The leader BestToPromote gives for each kind and each rank 0-2, all found in one walk over the
+// units and the leaders instead of one walk for each rank asked: each leader is weighed for the
+// rank above its own, in the walks' order.
+struct SPromotions {
+  CVXLeader* best[LEADER_AIR + 1][3] = {};
+};
+
+SPromotions BestToPromoteAll(const CVXCountry& c) {
+  const int year = CVXGame::GetCurrentDate().year;
+  SPromotions found;
+  int bestScore[LEADER_AIR + 1][3] = {};
+  const auto consider = [&](CVXLeader* leader, bool commander) {
+    const int rank = leader->rank - 1;
+    if (leader->type < LEADER_GENERAL || leader->type > LEADER_AIR || rank < 0 || rank > 2) return;
+    const bool came = leader->rank_year[rank] <= year;
+    const int score = leader->skill + (commander ? (came ? 2000 : 10) : (came ? 1000 : 0));
+    CVXLeader*& best = found.best[leader->type][rank];
+    // Among equal scores the later candidate wins.
+    if (best == nullptr || score >= bestScore[leader->type][rank]) {
+      best = leader;
+      bestScore[leader->type][rank] = score;
+    }
+  };
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* unit = it.Get();
+    CVXLeader* leader = unit && unit->isLandUnit() ? unit->GetOwnCommander() : nullptr;
+    if (leader != nullptr) consider(leader, true);
+  }
+  for (auto it = c.m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
+    CVXLeader* leader = AsLeader(it.Get());
+    if (leader != nullptr && leader->GetUnit() == nullptr && leader->IsActive())
+      consider(leader, false);
+  }
+  for (auto& kind : found.best)
+    for (CVXLeader*& best : kind)
+      if (best != nullptr && !best->CanPromote()) best = nullptr;
+  return found;
+}
+
 }  // namespace
 
 void CVXCountry::PromoteTheBestLeaderTo(int rank, int, float, int, int type) {
@@ -540,6 +579,9 @@ void CVXCountry::auto_PromoteLeaders() {
   int counts[LEADER_AIR + 1][3];
   int total = 0;
   bool counted = false;
+  // The leaders to promote are looked for once, and again only after a promotion.
+  SPromotions promotions;
+  bool found = false;
   for (CVXLeaderType type : {LEADER_GENERAL, LEADER_ADMIRAL, LEADER_AIR}) {
     float share[3];
     bool known = true;
@@ -551,10 +593,15 @@ void CVXCountry::auto_PromoteLeaders() {
     }
     const int* n = counts[type];
     for (int k = 0; k < 3; ++k)
-      if (n[k] < static_cast<int>(share[k] * static_cast<float>(total)))
-        if (CVXLeader* best = BestToPromote(*this, k, type)) {
-          PromoteLeader(best, true);
-          counted = false;
+      if (n[k] < static_cast<int>(share[k] * static_cast<float>(total))) {
+        if (!found) {
+          promotions = BestToPromoteAll(*this);
+          found = true;
         }
+        if (CVXLeader* best = promotions.best[type][k]) {
+          PromoteLeader(best, true);
+          counted = found = false;
+        }
+      }
   }
 }
