@@ -9,6 +9,7 @@
 #include "core/Debug.h"
 #include "country/Country.h"
 #include "politics/Technology.h"
+#include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
 #include "session/Game.h"
 #include "session/Rules.h"
@@ -23,7 +24,59 @@ CTechnologyTeam* TeamIn(const CVXCountry& country, int slot) {
       CVXDynamicObject::GetObjectFromID(country.GetTechSlot(slot)));
 }
 
+void CopyIds(const CList<CVXID>& list, std::vector<CVXID>& ids) {
+  ids.clear();
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) ids.push_back(it.Get());
+}
+
+bool SameIds(const CList<CVXID>& list, const std::vector<CVXID>& ids) {
+  if (list.GetSize() != static_cast<int>(ids.size())) return false;
+  auto kept = ids.begin();
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next(), ++kept)
+    if (!(it.Get() == *kept)) return false;
+  return true;
+}
+
 }  // namespace
+
+void CAIResearcher::SNoCandidates::Take(const CVXCountry& country) {
+  CopyIds(country.m_KnownTechs, known);
+  CopyIds(country.m_DeactivatedTechs, deactivated);
+  preferences = country.m_pPreferences;
+  if (preferences != nullptr)
+    CopyIds(preferences->m_Ignored, ignored);
+  else
+    ignored.clear();
+  projects.clear();
+  for (auto it = country.m_Projects.Head(); !it.IsNone(); it = it.Next())
+    projects.push_back(it.Get() != nullptr ? it.Get()->GetTechnology() : nullptr);
+  technologyChanges = CTechnology::GetChanges();
+  groups.clear();
+  sizes.clear();
+  for (int g = 0; g < TECH_GROUP_COUNT; ++g) {
+    const CTechnology* group = CTechnology::GetGroup(g);
+    groups.push_back(group);
+    sizes.push_back(group != nullptr ? group->m_Technologies.GetSize() : 0);
+  }
+  valid = true;
+}
+
+bool CAIResearcher::SNoCandidates::Holds(const CVXCountry& country) const {
+  if (!valid || preferences != country.m_pPreferences ||
+      technologyChanges != CTechnology::GetChanges() ||
+      country.m_Projects.GetSize() != static_cast<int>(projects.size()))
+    return false;
+  for (int g = 0; g < TECH_GROUP_COUNT; ++g) {
+    const CTechnology* group = CTechnology::GetGroup(g);
+    if (group != groups[g] || (group != nullptr ? group->m_Technologies.GetSize() : 0) != sizes[g])
+      return false;
+  }
+  auto project = projects.begin();
+  for (auto it = country.m_Projects.Head(); !it.IsNone(); it = it.Next(), ++project)
+    if ((it.Get() != nullptr ? it.Get()->GetTechnology() : nullptr) != *project) return false;
+  if (preferences != nullptr && !SameIds(preferences->m_Ignored, ignored)) return false;
+  return SameIds(country.m_DeactivatedTechs, deactivated) && SameIds(country.m_KnownTechs, known);
+}
 
 void CAIResearcher::Start() {
   CAIAgent::Start();
@@ -113,6 +166,7 @@ void CAIResearcher::MaintainProjects() {
 
   // 2.-4. The end goals, the candidates group after group, and what each group has done.
   CalculateEndGoalPaths();
+  if (m_NoCandidates.Holds(m_Country)) return;
   int total[TECH_GROUP_COUNT] = {};
   int done[TECH_GROUP_COUNT] = {};
   CList<CTechnologyApp*> candidates;
@@ -129,6 +183,10 @@ void CAIResearcher::MaintainProjects() {
         candidates.AddTail(it.Get());
     delete available;
   }
+  if (candidates.IsEmpty())
+    m_NoCandidates.Take(m_Country);
+  else
+    m_NoCandidates.valid = false;
   // What each group has done weighs the candidates only: without one it is not counted.
   if (!candidates.IsEmpty())
     for (auto it = m_Country.m_KnownTechs.Head(); !it.IsNone(); it = it.Next())

@@ -1,12 +1,18 @@
 #pragma once
 // The researcher of a computer player: keeps the research slots busy with the technologies its
 // preferences weigh highest and the research teams best suited to them.
+#include <cstdint>
+#include <vector>
+
 #include "ai/AIPlan.h"
 #include "core/List.h"
 #include "core/VXID.h"
 
+class CTechnology;
 class CTechnologyApp;
 class CTechnologyTeam;
+class CVXCountry;
+class CVXPreferences;
 
 class CAIResearcher : public CAIMinister {
  public:
@@ -34,5 +40,21 @@ class CAIResearcher : public CAIMinister {
                               const CList<CTechnologyTeam*>& used) const;
 
  private:
+  // What a round that found no candidate read: the country's known, switched-off and ignored
+  // technologies, those under research and the technology groups. A round on the same finds
+  // none again, as most computer countries do day after day late in the game.
+  struct SNoCandidates {
+    bool valid = false;
+    std::vector<CVXID> known, deactivated, ignored;
+    std::vector<const CTechnologyApp*> projects;
+    const CVXPreferences* preferences = nullptr;
+    uint64_t technologyChanges = 0;
+    std::vector<const CTechnology*> groups;
+    std::vector<int> sizes;
+    void Take(const CVXCountry& country);
+    bool Holds(const CVXCountry& country) const;
+  };
+
   CList<CVXID> m_EndGoalPath;
+  SNoCandidates m_NoCandidates;
 };

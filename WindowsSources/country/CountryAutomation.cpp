@@ -494,7 +494,11 @@ void CVXCountry::auto_AssignLeaders() {
   }
 }
 
-void CVXCountry::PromoteTheBestLeaderTo(int rank, int, float, int, int type) {
+namespace {
+
+// The leader PromoteTheBestLeaderTo promotes to a rank: the best commander or free leader of the
+// rank below, null when none is there or the best may not be promoted.
+CVXLeader* BestToPromote(const CVXCountry& c, int rank, int type) {
   const int year = CVXGame::GetCurrentDate().year;
   const auto came = [&](const CVXLeader& l) {
     return rank >= 0 && rank < 4 && l.rank_year[rank] <= year;
@@ -508,28 +512,76 @@ void CVXCountry::PromoteTheBestLeaderTo(int rank, int, float, int, int type) {
       bestScore = score;
     }
   };
-  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) {
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
     CVXLeader* leader = unit && unit->isLandUnit() ? unit->GetOwnCommander() : nullptr;
     if (leader == nullptr || leader->rank != rank + 1 || leader->type != type) continue;
     consider(leader, leader->skill + (came(*leader) ? 2000 : 10));
   }
-  for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
+  for (auto it = c.m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
     CVXLeader* leader = AsLeader(it.Get());
     if (leader == nullptr || leader->GetUnit() != nullptr || !leader->IsActive() ||
         leader->rank != rank + 1 || leader->type != type)
       continue;
     consider(leader, leader->skill + (came(*leader) ? 1000 : 0));
   }
-  if (best != nullptr && best->CanPromote()) PromoteLeader(best, true);
+  return best != nullptr && best->CanPromote() ? best : nullptr;
+}
+
+// The leader BestToPromote gives for each kind and each rank 0-2, all found in one walk over the
+// units and the leaders instead of one walk for each rank asked: each leader is weighed for the
+// rank above its own, in the walks' order.
+struct SPromotions {
+  CVXLeader* best[LEADER_AIR + 1][3] = {};
+};
+
+SPromotions BestToPromoteAll(const CVXCountry& c) {
+  const int year = CVXGame::GetCurrentDate().year;
+  SPromotions found;
+  int bestScore[LEADER_AIR + 1][3] = {};
+  const auto consider = [&](CVXLeader* leader, bool commander) {
+    const int rank = leader->rank - 1;
+    if (leader->type < LEADER_GENERAL || leader->type > LEADER_AIR || rank < 0 || rank > 2) return;
+    const bool came = leader->rank_year[rank] <= year;
+    const int score = leader->skill + (commander ? (came ? 2000 : 10) : (came ? 1000 : 0));
+    CVXLeader*& best = found.best[leader->type][rank];
+    // Among equal scores the later candidate wins.
+    if (best == nullptr || score >= bestScore[leader->type][rank]) {
+      best = leader;
+      bestScore[leader->type][rank] = score;
+    }
+  };
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* unit = it.Get();
+    CVXLeader* leader = unit && unit->isLandUnit() ? unit->GetOwnCommander() : nullptr;
+    if (leader != nullptr) consider(leader, true);
+  }
+  for (auto it = c.m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
+    CVXLeader* leader = AsLeader(it.Get());
+    if (leader != nullptr && leader->GetUnit() == nullptr && leader->IsActive())
+      consider(leader, false);
+  }
+  for (auto& kind : found.best)
+    for (CVXLeader*& best : kind)
+      if (best != nullptr && !best->CanPromote()) best = nullptr;
+  return found;
+}
+
+}  // namespace
+
+void CVXCountry::PromoteTheBestLeaderTo(int rank, int, float, int, int type) {
+  if (CVXLeader* best = BestToPromote(*this, rank, type)) PromoteLeader(best, true);
 }
 
 void CVXCountry::auto_PromoteLeaders() {
   // The free leaders and the commanders of the three kinds are counted by rank in one walk, and
-  // counted again only after a kind's promotions: counting changes nothing.
+  // counted again only after a promotion: counting and looking for one change nothing.
   int counts[LEADER_AIR + 1][3];
   int total = 0;
   bool counted = false;
+  // The leaders to promote are looked for once, and again only after a promotion.
+  SPromotions promotions;
+  bool found = false;
   for (CVXLeaderType type : {LEADER_GENERAL, LEADER_ADMIRAL, LEADER_AIR}) {
     float share[3];
     bool known = true;
@@ -542,8 +594,14 @@ void CVXCountry::auto_PromoteLeaders() {
     const int* n = counts[type];
     for (int k = 0; k < 3; ++k)
       if (n[k] < static_cast<int>(share[k] * static_cast<float>(total))) {
-        PromoteTheBestLeaderTo(k, 0, 0.0f, 0, type);
-        counted = false;
+        if (!found) {
+          promotions = BestToPromoteAll(*this);
+          found = true;
+        }
+        if (CVXLeader* best = promotions.best[type][k]) {
+          PromoteLeader(best, true);
+          counted = found = false;
+        }
       }
   }
 }

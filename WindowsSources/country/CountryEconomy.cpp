@@ -465,25 +465,29 @@ void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
 
   // Supply and fuel of the own and allied forces.
   for (float& account : m_UnitConsumption) account = 0.0f;
-  CVXCountryList group;
+  // The own country, its allies by id, then its master: each country at most once, so the
+  // group is kept on the stack.
+  int group[COUNTRY_COUNT + 1];
+  int members = 0;
   const int ownId = GetCountryID();
-  group.AddTail(ownId);
+  group[members++] = ownId;
   if (m_pDiplomacy != nullptr) {
     // Only an id whose record is allied passes IsMilitaryAllied: those of the kept set are read.
     const std::bitset<COUNTRY_COUNT>& allied = m_pDiplomacy->AlliedRecords();
     for (size_t id = allied._Find_first(); id < allied.size(); id = allied._Find_next(id))
       if (static_cast<int>(id) != ownId && Get(static_cast<int>(id)) != nullptr)
-        group.AddTail(static_cast<int>(id));
+        group[members++] = static_cast<int>(id);
   }
   if (m_pDiplomacy != nullptr && m_pDiplomacy->m_Master > 0 &&
-      group.Find(m_pDiplomacy->m_Master).IsNone() && Get(m_pDiplomacy->m_Master) != nullptr)
-    group.AddTail(m_pDiplomacy->m_Master);
+      std::find(group, group + members, m_pDiplomacy->m_Master) == group + members &&
+      Get(m_pDiplomacy->m_Master) != nullptr)
+    group[members++] = m_pDiplomacy->m_Master;
   const int capitalId = GetActingCapital();
   const CVXUnit* factsOf = nullptr;
   SDivisionUnitFacts facts;
   SRegainCountryAnswers answers;
-  for (auto g = group.Head(); !g.IsNone(); g = g.Next()) {
-    CVXCountry* member = Get(g.Get());
+  for (int g = 0; g < members; ++g) {
+    CVXCountry* member = Get(group[g]);
     if (member == nullptr) continue;
     const bool self = member == this;
     for (auto u = member->m_Units.Head(); !u.IsNone(); u = u.Next()) {

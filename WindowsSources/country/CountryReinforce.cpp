@@ -11,6 +11,7 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
+#include "military/LandUnit.h"
 #include "military/Unit.h"
 #include "politics/Development.h"
 #include "politics/DomesticPolicy.h"
@@ -36,11 +37,12 @@ Figures Of(const CDivisionTemplate* t) {
   return {t->cost, static_cast<float>(t->buildtime), t->manpower};
 }
 
-// The supply factor of a division: its army's supply distance, 1 elsewhere.
+// The supply factor of a division: its army's supply distance, 1 elsewhere. Only an army is a
+// land unit; the distance alone is asked of it, not the rest of its divisions' facts.
 float SupplyFactor(const CDivision* division) {
   const CVXUnit* unit = division->GetUnit();
   if (unit == nullptr || !unit->isLandUnit()) return 1.0f;
-  return unit->GetDivisionFacts().supplyDistanceMod;
+  return static_cast<CVXLandUnit*>(const_cast<CVXUnit*>(unit))->CalcSupplyDistanceMod();
 }
 
 // The price of an upgrade step and the days it takes: a model far behind the latest (gap above
@@ -98,8 +100,19 @@ class PriorityOrder {
     m_Order.insert(at, Entry{score, division});
     if (std::isnan(score)) m_Sorted = false;
   }
+  // Into a list that keeps its nodes from the last pass: they take the new order in place, and
+  // only nodes beyond the old count are made or those beyond the new one freed.
   void Into(CList<CDivision*>& list) const {
-    for (const Entry& e : m_Order) list.AddTail(e.division);
+    auto at = list.Head();
+    size_t i = 0;
+    for (; i < m_Order.size() && !at.IsNone(); ++i, at = at.Next()) at.Get() = m_Order[i].division;
+    for (; i < m_Order.size(); ++i) list.AddTail(m_Order[i].division);
+    while (list.GetSize() > static_cast<int>(m_Order.size())) list.Remove(list.Tail());
+  }
+  // Empty again, its room kept for the next pass.
+  void Clear() {
+    m_Order.clear();
+    m_Sorted = true;
   }
 
  private:
@@ -176,7 +189,11 @@ void CVXCountry::SpendResources(float ic) {
 }
 
 void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
-  PriorityOrder reinforceOrder, upgradeOrder;
+  // The orders and their lists keep their room from one day to the next: nothing a pass calls
+  // starts another, and the lists are only read.
+  static PriorityOrder reinforceOrder, upgradeOrder;
+  reinforceOrder.Clear();
+  upgradeOrder.Clear();
   auto offer = [&](CDivision* division) {
     const bool reinforced = CanReinforce(division), upgraded = CanUpgrade(division);
     if (division == nullptr || !(reinforced || upgraded)) return;
@@ -194,8 +211,8 @@ void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
   for (auto d = m_ForcePool.Head(); !d.IsNone(); d = d.Next())
     if (!d.Get()->dormant) offer(d.Get());
 
-  CList<CDivision*> reinforce;
-  CList<CDivision*> upgrade;
+  static CList<CDivision*> reinforce;
+  static CList<CDivision*> upgrade;
   reinforceOrder.Into(reinforce);
   upgradeOrder.Into(upgrade);
   const float transport =

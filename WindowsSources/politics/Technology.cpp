@@ -413,6 +413,8 @@ void CTechnology::Shutdown() {
     if (group) group->DeleteTechnologies();
 }
 
+uint64_t CTechnology::GetChanges() { return gTechnologyChanges; }
+
 CTechnologyApp* CTechnology::FindApp(const CVXID& id) {
   static SAppIndex index;
   bool fresh = index.changes == gTechnologyChanges;

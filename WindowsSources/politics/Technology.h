@@ -147,6 +147,8 @@ class CTechnology : public CVXObj, public CIdentity, public CLScripter {
   static void ReadFile(int group, const char* file);
   static CTechnology* GetGroup(int group);
   static CTechnologyApp* FindApp(const CVXID& id);
+  // Counts every technology made, given its id or deleted, and every group's list emptied.
+  static uint64_t GetChanges();
   static CTechnologyApp* FindApp(uint32_t number) { return FindApp(CVXID(17, number)); }
 
   // A new list (the caller's) of the group's technologies that the country may start now.

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "../country/CountryFixture.h"
+#include "../country/EventRecorder.h"
 #include "../script/ScriptTestSupport.h"
 #include "ai/AI.h"
 #include "ai/AIKing.h"
@@ -23,6 +26,8 @@
 #include "core/Random.h"
 #include "country/CountryEconomy.h"
 #include "politics/Technology.h"
+#include "politics/TechnologyProject.h"
+#include "politics/TechnologyTeam.h"
 #include "politics/Treaty.h"
 #include "session/Scheduler.h"
 #include "session/timer.h"
@@ -449,6 +454,97 @@ TEST_F(MinistersTest, TheResearchersWeightFallsWithTheYearsAndRisesWithTheLists)
   EXPECT_FALSE(nan > 0.0f);
   delete CTechnology::_TechGroups[0];
   CTechnology::_TechGroups[0] = nullptr;
+}
+
+// A round that found nothing to research is not repeated while nothing it read changed: each
+// case first leaves technology 1010 out of reach, then brings it within, and the next round must
+// start it.
+TEST_F(MinistersTest, TheResearcherStartsWhatBecameAvailableAfterARoundWithoutCandidates) {
+  CVXAI& c = Computer(8);
+  c.m_pPreferences->m_AreaWeights[0] = 60.0f;
+  const CVXID wanted(17, 1010), prerequisite(17, 1009), other(17, 1008);
+  CTechnologyTeam team;
+  team.CVXDynamicObject::Create(DynamicID(10, 77));
+  team.m_Country = 8;
+  team.SetSkill(5.0f);
+  ASSERT_TRUE(team.IsAvailable());
+  c.m_Teams.AddTail(&team);
+  CTechnologyProject project(&c);
+  const auto place = [](CTechnologyApp* app) {
+    app->m_Required.AddTail(CVXID(17, 1009));
+    CTechnology::_TechGroups[0]->m_Technologies.AddTail(app);
+  };
+  const auto made = [](uint32_t number) {
+    auto* app = new CTechnologyApp(0);
+    app->Create(CVXID(17, number));
+    return app;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> before, change;
+  } cases[] = {
+      {"its prerequisite is learnt", [] {}, [&] { c.m_KnownTechs.AddTail(prerequisite); }},
+      {"another known technology of the same count", [&] { c.m_KnownTechs.AddTail(other); },
+       [&] {
+         c.m_KnownTechs.Remove(other);
+         c.m_KnownTechs.AddTail(prerequisite);
+       }},
+      {"it is switched on again",
+       [&] {
+         c.m_KnownTechs.AddTail(prerequisite);
+         c.m_DeactivatedTechs.AddTail(wanted);
+       },
+       [&] { c.m_DeactivatedTechs.Remove(wanted); }},
+      {"the preferences no longer ignore it",
+       [&] {
+         c.m_KnownTechs.AddTail(prerequisite);
+         c.m_pPreferences->m_Ignored.AddTail(wanted);
+       },
+       [&] { c.m_pPreferences->m_Ignored.Remove(wanted); }},
+      {"its project ends without it",
+       [&] {
+         c.m_KnownTechs.AddTail(prerequisite);
+         project.SetTechnology(CTechnology::FindApp(wanted));
+         c.m_Projects.AddTail(&project);
+       },
+       [&] { c.m_Projects.Remove(&project); }},
+      {"its group gets it",
+       [&] {
+         c.m_KnownTechs.AddTail(prerequisite);
+         delete CTechnology::_TechGroups[0]->m_Technologies.Head().Get();
+         CTechnology::_TechGroups[0]->m_Technologies.RemoveAll();
+       },
+       [&] { place(made(1010)); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CTechnology::_TechGroups[0] = new CTechnology(0);
+    place(made(1010));
+    c.m_KnownTechs.RemoveAll();
+    c.m_DeactivatedTechs.RemoveAll();
+    c.m_pPreferences->m_Ignored.RemoveAll();
+    c.m_Projects.RemoveAll();
+    CAIResearcher researcher(*c.GetKing());
+    EventRecorder recorder;
+    test.before();
+    const auto started = [&] {
+      std::vector<CVXID> technologies;
+      for (const SentEvent& e :
+           recorder.RunAndKeep(_CVXEVT_START_PROJECT_, [&] { researcher.MaintainProjects(); }))
+        technologies.push_back(e.Id(24));
+      return technologies;
+    };
+    EXPECT_TRUE(started().empty()) << "out of reach";
+    EXPECT_TRUE(started().empty()) << "still out of reach";
+    test.change();
+    EXPECT_EQ(started(), std::vector<CVXID>{wanted});
+    c.m_Projects.RemoveAll();
+    delete CTechnology::_TechGroups[0];
+    CTechnology::_TechGroups[0] = nullptr;
+  }
+  c.m_KnownTechs.RemoveAll();
+  c.m_Teams.Remove(&team);
+  gEventScheduler.Erase();
 }
 
 TEST_F(MinistersTest, AThreatComesFromThePrioritiesAndPlayersBorders) {
