@@ -90,35 +90,36 @@ void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
   CProvince* province = CProvince::GetProvince(p);
   if (province == nullptr) return;
   const VLTMissionType mission = unit->GetMission().type;
-  if (!unit->IsPureRocket() && mission != MISSION_CONVOY_RAIDING) {
+  // The questions below ask nothing but the unit and the province: the cheaper go first.
+  if (mission != MISSION_CONVOY_RAIDING && !unit->IsPureRocket()) {
     TryToJoinCombat(*province, unit);
     TryToPickAFight(*province, unit);
   }
   const bool standsHere = !unit->isExiled && unit->GetLocation() == p;
   // At home, held by its owner, the best occupier is the owner itself: nothing to hand over.
-  const bool atHome =
-      province->GetOwner() == unit->GetCountry() && province->GetController() == unit->GetCountry();
-  if (standsHere && !atHome && unit->isLandUnit() && !unit->isRetreating && !InBattleIn(unit, p) &&
-      !unit->IsEmpty())
+  if (standsHere && !unit->isRetreating && !unit->IsEmpty() &&
+      !(province->GetOwner() == unit->GetCountry() &&
+        province->GetController() == unit->GetCountry()) &&
+      unit->isLandUnit() && !InBattleIn(unit, p))
     province->SendControllerEvent(province->GetBestOccupier(unit->GetCountry()));
   auto bombardsHere = [&] {
-    return unit->HasBombardmentMission() && unit->GetMission().subTaskProvince == p;
+    return unit->GetMission().subTaskProvince == p && unit->HasBombardmentMission();
   };
-  if (standsHere && bombardsHere() && !unit->IsMoving()) {
+  if (standsHere && !unit->IsMoving() && bombardsHere()) {
     TryToJoinBombardments(*province, unit);
     if (unit->bombardment == nullptr && bombardsHere()) TryToStartBombardments(*province, unit);
     if (unit->bombardment == nullptr && bombardsHere()) CMission::UpdateMission(*unit);
   }
-  if (unit->isNavalUnit() && !unit->IsMoving() && unit->bombardment == nullptr &&
-      (hours - unit->lastAttackDate.GetHours()) > 23 && unit->ShallFleetBombardFrom(p)) {
+  if (unit->bombardment == nullptr && !unit->IsMoving() &&
+      (hours - unit->lastAttackDate.GetHours()) > 23 && unit->isNavalUnit() &&
+      unit->ShallFleetBombardFrom(p)) {
     if (CProvince* target = CProvince::GetProvince(unit->GetMission().target)) {
       TryToStartBombardments(*target, unit);
       if (unit->bombardment != nullptr) unit->lastAttackDate = now;
     }
   }
-  if (!unit->InCombat() && unit->bombardment == nullptr && !unit->IsMoving() &&
-      mission == MISSION_CONVOY_AIR_RAIDING && unit->GetMission().subTaskProvince == p &&
-      province->IsWater())
+  if (mission == MISSION_CONVOY_AIR_RAIDING && unit->bombardment == nullptr && !unit->InCombat() &&
+      !unit->IsMoving() && unit->GetMission().subTaskProvince == p && province->IsWater())
     unit->TryAttackingConvoys();
 }
 
@@ -216,13 +217,14 @@ void CVXCombatServer::TryToStartBombardments(CProvince& province, CVXUnit* unit)
 int CVXCombatServer::TryToPickAFight(CProvince& province, CVXUnit* unit) {
   const VLTMissionType mission = unit->GetMission().type;
   if (mission == MISSION_REBASE) return 0;
-  if (unit->isAirUnit() && mission != MISSION_AIR_SUPERIORITY) return 0;
-  const CDate& now = CVXGame::GetCurrentDate();
-  if (unit->isAirUnit() && now.GetHours() - unit->lastAttackDate.GetHours() < 2) return 0;
-  if (InBattleIn(unit, province.GetNumber())) return 0;
+  // The kind is asked once.
+  const bool air = unit->isAirUnit();
+  if (air && mission != MISSION_AIR_SUPERIORITY) return 0;
+  if (air && CVXGame::GetCurrentDate().GetHours() - unit->lastAttackDate.GetHours() < 2) return 0;
   // Outside a battle, a unit that is exiled, going, empty or retreating has no opponent: the
-  // walk would find none.
+  // walk would find none. Its own flags are read before its battles.
   if (unit->isExiled || unit->isBeingDeleted || unit->isRetreating || unit->IsEmpty()) return 0;
+  if (InBattleIn(unit, province.GetNumber())) return 0;
   CVXCountry* const owner = unit->GetCountry();
   for (auto it = province.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
     // The next unit's owner comes into the cache while this one is looked at.
@@ -230,9 +232,7 @@ int CVXCombatServer::TryToPickAFight(CProvince& province, CVXUnit* unit) {
     CVXUnit* other = it.Get();
     // A unit of the same owner is never an opponent: its owner is read alone.
     if (other->GetCountry() == owner || !unit->IsValidOpponent(other, nullptr)) continue;
-    const int kind = unit->isAirUnit()    ? COMBAT_AIR
-                     : province.IsWater() ? COMBAT_NAVAL
-                                          : COMBAT_LAND;
+    const int kind = air ? COMBAT_AIR : province.IsWater() ? COMBAT_NAVAL : COMBAT_LAND;
     CreateCombat(province, kind, CVXDynamicObject::GetUniqueDynamicID(), unit, other);
     return kind;
   }

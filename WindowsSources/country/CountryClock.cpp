@@ -92,6 +92,11 @@ void OfferHourToUnits(CVXCountry& c, CVXEvent* event) {
   for (int position : {HeadOfState, ChiefOfStaff, ChiefOfArmy})
     __builtin_prefetch(c.GetMinister(position));
   c.m_Units.Lock();
+  // Closed however the pass ends.
+  struct SPass {
+    SPass() { CVXUnit::BeginHourPass(); }
+    ~SPass() { CVXUnit::EndHourPass(); }
+  } pass;
   for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
     const auto one = it.Next();
     const auto two = one.IsNone() ? one : one.Next();

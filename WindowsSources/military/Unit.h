@@ -155,6 +155,10 @@ class CVXUnit : public CVXObj,
   bool HasSupplyProblems() const;
   void CheckSupply();
   void RegainOrganisation();
+  // Between the two calls one country's units take their hour one after another: the country
+  // terms of the regain found for one unit serve the next while no event was processed between.
+  static void BeginHourPass();
+  static void EndHourPass();
   void UpdateHomeProvince();
   int GetLastHomeProvince() const;
   // Whether the province's owner is the unit's owner or an ally of its original owner.

@@ -501,7 +501,10 @@ bool HourlyRoutine(CVXUnit& unit) {
       unit.CancelAllMovement();
     }
   }
-  if (host && !naval && here && !IsSeaProvince(unit) && controller && owner) {
+  // A province the unit's own country holds gives it access on land (water is ruled out here
+  // anyway): the questions are asked only in a province another country holds.
+  if (host && !naval && here && controller && owner && controller != owner &&
+      !IsSeaProvince(unit)) {
     const bool ownerAtWar = here->GetOwner() && owner->IsEnemy(here->GetOwner()->GetCountryID());
     if (!controllerAtWar && !ownerAtWar && !owner->HaveAccess(*here, false)) {
       CVXCountry* home = unit.GetOriginalOwner();

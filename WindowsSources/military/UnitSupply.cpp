@@ -18,6 +18,7 @@
 #include "script/NewText.h"
 #include "session/Difficulty.h"
 #include "session/Global.h"
+#include "session/event.h"
 
 using namespace unitrules;
 
@@ -219,22 +220,45 @@ void CVXUnit::CheckSupply() {
   PostDelete();
 }
 
-void CVXUnit::RegainOrganisation() {
-  if (CVXCountry::Get(originalOwner) == nullptr && owner == nullptr) originalOwner = NO_COUNTRY;
-  if (IsEmpty()) return;
-  // What the divisions ask of their unit is the same for each of them, but for supply: a
-  // division's own draw can empty the stockpile the next one would draw on. Only a draw on a
-  // stockpile changes a pool or a supplier, so supply is asked again only after one.
-  SDivisionUnitFacts facts = GetDivisionFacts();
+namespace {
+
+// The regain's country terms (policy, ministers, difficulty) through one country's hour. Only
+// an event changes a minister, a policy, a country's control or its side, and the units'
+// routines change none of them themselves: the terms hold from one unit to the next while no
+// event was processed between. The sources of the draws are the unit's own.
+struct SHourPassAnswers {
   SRegainCountryAnswers answers;
+  uint32_t processed = 0;  // the event count when the last unit's regain ended
+  bool open = false;
+  bool kept = false;
+};
+
+SHourPassAnswers gHourPass;
+
+}  // namespace
+
+void CVXUnit::BeginHourPass() {
+  gHourPass.open = true;
+  gHourPass.kept = false;
+}
+
+void CVXUnit::EndHourPass() {
+  gHourPass.open = false;
+  gHourPass.kept = false;
+}
+
+namespace {
+
+// Each division's regain, with the facts of its unit and the answers given so far.
+void RegainDivisions(CVXUnit& unit, SDivisionUnitFacts& facts, SRegainCountryAnswers& answers) {
   bool first = true;
   uint32_t askedAt = answers.draws.changes;
-  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+  for (auto it = unit.Head(); !it.IsNone(); it = it.Next()) {
     CDivision* d = it.Get();
     float regain;
-    if (d->GetUnit() == this) {
+    if (d->GetUnit() == &unit) {
       if (!first && answers.draws.changes != askedAt) {
-        facts.hasSupply = HasSupply();
+        facts.hasSupply = unit.HasSupply();
         askedAt = answers.draws.changes;
       }
       first = false;
@@ -250,6 +274,30 @@ void CVXUnit::RegainOrganisation() {
     if (value > most) value = most;
     d->organisation = value;
   }
+}
+
+}  // namespace
+
+void CVXUnit::RegainOrganisation() {
+  if (CVXCountry::Get(originalOwner) == nullptr && owner == nullptr) originalOwner = NO_COUNTRY;
+  if (IsEmpty()) return;
+  // What the divisions ask of their unit is the same for each of them, but for supply: a
+  // division's own draw can empty the stockpile the next one would draw on. Only a draw on a
+  // stockpile changes a pool or a supplier, so supply is asked again only after one.
+  SDivisionUnitFacts facts = GetDivisionFacts();
+  if (!gHourPass.open) {
+    SRegainCountryAnswers answers;
+    RegainDivisions(*this, facts, answers);
+    return;
+  }
+  SRegainCountryAnswers& answers = gHourPass.answers;
+  if (!gHourPass.kept || gHourPass.processed != ProcessedEventCount())
+    answers = SRegainCountryAnswers{};
+  else
+    answers.draws.Forget();  // the sources are found again for each unit
+  RegainDivisions(*this, facts, answers);
+  gHourPass.kept = true;
+  gHourPass.processed = ProcessedEventCount();
 }
 
 void CVXUnit::UpdateHomeProvince() {

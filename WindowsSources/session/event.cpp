@@ -219,9 +219,14 @@ int Deliver(CVXEvent* event, bool& finished) {
   return event->UpdateObject(object);
 }
 
+uint32_t gProcessedEvents = 0;
+
 }  // namespace
 
+uint32_t ProcessedEventCount() { return gProcessedEvents; }
+
 int CVXEvent::Process() {
+  ++gProcessedEvents;
   // Read before delivery: a receiver may change the block.
   const unsigned type = GetType();
   const CVXID receiver = GetReceiver();

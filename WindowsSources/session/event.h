@@ -198,6 +198,10 @@ int ProcessGlobalEvent(CVXEvent* event);
 int PostGlobalEvent(CVXEvent* event);
 int ScheduleGlobalEvent(CVXEvent* event, const CDate& date);
 int ProcessToHostEvent(CVXEvent* event);
+
+// How many events have been processed so far (counting on past the largest value): what holds
+// between two reads of an unchanged count was changed by no event.
+uint32_t ProcessedEventCount();
 int PostToHostEvent(CVXEvent* event);
 int ScheduleToHostEvent(CVXEvent* event, CDate& date);
 void PostExternalEvent(CVXEvent* event);

@@ -9,6 +9,8 @@
 #include "politics/Building.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
+#include "session/EventClasses.h"
+#include "session/event.h"
 #include "tests/military/MilitaryFixture.h"
 
 namespace {
@@ -404,4 +406,49 @@ TEST_F(DivisionSupply, EachDivisionOfAUnitRegainsByItsOwnCountry) {
   unit_->RemoveAll();
   ministers.clear();
   if (ownRegistry) CIdentity::TotalCleanup();
+}
+
+// Through one country's hour the regain's country terms found for one unit serve the next while
+// no event was processed between them (only an event changes a policy). The professional army
+// slider goes from 6 (step 2: a maximum of 31.2 of 30) to 5 (step 1: 30.6) between two units;
+// the second unit's division, above either maximum, ends at the maximum its regain used.
+TEST_F(DivisionSupply, AnHourPassKeepsTheCountryTermsWhileNoEventIsProcessed) {
+  const struct {
+    const char* what;
+    bool pass;       // the two units' regains are in one hour pass
+    bool event;      // an event is processed between them
+    bool newPass;    // the pass ends and another begins between them
+    float expected;  // the second unit's division after its regain
+  } cases[] = {
+      {"no pass", false, false, false, 30.6f},
+      {"one pass, an event between", true, true, false, 30.6f},
+      {"one pass, nothing between", true, false, false, 31.2f},
+      {"a new pass", true, false, true, 30.6f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    owner_->m_pDomesticPolicy->SetSlider(POLICY_PROFESSIONAL_ARMY, 6);
+    FactsUnit second;
+    second.facts = facts();
+    CLandDivision* first = Regaining();
+    CLandDivision* next = Regaining();
+    next->SetUnit(&second);
+    first->organisation = next->organisation = 40.0f;
+    unit_->AddTail(first);
+    second.AddTail(next);
+    if (c.pass) CVXUnit::BeginHourPass();
+    unit_->RegainOrganisation();
+    EXPECT_FLOAT_EQ(first->organisation, 31.2f);
+    owner_->m_pDomesticPolicy->SetSlider(POLICY_PROFESSIONAL_ARMY, 5);
+    if (c.event) ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_UNIT_EXP_, NOID));
+    if (c.newPass) {
+      CVXUnit::EndHourPass();
+      CVXUnit::BeginHourPass();
+    }
+    second.RegainOrganisation();
+    if (c.pass) CVXUnit::EndHourPass();
+    EXPECT_FLOAT_EQ(next->organisation, c.expected);
+    unit_->RemoveAll();
+    second.RemoveAll();
+  }
 }
