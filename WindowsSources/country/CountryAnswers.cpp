@@ -172,11 +172,12 @@ bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCoun
   const int protect = facts.protect[target];
   const int befriend = facts.befriend[target];
   // Terms of this size keep the floats' rounding of the real sum far below the room left.
-  constexpr double kLarge = 1.0e4;
-  if (!(std::abs(b) < kLarge) || !(std::abs(belligerence) < kLarge) || !(eradicate < kLarge) ||
-      std::abs(protect) >= kLarge || std::abs(befriend) >= kLarge || facts.protectSum >= kLarge ||
-      std::abs(facts.warWill) >= kLarge || std::abs(facts.defenseLobby) >= kLarge)
-    return false;
+  const double size =
+      std::abs(static_cast<double>(b)) + std::abs(belligerence) + static_cast<double>(eradicate) +
+      std::abs(static_cast<double>(protect)) + std::abs(static_cast<double>(befriend)) +
+      static_cast<double>(facts.protectSum) + std::abs(static_cast<double>(facts.warWill)) +
+      std::abs(static_cast<double>(facts.defenseLobby));
+  if (!(size < 1.0e4)) return false;
   const int government = t.GetGovernmentType();
   const bool democratic = government >= 3 && government <= 6;  // IsDemocratic
   double sum = b;
