@@ -182,6 +182,18 @@ void CAIForeignMinister::ConsiderWar(CVXCountryID target, float w) {
   }
 }
 
+void CAIForeignMinister::WeighWar(CVXCountryID target, const CVXCountry::SWarFacts& facts) {
+  // Apart from a war being prepared, which a value below 0 calls off, ConsiderWar does nothing
+  // with a value at or below both its marks: such a war need not be weighed in full.
+  if (m_pKing->IsPreparingWarWith(target)) {
+    ConsiderWar(target, m_Country.EvaluateWar(target, facts, true));
+    return;
+  }
+  // Nor with a value at or below 0 then.
+  const float w = m_Country.EvaluateWarAbove(target, facts, std::max(50.0f, m_WarValue + 40.0f));
+  if (w > 0.0f) ConsiderWar(target, w);
+}
+
 void CAIForeignMinister::AllianceChoice(CVXCountryID target) {
   CVXAI& c = m_Country;
   const CVXCountry* t = CVXCountry::Get(target);
@@ -217,7 +229,7 @@ void CAIForeignMinister::WarAI() {
       Propose(DIPLO_PUPPET_REGIME, 0, target, EvaluatePuppet(target));
       if (EvaluatePeaceOffer(target)) return;
     } else if (c.CanDeclareWarIn(target, facts)) {
-      ConsiderWar(target, c.EvaluateWar(target, facts, true));
+      WeighWar(target, facts);
     }
     // Influence is never tried on a country of the same government, and scores nothing there
     // before any draw.
@@ -263,7 +275,7 @@ void CAIForeignMinister::PeaceAI() {
       AllianceChoice(target);
     }
     // 3. War.
-    if (c.CanDeclareWarIn(target, facts)) ConsiderWar(target, c.EvaluateWar(target, facts, true));
+    if (c.CanDeclareWarIn(target, facts)) WeighWar(target, facts);
     // 4. A pact with an enemy of a country it guarantees.
     if (Diplo(c) != nullptr && Diplo(c)->HaveNonAggressionPact(target)) {
       bool guarded = false;

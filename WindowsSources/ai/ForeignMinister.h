@@ -45,6 +45,8 @@ class CAIForeignMinister : public CAIMinister {
   // --- War and peace ---------------------------------------------------------------------
   // w is the country's EvaluateWar of the target, weighed with what the round read once.
   void ConsiderWar(CVXCountryID target, float w);
+  // ConsiderWar of a target the country may declare war on, weighed with the round's facts.
+  void WeighWar(CVXCountryID target, const CVXCountry::SWarFacts& facts);
   bool EvaluatePeaceOffer(CVXCountryID target);
   bool OfferPeace(CVXCountryID target, bool a, bool b, bool whitePeace);
   bool SueForPeace(CVXCountryID target, bool a, bool b, bool c);

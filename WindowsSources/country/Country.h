@@ -798,10 +798,15 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
     int eradicate[COUNTRY_COUNT] = {};
     int protect[COUNTRY_COUNT] = {};
     int befriend[COUNTRY_COUNT] = {};
+    // The sum of its positive protect values: the most the victims of a target's wars add.
+    int64_t protectSum = 0;
   };
   SWarFacts GetWarFacts() const;
   // EvaluateWar with the facts read once by a caller that weighs every country in turn.
   float EvaluateWar(CVXCountryID target, const SWarFacts& facts, bool declarable = false);
+  // EvaluateWar(target, facts, true) for a caller that does the same with every value at or
+  // below floor (floor >= 0): a war that cannot score above it gives 0, its strengths unweighed.
+  float EvaluateWarAbove(CVXCountryID target, const SWarFacts& facts, float floor);
   // CanWeDeclareWar(target, false) with the facts of the round.
   bool CanDeclareWarIn(CVXCountryID target, const SWarFacts& facts) const;
   // 0 at peace; the share of the home provinces' industry held by enemies.
@@ -867,9 +872,10 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void InitFields();
 
  private:
-  // EvaluateWar with the facts read once (null: each read when it is needed).
+  // EvaluateWar with the facts read once (null: each read when it is needed). With the facts, a
+  // floor of 0 or more gives 0 for a war that cannot score above it (none below 0).
   float EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
-                      const SWarFacts* facts, bool declarable);
+                      const SWarFacts* facts, bool declarable, float floor = -1.0f);
   // The standing part of the war facts.
   void ReadWarStanding(SWarStanding& standing) const;
   // The war value of a partner's wars to this country; false when they rule the partner out.

@@ -146,6 +146,63 @@ float PersonalityTerms(const CVXCountry& answerer, const CVXCountry& partner) {
   return f;
 }
 
+// Whether a war weighed with the facts is sure to score at or below the floor (0 or more) when
+// the target's wars hold none of the evaluator's guarantees: b is its first term as drawn, e and
+// eradicate the eradicate value and its draw. The strengths' ratio r only moves the rest within
+// bounds: f = min(1 / r, lobby) is at most the lobby (and 1 for a lesser power), the 50 against
+// a target of no land strength needs r < 1, the divisor q is at least 0.5 and the rest only
+// shrinks a value above 0, and the victims of the target's wars add at most the evaluator's
+// positive protect values. The sum is taken in double with room for the floats' rounding.
+bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCountry& t,
+                      const CVXCountry::SWarFacts& facts, float b, int e, float eradicate,
+                      float floor) {
+  if (facts.master != 0 || target == REBEL_COUNTRY || !(t.m_Belligerence >= 0.0f)) return false;
+  // The target's enemies as the walk sees them: 0, the rebels and the target left out.
+  if (facts.guaranteed.any() && t.m_pDiplomacy != nullptr) {
+    std::bitset<COUNTRY_COUNT> honoured =
+        facts.guaranteed & t.m_pDiplomacy->EnemyRecords(t.GetCountryID());
+    honoured.reset(0).reset(REBEL_COUNTRY);
+    if (t.GetCountryID() >= 0 && t.GetCountryID() < COUNTRY_COUNT)
+      honoured.reset(static_cast<size_t>(t.GetCountryID()));
+    if (honoured.any()) return false;
+  }
+  const double lobby = static_cast<double>(facts.defenseLobby - 4);
+  const double belligerence =
+      (facts.greatPower ? lobby : std::min(lobby, 1.0)) * static_cast<double>(t.m_Belligerence);
+  const int protect = facts.protect[target];
+  const int befriend = facts.befriend[target];
+  // Terms of this size keep the floats' rounding of the real sum far below the room left.
+  const double size =
+      std::abs(static_cast<double>(b)) + std::abs(belligerence) + static_cast<double>(eradicate) +
+      std::abs(static_cast<double>(protect)) + std::abs(static_cast<double>(befriend)) +
+      static_cast<double>(facts.protectSum) + std::abs(static_cast<double>(facts.warWill)) +
+      std::abs(static_cast<double>(facts.defenseLobby));
+  if (!(size < 1.0e4)) return false;
+  const int government = t.GetGovernmentType();
+  const bool democratic = government >= 3 && government <= 6;  // IsDemocratic
+  double sum = b;
+  if (facts.democratic) {
+    if (democratic) sum -= 150.0;
+    sum += belligerence;
+  } else if (t.m_LandScore < 0.2f) {
+    sum += 50.0;
+  }
+  if (facts.follower) sum -= facts.democratic ? 300.0 : 75.0;
+  if (!self.m_Neighbours[target])
+    sum -= facts.greatPower && CVXCountry::IsGreatPower(target) ? 50.0 : 200.0;
+  sum += 10.0 * static_cast<double>(std::abs(facts.government - government));
+  if (facts.government == 0)
+    sum += 20.0;
+  else if (facts.government == 1)
+    sum += 10.0;
+  if (e >= 1) sum += eradicate;
+  sum -= static_cast<double>(protect) + static_cast<double>(befriend);
+  sum += static_cast<double>(facts.protectSum);
+  sum += static_cast<double>(facts.warWill - 50);
+  sum += 5.0 * static_cast<double>(facts.defenseLobby) - 25.0;
+  return std::max(0.0, 2.0 * (sum + 1.0)) <= static_cast<double>(floor);
+}
+
 }  // namespace
 
 // The war value of a partner's wars to the answerer; false when they rule the partner out.
@@ -315,6 +372,10 @@ float CVXCountry::EvaluateWar(CVXCountryID target, const SWarFacts& facts, bool 
   return EvaluateWarOf(target, &facts.enemies, &facts, declarable);
 }
 
+float CVXCountry::EvaluateWarAbove(CVXCountryID target, const SWarFacts& facts, float floor) {
+  return EvaluateWarOf(target, &facts.enemies, &facts, true, std::max(0.0f, floor));
+}
+
 CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
   SWarFacts facts;
   facts.enemies = EnemiesOf(*this);
@@ -363,6 +424,8 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
     fill(prefs->m_Eradicate, facts.eradicate);
     fill(prefs->m_Protect, facts.protect);
     fill(prefs->m_Befriend, facts.befriend);
+    for (const int value : facts.protect)
+      if (value > 0) facts.protectSum += value;
   }
   return facts;
 }
@@ -384,7 +447,7 @@ void CVXCountry::ReadWarStanding(SWarStanding& standing) const {
 }
 
 float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
-                                const SWarFacts* facts, bool declarable) {
+                                const SWarFacts* facts, bool declarable, float floor) {
   CVXCountry* t = Get(target);
   const int self = GetCountryID();
   if (t == nullptr || !(declarable || CanWeDeclareWar(target, false)) || MasterOf(*t) == self ||
@@ -407,6 +470,11 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
       e >= 1
           ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
           : 0.0f;
+  // Given a floor, a war sure to score at or below it is weighed no further.
+  if (facts != nullptr && floor >= 0.0f) {
+    if (facts->guaranteed.none() && (!facts->season || facts->warWill <= 0)) return -1.0f;
+    if (CannotScoreAbove(*this, target, *t, *facts, b, e, eradicate, floor)) return 0.0f;
+  }
   // Read here only when no facts are given.
   SWarStanding read;
   if (facts == nullptr) ReadWarStanding(read);

@@ -442,6 +442,113 @@ TEST_F(AnswersTest, TheEvaluatorsEnemiesAddTheirStrengthToTheTarget) {
   EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4, &enemies), expected) << "the enemies given";
 }
 
+// The round's facts sum the evaluator's positive protect values, the first of each country.
+TEST_F(AnswersTest, TheRoundsFactsSumThePositiveProtectValues) {
+  EXPECT_EQ(C(1)->GetWarFacts().protectSum, 0);
+  AddValue(Prefs(1).m_Protect, 2, 30);
+  AddValue(Prefs(1).m_Protect, 3, -10);
+  AddValue(Prefs(1).m_Protect, 2, 50);  // a later entry for the same country is not read
+  AddValue(Prefs(1).m_Protect, 5, 20);
+  EXPECT_EQ(C(1)->GetWarFacts().protectSum, 30 + 20);
+}
+
+// A caller that does the same with every war value at or below a floor gets the value when it
+// is above the floor, and one at or below it otherwise; the same draws are made either way.
+// Country 1 (ideology 0, a great power, lobby 5, will 50) weighs a war on its neighbour 4 of the
+// same strength in spring: v = -(d + 50) + 20 - befriend with d = 0-59, a quarter of it without
+// a serious reason. A befriend value of -400 gives (370 - d) / 4, 77.75 to 92.5: above a floor
+// of 50; the most it could be, twice 370 + 1, is below a floor of 1000, which gives 0. Far away
+// (4 is no great power) it loses 200: 27.75 to 42.5. A victim of the target's war whom 1
+// protects by 300 adds 300, makes the war serious and stands on 1's side: r = 10 / 20, q = 0.5,
+// twice 270 - d. An eradicate value of 100 is serious and draws 0-199 more. A democracy of
+// lobby 5 (f = 1) and ideology 4 adds 10 x belligerence 10 and 40: (400 - d) / 4. A puppet
+// whose master is not at war with the target plans none. A guarantee to the victim is weighed in
+// full.
+TEST_F(AnswersTest, AWarThatCannotScoreAboveTheCallersFloorIsNotWeighedFurther) {
+  const struct {
+    const char* name;
+    int befriend;
+    int eradicate;
+    int protectVictim;   // 1 protects 3, whom 4 attacks, by this much
+    bool guarantee;      // 1 guarantees 3, at peace until a month ago
+    int ideology;        // of country 1
+    float belligerence;  // of country 4
+    bool neighbour;
+    int master;       // of country 1
+    float low, high;  // the value, worked by hand
+  } cases[] = {
+      {"plain", 0, 0, 0, false, 0, 0.0f, true, 0, -22.25f, -7.5f},
+      {"a friend to fight", -400, 0, 0, false, 0, 0.0f, true, 0, 77.75f, 92.5f},
+      {"far away", -400, 0, 0, false, 0, 0.0f, false, 0, 27.75f, 42.5f},
+      {"a protected victim", 0, 0, 300, false, 0, 0.0f, true, 0, 422.0f, 540.0f},
+      {"an eradicated target", 0, 100, 0, false, 0, 0.0f, true, 0, -89.0f, 169.0f},
+      {"a guaranteed victim", 0, 0, 0, true, 0, 0.0f, true, 0, -1.0e9f, 1.0e9f},
+      {"a democracy", -400, 0, 0, false, 4, 10.0f, true, 0, 85.25f, 100.0f},
+      {"a puppet", -400, 0, 0, false, 0, 0.0f, true, 2, -1.0f, -1.0f},
+  };
+  GiveArmy(1);
+  Today(1937, 4, 10);
+  for (int id = 1; id <= 5; ++id) {
+    C(id)->m_LandScore = 10.0f;
+    C(id)->m_NavalScore = C(id)->m_AirScore = 0.0f;
+  }
+  auto clear = [](CList<VLTCountryValue*>& list) {
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    list.RemoveAll();
+  };
+  auto peace = [] {
+    while (!gGlobal.m_Wars.IsEmpty()) gGlobal.m_Wars.Delete(gGlobal.m_Wars.Head().Get());
+    for (int id = 1; id <= 5; ++id)
+      for (int other = 1; other <= 5; ++other) SetWar(id, other, false);
+  };
+  for (const auto& c : cases) {
+    clear(Prefs(1).m_Befriend);
+    clear(Prefs(1).m_Eradicate);
+    clear(Prefs(1).m_Protect);
+    peace();
+    if (c.befriend != 0) AddValue(Prefs(1).m_Befriend, 4, c.befriend);
+    if (c.eradicate != 0) AddValue(Prefs(1).m_Eradicate, 4, c.eradicate);
+    if (c.protectVictim != 0 || c.guarantee) War({4}, {3});
+    if (c.protectVictim != 0) AddValue(Prefs(1).m_Protect, 3, c.protectVictim);
+    C(3)->m_LastPeace = CDate{0, 0, 3, 1937};
+    Rel(1, 3).SetGuaranteeDate(c.guarantee ? CDate{0, 0, 3, 1937} : CDate{});
+    dw::SetIdeology(1, c.ideology);
+    C(4)->m_Belligerence = c.belligerence;
+    C(1)->m_Neighbours[4] = c.neighbour;
+    C(1)->m_pDiplomacy->m_Master = c.master;
+    const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+    vxsrand(9);
+    const float full = C(1)->EvaluateWar(4, facts, true);
+    const auto next = vxrand();
+    EXPECT_GE(full, c.low) << c.name;
+    EXPECT_LE(full, c.high) << c.name;
+    for (float floor : {0.0f, 50.0f, 100.0f, 300.0f, 1000.0f}) {
+      vxsrand(9);
+      const float above = C(1)->EvaluateWarAbove(4, facts, floor);
+      EXPECT_EQ(vxrand(), next) << c.name << " " << floor;
+      if (full > floor)
+        EXPECT_EQ(above, full) << c.name << " " << floor;
+      else
+        EXPECT_LE(above, floor) << c.name << " " << floor;
+    }
+  }
+  // Well below the floor the strengths are not weighed: 0.
+  C(1)->m_pDiplomacy->m_Master = 0;
+  clear(Prefs(1).m_Protect);
+  clear(Prefs(1).m_Eradicate);
+  clear(Prefs(1).m_Befriend);
+  AddValue(Prefs(1).m_Befriend, 4, -400);
+  peace();
+  dw::SetIdeology(1, 0);
+  C(1)->m_Neighbours[4] = true;
+  Rel(1, 3).SetGuaranteeDate(CDate{});
+  const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+  vxsrand(9);
+  EXPECT_EQ(C(1)->EvaluateWarAbove(4, facts, 1000.0f), 0.0f);
+  vxsrand(9);
+  EXPECT_GT(C(1)->EvaluateWarAbove(4, facts, 50.0f), 77.0f);
+}
+
 TEST_F(AnswersTest, DesperationCountsTheHomeIndustryInEnemyHands) {
   C(1)->m_Capital = A1;
   for (int p : {A1, A2}) C(1)->m_NationalProvinces.AddTail(p);
