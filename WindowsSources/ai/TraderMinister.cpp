@@ -74,7 +74,8 @@ int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
 // A partner's daily balances of the raw materials before what deals bring it is taken off a
 // surplus: GetDailyIncome less Use, summed term by term in their order, all four at once. A scan
 // reads them of every candidate, and the calls with their checks cost several times the sums.
-void RawBalances(const CVXCountry& partner, float (&balance)[kRawMaterials]) {
+// Gives the raw materials of which the partner has a surplus, bit r for raw material r.
+unsigned RawBalances(const CVXCountry& partner, float (&balance)[kRawMaterials]) {
   const float* freeAmounts = partner.m_FreeProduction.m_Amounts;
   const float* units = partner.m_UnitConsumption;
   const float fuel = units[UACC_OWN_FUEL] + units[UACC_ALLIED_FUEL];
@@ -103,6 +104,9 @@ void RawBalances(const CVXCountry& partner, float (&balance)[kRawMaterials]) {
     sums[r] = income - use;
   }
   std::copy(sums, sums + kRawMaterials, balance);
+  unsigned surplus = 0;
+  for (int r = 0; r < kRawMaterials; ++r) surplus |= (sums[r] > 0.0f ? 1u : 0u) << r;
+  return surplus;
 }
 
 // A partner's balance of a surplus leaves out what deals bring it, and keeps 90 % of the rest.
@@ -286,12 +290,10 @@ float CAITraderMinister::TradeWorth(const CVXCountry& candidate, const float* mo
 
 float CAITraderMinister::TradeWorth(const CVXCountry& candidate, const SScanTerms& terms) const {
   float raw[kRawMaterials];
-  RawBalances(candidate, raw);
   // Only a surplus sells: a partner without one of what the country lacks adds nothing to buy,
   // what deals bring it taken off or not. A resource the country neither lacks nor has to spare
   // leaves the partner's balance unused.
-  bool sells = false;
-  for (int r = 0; r < kRawMaterials; ++r) sells |= (terms.lacking >> r & 1u) != 0 && raw[r] > 0.0f;
+  const bool sells = (RawBalances(candidate, raw) & terms.lacking) != 0;
   float buy = 0.0f;
   if (sells) {
     for (int r = 0; r < kRawMaterials; ++r) {
