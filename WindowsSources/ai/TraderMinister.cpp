@@ -71,9 +71,48 @@ void MarkCountries(const CVXCountryList& list, std::bitset<COUNTRY_COUNT>& marks
 
 int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
 
-// A partner's daily balance of a resource before what deals bring it is taken off a surplus.
-float RawBalance(const CVXCountry& partner, int r) {
-  return partner.GetDailyIncome(r) - Use(partner, r);
+// A partner's daily balances of the raw materials before what deals bring it is taken off a
+// surplus: GetDailyIncome less Use, summed term by term in their order, all four at once. A scan
+// reads them of every candidate, and the calls with their checks cost several times the sums.
+// Gives the raw materials of which the partner has a surplus, bit r for raw material r.
+unsigned RawBalances(const CVXCountry& partner, float (&balance)[kRawMaterials]) {
+  const float* freeAmounts = partner.m_FreeProduction.m_Amounts;
+  const float* units = partner.m_UnitConsumption;
+  const float fuel = units[UACC_OWN_FUEL] + units[UACC_ALLIED_FUEL];
+  const float* accounts = partner.m_DailyAccounts;
+  const float* ic = accounts + ACC_IC_NEED * RESOURCE_COUNT;
+  const float freeOf[kRawMaterials] = {
+      freeAmounts[CTradeDeal::OIL], freeAmounts[CTradeDeal::ENERGY], freeAmounts[CTradeDeal::METAL],
+      freeAmounts[CTradeDeal::RARE_MATERIALS]};
+  // Oil's use adds the units' fuel, takes it off again and adds the territory's; the others' add
+  // what their IC needs. Taking off 0 and adding -0 leave a sum as it is, zeros' signs included.
+  const float more[kRawMaterials] = {fuel, ic[RESOURCE_ENERGY], ic[RESOURCE_METAL],
+                                     ic[RESOURCE_RARE_MATERIALS]};
+  const float less[kRawMaterials] = {fuel, 0.0f, 0.0f, 0.0f};
+  const float last[kRawMaterials] = {units[UACC_TERRITORY_FUEL], -0.0f, -0.0f, -0.0f};
+  float sums[kRawMaterials];  // apart from the partner's fields, for the compiler
+  for (int r = 0; r < kRawMaterials; ++r) {
+    const auto at = [accounts, r](int a) { return accounts[a * RESOURCE_COUNT + r]; };
+    float income = at(ACC_PRODUCED) + at(ACC_CONVOY_IN) + at(ACC_FROM_PUPPETS) + at(ACC_TRADE_IN);
+    income += std::max(0.0f, freeOf[r]);
+    income += std::max(0.0f, at(ACC_CONVERTED));
+    float use = at(ACC_TRADE_OUT) + at(ACC_TO_MASTER) + at(ACC_CONVOY_OUT);
+    use += std::max(0.0f, -at(ACC_CONVERTED));
+    use += std::max(0.0f, -freeOf[r]);
+    use += more[r];
+    use = use - less[r] + last[r];
+    sums[r] = income - use;
+  }
+  std::copy(sums, sums + kRawMaterials, balance);
+  unsigned surplus = 0;
+  for (int r = 0; r < kRawMaterials; ++r) surplus |= (sums[r] > 0.0f ? 1u : 0u) << r;
+  return surplus;
+}
+
+// A partner's balance of a surplus leaves out what deals bring it, and keeps 90 % of the rest.
+float LessImports(const CVXCountry& partner, int r, float balance) {
+  if (balance > 0.0f) balance = (balance - std::min(Imported(partner, r), balance)) * 0.9f;
+  return balance;
 }
 
 }  // namespace
@@ -196,9 +235,12 @@ void CAITraderMinister::CheckExistingDeals() {
 }
 
 float CAITraderMinister::PartnerBalance(const CVXCountry& partner, int r) {
-  float balance = RawBalance(partner, r);
-  if (balance > 0.0f) balance = (balance - std::min(Imported(partner, r), balance)) * 0.9f;
-  return balance;
+  if (r >= 0 && r < kRawMaterials) {
+    float raw[kRawMaterials];
+    RawBalances(partner, raw);
+    return LessImports(partner, r, raw[r]);
+  }
+  return LessImports(partner, r, partner.GetDailyIncome(r) - Use(partner, r));
 }
 
 CAITraderMinister::SPartnerWeight CAITraderMinister::WeightOf(const CVXCountry& candidate) const {
@@ -231,29 +273,49 @@ float CAITraderMinister::SPartnerWeight::Score(float value) const {
   return share * value;
 }
 
-float CAITraderMinister::TradeWorth(const CVXCountry& candidate, const float* mod) const {
-  // A resource the country neither lacks nor has to spare leaves the partner's balance unread.
-  float buy = 0.0f;
+CAITraderMinister::SScanTerms CAITraderMinister::ScanTerms(const float* mod) const {
+  SScanTerms terms;
   for (int r = 0; r < kRawMaterials; ++r) {
-    if (!(m_Need[r] > 0.0f)) continue;
-    const float balance = PartnerBalance(candidate, r);
-    if (balance > 0.0f) {
-      const float a = std::min(balance, m_Need[r]);
-      if (a > 0.1f) buy += a * mod[r];
+    terms.mod[r] = mod[r];
+    if (m_Need[r] > 0.0f) terms.lacking |= 1u << r;
+    if (m_Need[r] < 0.0f) terms.spare |= 1u << r;
+  }
+  terms.noneBelowNothing = std::all_of(mod, mod + kRawMaterials, [](float m) { return m >= 0.0f; });
+  return terms;
+}
+
+float CAITraderMinister::TradeWorth(const CVXCountry& candidate, const float* mod) const {
+  return TradeWorth(candidate, ScanTerms(mod));
+}
+
+float CAITraderMinister::TradeWorth(const CVXCountry& candidate, const SScanTerms& terms) const {
+  float raw[kRawMaterials];
+  // Only a surplus sells: a partner without one of what the country lacks adds nothing to buy,
+  // what deals bring it taken off or not. A resource the country neither lacks nor has to spare
+  // leaves the partner's balance unused.
+  const bool sells = (RawBalances(candidate, raw) & terms.lacking) != 0;
+  float buy = 0.0f;
+  if (sells) {
+    for (int r = 0; r < kRawMaterials; ++r) {
+      if ((terms.lacking >> r & 1u) == 0) continue;
+      const float balance = LessImports(candidate, r, raw[r]);
+      if (balance > 0.0f) {
+        const float a = std::min(balance, m_Need[r]);
+        if (a > 0.1f) buy += a * terms.mod[r];
+      }
     }
   }
   // With nothing to buy, what the partner would take adds nothing, unless a resource is worth
-  // less than nothing: its balances go unread.
-  if (buy == 0.0f && std::all_of(mod, mod + kRawMaterials, [](float m) { return m >= 0.0f; }))
-    return 0.0f;
+  // less than nothing: its surpluses are left out.
+  if (buy == 0.0f && terms.noneBelowNothing) return 0.0f;
   float sell = 0.0f;
   for (int r = 0; r < kRawMaterials; ++r) {
-    if (!(m_Need[r] < 0.0f)) continue;
+    if ((terms.spare >> r & 1u) == 0) continue;
     // Only the partner's shortfall counts here, and what deals bring it never turns a surplus
-    // into one: they go unread.
-    const float balance = RawBalance(candidate, r);
+    // into one: they are left out.
+    const float balance = raw[r];
     const float a = SellAmount(balance < 0.0f ? -balance : 0.0f, -m_Need[r]);
-    if (a > 0.1f) sell += a * mod[r];
+    if (a > 0.1f) sell += a * terms.mod[r];
   }
   return buy + std::min(buy, sell);
 }
@@ -270,9 +332,10 @@ bool CAITraderMinister::BuildDeal(const CVXCountry& partner, CTradeDeal& deal) c
   const CVXCountry& c = m_Country;
   // 4. What the country can pay with.
   float balance[kRawMaterials];
+  RawBalances(partner, balance);
   float pay = 0.0f;
   for (int r = 0; r < kRawMaterials; ++r) {
-    balance[r] = PartnerBalance(partner, r);
+    balance[r] = LessImports(partner, r, balance[r]);
     if (m_Need[r] < 0.0f) {
       const float a = SellAmount(balance[r] < 0.0f ? -balance[r] : 0.0f, -m_Need[r]);
       if (a > 0.1f) pay += a * Mod(r);
@@ -351,6 +414,8 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
   float best = 0.0f;
   float mod[kRawMaterials];
   for (int r = 0; r < kRawMaterials; ++r) mod[r] = Mod(r);
+  // The needs and worths every candidate is weighed against, read once a scan.
+  const SScanTerms terms = ScanTerms(mod);
   // The enemies, the embargoed and the waiting countries, read once a scan: it changes none of
   // them but the record of the candidate it is at.
   const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(c);
@@ -401,7 +466,7 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     // weighs to nothing (or to no number) whatever its weights, while the best so far is never
     // below 0. Either leaves the candidate unchosen.
     if (c.m_TAEffectivity[id] < kLeastEfficiency) continue;
-    const float worth = TradeWorth(*candidate, mod);
+    const float worth = TradeWorth(*candidate, terms);
     if (worth == 0.0f) continue;
     const float total = WeightOf(*candidate).Score(worth);
     if (!(total > best)) continue;

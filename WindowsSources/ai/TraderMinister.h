@@ -59,6 +59,16 @@ class CAITraderMinister : public CAIMinister {
   CList<VLTCountryValue*> m_CoolDown;
 
  private:
+  // What a scan weighs every candidate against: the raw materials' worths, and which of them the
+  // country lacks or has to spare (bit r for raw material r).
+  struct SScanTerms {
+    float mod[4] = {};  // oil, energy, metal, rare materials
+    unsigned lacking = 0;
+    unsigned spare = 0;
+    bool noneBelowNothing = true;  // no worth below 0
+  };
+  SScanTerms ScanTerms(const float* mod) const;
+  float TradeWorth(const CVXCountry& candidate, const SScanTerms& terms) const;
   void ClearCoolDown();
   float Mod(int resource) const;
 };

@@ -283,6 +283,53 @@ TEST_F(MinistersTest, APartnerScoresWhatItSellsAndUpToAsMuchByWhatItTakes) {
   }
 }
 
+// A partner's balance of a raw material is its daily income less its use, the same as its own
+// figures give, and of a surplus what its deals bring it is left out and 90 % of the rest kept.
+// Each raw material has its own counters and its own entry of the free production; the oil's
+// use is what the units burn in the territory, the others' what their IC needs.
+TEST_F(MinistersTest, APartnersBalanceIsItsIncomeLessItsUse) {
+  const struct {
+    const char* name;
+    int resource;
+    float made, bought, converted, free;           // bought: by its deals
+    float given, needed, unitFuel, territoryFuel;  // given: by its deals; needed: by its IC
+    float raw;                                     // income less use
+    float balance;
+  } cases[] = {
+      {"metal short", RESOURCE_METAL, 10, 0, 0, 0, 0, 14, 0, 0, -4, -4},
+      {"energy turned into oil", RESOURCE_ENERGY, 10, 0, -6, 0, 0, 1, 0, 0, 3, 2.7f},
+      // The 6 oil made of energy count as brought in: nothing is left to spare.
+      {"oil made of energy", RESOURCE_OIL, 0, 0, 6, 0, 0, 0, 5, 2, 4, 0},
+      {"oil the units burn", RESOURCE_OIL, 3, 0, 0, 0, 0, 0, 6, 4, -1, -1},
+      {"oil made and sold", RESOURCE_OIL, 9, 0, 0, 0, 2, 0, 0, 1, 6, 5.4f},
+      {"rare materials given free", RESOURCE_RARE_MATERIALS, 0, 0, 0, 2, 3, 0, 0, 0, -1, -1},
+      {"metal taken by the free production", RESOURCE_METAL, 1, 0, 0, -2, 0, 0, 0, 0, -1, -1},
+      // 4 to spare, all of it bought.
+      {"rare materials bought", RESOURCE_RARE_MATERIALS, 0, 5, 0, 0, 0, 1, 0, 0, 4, 0},
+      // 6 to spare, 2 of them bought: 90 % of 4.
+      {"metal partly bought", RESOURCE_METAL, 6, 2, 0, 0, 0, 2, 0, 0, 6, 3.6f},
+  };
+  const int freeEntry[] = {CTradeDeal::OIL, CTradeDeal::ENERGY, CTradeDeal::METAL,
+                           CTradeDeal::RARE_MATERIALS};
+  int id = 20;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CVXAI& partner = Computer(id++);
+    const int r = test.resource;
+    partner.Account(ACC_PRODUCED, r) = test.made;
+    partner.Account(ACC_TRADE_IN, r) = test.bought;
+    partner.Account(ACC_CONVERTED, r) = test.converted;
+    partner.m_FreeProduction.m_Amounts[freeEntry[r]] = test.free;
+    partner.Account(ACC_TRADE_OUT, r) = test.given;
+    partner.Account(ACC_IC_NEED, r) = test.needed;
+    partner.m_UnitConsumption[UACC_OWN_FUEL] = test.unitFuel;
+    partner.m_UnitConsumption[UACC_TERRITORY_FUEL] = test.territoryFuel;
+    const float use = r == RESOURCE_OIL ? partner.GetTotalOilNeeded() : partner.GetDailyNeed(r);
+    EXPECT_FLOAT_EQ(partner.GetDailyIncome(r) - use, test.raw);
+    EXPECT_FLOAT_EQ(CAITraderMinister::PartnerBalance(partner, r), test.balance);
+  }
+}
+
 // A partner's trade is worth what it sells of the lacking metal and up to as much again by the
 // oil it would take; with nothing to sell, what it would take adds nothing unless a resource is
 // worth less than nothing. The country lacks 20 metal and has 10 oil to spare.
