@@ -3,6 +3,9 @@
 // threat, spreads its armies over each land area, sends the surplus where divisions are lacking,
 // serves the king's requests for forces and tells the foreign minister when a border is held
 // well enough for a war.
+#include <utility>
+#include <vector>
+
 #include "ai/AIPlan.h"
 #include "core/List.h"
 #include "military/UnitList.h"
@@ -10,6 +13,7 @@
 class CVXLandArea;
 class CVXOwnerArea;
 class CDivision;
+class CProvince;
 
 // A foreign country that owns land next to the country's own provinces.
 struct CNeighborInfo {
@@ -56,7 +60,7 @@ class CAIGarrisonMinister : public CAIPlan {
   void FetchRedeployingDivisions(CVXLandArea* area, CList<CDivision*>* list);
   void FindProvinceArmies(CVXUnitList* out, CVXUnitList* from, int province, bool includeMoving,
                           bool fromProvince);
-  CVXLandUnit* GetLeastNeededArmy(CVXLandArea* area, CVXUnitList& exclude);
+  CVXLandUnit* GetLeastNeededArmy(CVXLandArea* area, const std::vector<CVXUnit*>& exclude);
   DynamicID CreateNewArmy(int province, CVXCountry* originalOwner);
 
   // --- The king's requests and returns ----------------------------------------------------------
@@ -78,8 +82,21 @@ class CAIGarrisonMinister : public CAIPlan {
   // The divisions of a unit list that stand in the province.
   int DivisionsIn(int province) const;
 
+  // The working lists of a deployment, kept from tick to tick for their room: a deployment
+  // takes them for itself, so a nested one starts with empty lists of its own.
+  struct SDeployBuffers {
+    std::vector<CVXLandArea*> areas, warZones, sorted;
+    std::vector<bool> targetAdjacent;
+    // The surplus armies and the land area each one is surplus of.
+    std::vector<std::pair<CVXUnit*, CVXLandArea*>> surplus;
+    std::vector<CVXUnit*> armies, mixed, taken, candidates;
+    std::vector<CProvince*> provinces;
+    std::vector<CDivision*> divisions, moving;
+  };
+
   CVXUnitList m_Armies;
   CVXUnitList m_Fleets;
   CVXUnitList m_Air;
   CList<CNeighborInfo*> m_NeighborInfos;
+  SDeployBuffers m_DeployBuffers;
 };
