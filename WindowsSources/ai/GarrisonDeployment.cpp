@@ -160,6 +160,12 @@ void CAIGarrisonMinister::FindProvinceArmies(CVXUnitList* out, CVXUnitList* from
 
 CVXLandUnit* CAIGarrisonMinister::GetLeastNeededArmy(CVXLandArea* area,
                                                      const std::vector<CVXUnit*>& exclude) {
+  return LeastNeededArmy(area, exclude, nullptr);
+}
+
+CVXLandUnit* CAIGarrisonMinister::LeastNeededArmy(CVXLandArea* area,
+                                                  const std::vector<CVXUnit*>& exclude,
+                                                  SArmyWeights* weights) {
   CVXLandUnit* best = nullptr;
   float bestScore = 1000000.0f;
   const bool warZone = area != nullptr && area->IsWarZone();
@@ -169,18 +175,35 @@ CVXLandUnit* CAIGarrisonMinister::GetLeastNeededArmy(CVXLandArea* area,
     if (unit == nullptr || unit->agent != this || AreaOf(*unit) != area) continue;
     auto* army = AsArmy(unit);
     if (army == nullptr || Holds(exclude, army) || army->GetSize() == 0 || !IsFree(*army)) continue;
+    SArmyWeight* known = nullptr;
+    if (weights != nullptr)
+      for (size_t i = 0; i < weights->count && known == nullptr; ++i)
+        if (weights->entries[i].army == army) known = &weights->entries[i];
     float damage = 0.0f;
-    for (auto d = army->Head(); !d.IsNone(); d = d.Next()) {
-      const CDivision* division = d.Get();
-      if (division == nullptr) continue;
-      if (division->max_strength > 0.0f)
-        damage += (division->max_strength - division->strength) * 200.0f / division->max_strength;
-      const float organisation = division->GetDefaultOrganisation();
-      if (organisation > 0.0f)
-        damage += (organisation - division->organisation) * 100.0f / organisation;
+    float prio = 0.0f;
+    if (known != nullptr) {
+      damage = known->damage;
+      prio = WeighProvinceAgain(army->GetProvince(), known->province);
+    } else {
+      for (auto d = army->Head(); !d.IsNone(); d = d.Next()) {
+        const CDivision* division = d.Get();
+        if (division == nullptr) continue;
+        if (division->max_strength > 0.0f)
+          damage += (division->max_strength - division->strength) * 200.0f / division->max_strength;
+        const float organisation = division->GetDefaultOrganisation();
+        if (organisation > 0.0f)
+          damage += (organisation - division->organisation) * 100.0f / organisation;
+      }
+      SArmyWeight* kept = nullptr;
+      if (weights != nullptr) {
+        if (weights->count == weights->entries.size()) weights->entries.emplace_back();
+        kept = &weights->entries[weights->count++];
+        kept->army = army;
+        kept->damage = damage;
+      }
+      prio = WeighProvince(army->GetProvince(), kept != nullptr ? &kept->province : nullptr);
     }
-    float score =
-        CalcProvincePrio(army->GetProvince()) + damage / static_cast<float>(army->GetSize());
+    float score = prio + damage / static_cast<float>(army->GetSize());
     if ((warZone && army->IsGarrison()) || (!warZone && !army->IsGarrison())) score -= 100.0f;
     if (best == nullptr || score < bestScore) {
       best = army;
@@ -591,12 +614,16 @@ void CAIGarrisonMinister::DeployArmies() {
     // 2.16 The surplus.
     std::vector<CVXUnit*>& taken = buffers.taken;
     taken.clear();
+    // The area's armies are weighed again at every round. Until one is split nothing they are
+    // weighed by changes, so each is read once; the neighbours' look-ups count every time.
+    buffers.weights.count = 0;
     while (area->_GarrisonLack < 0) {
-      CVXLandUnit* army = GetLeastNeededArmy(area, taken);
+      CVXLandUnit* army = LeastNeededArmy(area, taken, &buffers.weights);
       if (army == nullptr) break;
       taken.push_back(army);
       const int e = -area->_GarrisonLack;
       if (army->GetSize() > e && army->GetSize() > 1) {
+        buffers.weights.count = 0;
         const DynamicID id = CreateNewArmy(army->GetLocation(), army->GetOriginalOwner());
         if (CVXUnit* split = c.GetUnit(id)) {
           std::vector<CDivision*>& moving = buffers.moving;

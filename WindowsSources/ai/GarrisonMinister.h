@@ -50,6 +50,18 @@ class CAIGarrisonMinister : public CAIPlan {
   // --- Priorities and threat ------------------------------------------------------------------
   float GetThreatLevel(CVXCountry* other);
   float CalcProvincePrio(CProvince* province);
+  // What a province's priority was made of, kept to weigh it again while nothing it is made of
+  // changes: all but the neighbours' look-ups, which count at every weighing.
+  struct SProvinceWeight {
+    bool valid = false, front = false, reserve = false, warTarget = false, suppress = false;
+    bool zero = false;                    // bad attrition or ignored
+    float value = 0.0f;                   // the province's own worth
+    std::vector<CNeighborInfo*> records;  // the threatening neighbours' records, as looked up
+  };
+  // CalcProvincePrio, keeping what it was made of.
+  float WeighProvince(CProvince* province, SProvinceWeight* keep);
+  // CalcProvincePrio again from what was kept: the look-ups are counted as a fresh one counts.
+  float WeighProvinceAgain(CProvince* province, const SProvinceWeight& kept);
   void FindNeighborProvs();
   bool IsHotBorderProvince(CProvince* province);
   int GetNrOfGarrDivs(int province);
@@ -72,6 +84,25 @@ class CAIGarrisonMinister : public CAIPlan {
   CList<CNeighborInfo*>& GetNeighborInfos() { return m_NeighborInfos; }
 
  private:
+  template <bool kKeep>
+  float Weigh(CProvince* province, SProvinceWeight* keep);
+  float SetPrio(CProvince& province, float value, int largest, bool front, bool reserve,
+                bool warTarget, bool suppress, bool zero);
+  // An army weighed by GetLeastNeededArmy: its province's priority and its damage.
+  struct SArmyWeight {
+    const CVXUnit* army = nullptr;
+    SProvinceWeight province;
+    float damage = 0.0f;
+  };
+  // The armies weighed since the area's units last changed; the entries past the count are
+  // kept for their room.
+  struct SArmyWeights {
+    std::vector<SArmyWeight> entries;
+    size_t count = 0;
+  };
+  CVXLandUnit* LeastNeededArmy(CVXLandArea* area, const std::vector<CVXUnit*>& exclude,
+                               SArmyWeights* weights);
+
   // Whether one of the king's fronts has the province's land area and lists the province.
   bool IsKingsFrontProvince(CProvince& province);
   // Whether a front of the king with provinces lies in the area's land area.
@@ -92,6 +123,7 @@ class CAIGarrisonMinister : public CAIPlan {
     std::vector<CVXUnit*> armies, mixed, taken, candidates;
     std::vector<CProvince*> provinces;
     std::vector<CDivision*> divisions, moving;
+    SArmyWeights weights;
   };
 
   CVXUnitList m_Armies;
