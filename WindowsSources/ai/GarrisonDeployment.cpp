@@ -33,6 +33,28 @@ int Round(float x) { return static_cast<int>(std::lround(x)); }
 
 bool IsFree(const CVXUnit& u) { return !u.IsMoving() && !u.InCombat() && !u.isRetreating; }
 
+// The unit as a land army, or none: only land armies say they are land units.
+CVXLandUnit* AsArmy(CVXUnit* u) {
+  return u != nullptr && u->isLandUnit() ? static_cast<CVXLandUnit*>(u) : nullptr;
+}
+
+bool Holds(const std::vector<CVXUnit*>& units, const CVXUnit* unit) {
+  return std::find(units.begin(), units.end(), unit) != units.end();
+}
+
+// The first of the units removed, if it is there.
+void RemoveFirst(std::vector<CVXUnit*>& units, const CVXUnit* unit) {
+  auto at = std::find(units.begin(), units.end(), unit);
+  if (at != units.end()) units.erase(at);
+}
+
+int TotalSize(const std::vector<CVXUnit*>& units) {
+  int total = 0;
+  for (const CVXUnit* u : units)
+    if (u != nullptr) total += u->GetTotalSize();
+  return total;
+}
+
 CVXLandArea* AreaOf(const CVXUnit& u) {
   const CProvince* p = u.GetProvince();
   CVXOwnerArea* area = p != nullptr ? p->GetOwnerArea() : nullptr;
@@ -56,10 +78,9 @@ int AllowedToRedeploy(const CVXCountry& c, const CVXPreferences& prefs) {
 
 // The total size of the units of the list that stand in the province, or move to it, and do not
 // retreat: what FindProvinceArmies lists with the moving ones.
-int DivisionsAtOrBound(CVXUnitList& armies, int province) {
+int DivisionsAtOrBound(const std::vector<CVXUnit*>& armies, int province) {
   int total = 0;
-  for (auto it = armies.Head(); !it.IsNone(); it = it.Next()) {
-    CVXUnit* u = it.Get();
+  for (const CVXUnit* u : armies) {
     if (u == nullptr || u->isRetreating) continue;
     if ((!u->IsMoving() && u->GetLocation() == province) ||
         (u->IsMoving() && u->GetFinalDestination() == province))
@@ -68,12 +89,17 @@ int DivisionsAtOrBound(CVXUnitList& armies, int province) {
   return total;
 }
 
-// An area's working lists during one deployment.
+// An area's working lists during one deployment; the armies and provinces are the
+// deployment's buffers.
 struct SArea {
+  SArea(std::vector<CVXUnit*>& a, std::vector<CProvince*>& p) : armies(a), provinces(p) {
+    armies.clear();
+    provinces.clear();
+  }
   CVXLandArea* area = nullptr;
-  CVXUnitList armies;
+  std::vector<CVXUnit*>& armies;
   CList<CDivision*> redeploying;
-  std::vector<CProvince*> provinces;
+  std::vector<CProvince*>& provinces;
   CVXUnitList used;
   float total = 0.001f;
 };
@@ -132,7 +158,14 @@ void CAIGarrisonMinister::FindProvinceArmies(CVXUnitList* out, CVXUnitList* from
   }
 }
 
-CVXLandUnit* CAIGarrisonMinister::GetLeastNeededArmy(CVXLandArea* area, CVXUnitList& exclude) {
+CVXLandUnit* CAIGarrisonMinister::GetLeastNeededArmy(CVXLandArea* area,
+                                                     const std::vector<CVXUnit*>& exclude) {
+  return LeastNeededArmy(area, exclude, nullptr);
+}
+
+CVXLandUnit* CAIGarrisonMinister::LeastNeededArmy(CVXLandArea* area,
+                                                  const std::vector<CVXUnit*>& exclude,
+                                                  SArmyWeights* weights) {
   CVXLandUnit* best = nullptr;
   float bestScore = 1000000.0f;
   const bool warZone = area != nullptr && area->IsWarZone();
@@ -140,21 +173,37 @@ CVXLandUnit* CAIGarrisonMinister::GetLeastNeededArmy(CVXLandArea* area, CVXUnitL
     // The unit's own fields first: most of the armies stand in other areas.
     CVXUnit* unit = it.Get();
     if (unit == nullptr || unit->agent != this || AreaOf(*unit) != area) continue;
-    auto* army = dynamic_cast<CVXLandUnit*>(unit);
-    if (army == nullptr || exclude.Contains(army) || army->GetSize() == 0 || !IsFree(*army))
-      continue;
+    auto* army = AsArmy(unit);
+    if (army == nullptr || Holds(exclude, army) || army->GetSize() == 0 || !IsFree(*army)) continue;
+    SArmyWeight* known = nullptr;
+    if (weights != nullptr)
+      for (size_t i = 0; i < weights->count && known == nullptr; ++i)
+        if (weights->entries[i].army == army) known = &weights->entries[i];
     float damage = 0.0f;
-    for (auto d = army->Head(); !d.IsNone(); d = d.Next()) {
-      const CDivision* division = d.Get();
-      if (division == nullptr) continue;
-      if (division->max_strength > 0.0f)
-        damage += (division->max_strength - division->strength) * 200.0f / division->max_strength;
-      const float organisation = division->GetDefaultOrganisation();
-      if (organisation > 0.0f)
-        damage += (organisation - division->organisation) * 100.0f / organisation;
+    float prio = 0.0f;
+    if (known != nullptr) {
+      damage = known->damage;
+      prio = WeighProvinceAgain(army->GetProvince(), known->province);
+    } else {
+      for (auto d = army->Head(); !d.IsNone(); d = d.Next()) {
+        const CDivision* division = d.Get();
+        if (division == nullptr) continue;
+        if (division->max_strength > 0.0f)
+          damage += (division->max_strength - division->strength) * 200.0f / division->max_strength;
+        const float organisation = division->GetDefaultOrganisation();
+        if (organisation > 0.0f)
+          damage += (organisation - division->organisation) * 100.0f / organisation;
+      }
+      SArmyWeight* kept = nullptr;
+      if (weights != nullptr) {
+        if (weights->count == weights->entries.size()) weights->entries.emplace_back();
+        kept = &weights->entries[weights->count++];
+        kept->army = army;
+        kept->damage = damage;
+      }
+      prio = WeighProvince(army->GetProvince(), kept != nullptr ? &kept->province : nullptr);
     }
-    float score =
-        CalcProvincePrio(army->GetProvince()) + damage / static_cast<float>(army->GetSize());
+    float score = prio + damage / static_cast<float>(army->GetSize());
     if ((warZone && army->IsGarrison()) || (!warZone && !army->IsGarrison())) score -= 100.0f;
     if (best == nullptr || score < bestScore) {
       best = army;
@@ -175,19 +224,20 @@ void CAIGarrisonMinister::DeployArmies() {
   const CVXGarrisonPrefs& g = prefs.m_Garrison;
   CVXOwnerArea* home = c.GetHomeArea();
   const bool war = c.AmIAtWar();
+  // The buffers are this deployment's until it ends, when they go back with their room.
+  SDeployBuffers buffers = std::move(m_DeployBuffers);
+  for (auto* list : {&buffers.areas, &buffers.warZones, &buffers.sorted}) list->clear();
+  buffers.targetAdjacent.clear();
+  buffers.surplus.clear();
 
   // 1. Preparation.
   FindNeighborProvs();
   CVXLandArea* allyInNeed = m_pKing->FindAllyInNeed();
   const CList<VLTCountryFloat*>* targets = &m_pKing->GetWarTargets();
-  std::vector<CVXLandArea*> warZones;
-  std::vector<bool> targetAdjacent;
+  std::vector<CVXLandArea*>& warZones = buffers.warZones;
+  std::vector<bool>& targetAdjacent = buffers.targetAdjacent;
   bool homeOnly = true;
-  std::vector<CVXLandArea*> areas;
-  // Room for every area at once: the lists are built at each tick.
-  const size_t areaCount = static_cast<size_t>(std::max(0, c.GetLandAreas().GetSize()));
-  areas.reserve(areaCount);
-  targetAdjacent.reserve(areaCount);
+  std::vector<CVXLandArea*>& areas = buffers.areas;
   for (auto it = c.GetLandAreas().Head(); !it.IsNone(); it = it.Next()) {
     CVXLandArea* area = it.Get();
     if (area == nullptr) continue;
@@ -206,67 +256,59 @@ void CAIGarrisonMinister::DeployArmies() {
     return std::find(warZones.begin(), warZones.end(), area) != warZones.end();
   };
 
-  std::vector<CVXLandArea*> sorted;
-  sorted.reserve(areas.size());
-  CVXUnitList surplus;
-  std::vector<CVXLandArea*> surplusSource;
-  auto addSurplus = [&](CVXUnit* army, CVXLandArea* source) {
-    surplus.AddTail(army);
-    surplusSource.push_back(source);
+  std::vector<CVXLandArea*>& sorted = buffers.sorted;
+  auto& surplus = buffers.surplus;
+  auto addSurplus = [&](CVXUnit* army, CVXLandArea* source) { surplus.emplace_back(army, source); };
+  auto find = [&](CVXUnit* army) {
+    return std::find_if(surplus.begin(), surplus.end(),
+                        [&](const auto& entry) { return entry.first == army; });
   };
   auto sourceOf = [&](CVXUnit* army) -> CVXLandArea* {
-    int i = 0;
-    for (auto it = surplus.Head(); !it.IsNone(); it = it.Next(), ++i)
-      if (it.Get() == army) return surplusSource[static_cast<size_t>(i)];
-    return nullptr;
+    auto at = find(army);
+    return at != surplus.end() ? at->second : nullptr;
   };
   auto leaveSurplus = [&](CVXUnit* army) {
-    int i = 0;
-    for (auto it = surplus.Head(); !it.IsNone(); it = it.Next(), ++i)
-      if (it.Get() == army) {
-        surplus.Remove(it);
-        surplusSource.erase(surplusSource.begin() + i);
-        return;
-      }
+    auto at = find(army);
+    if (at != surplus.end()) surplus.erase(at);
   };
   CAITransportMinister* shipping = m_pKing->GetTransportMinister();
   const float desperation = c.CalcDesperation();
-  // An area's armies as they stood before its mixed ones were sorted; one buffer for all areas.
-  std::vector<CVXUnit*> mixed;
+  // An area's armies as they stood before its mixed ones were sorted.
+  std::vector<CVXUnit*>& mixed = buffers.mixed;
 
   // 2. Each land area.
   for (size_t a = 0; a < areas.size(); ++a) {
     CVXLandArea* area = areas[a];
     if (area->GetProvinces().IsEmpty()) continue;
-    SArea work;
+    SArea work(buffers.armies, buffers.provinces);
     work.area = area;
     // 2.1 Count.
     for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next())
       if (CVXUnit* u = it.Get(); u != nullptr && u->GetCountry() == &c && AreaOf(*u) == area)
-        work.armies.AddTail(u);
-    int divisions = work.armies.GetTotalSize();
+        work.armies.push_back(u);
+    int divisions = TotalSize(work.armies);
     FetchRedeployingDivisions(area, &work.redeploying);
     divisions += work.redeploying.GetSize();
     if (shipping != nullptr)
       for (auto it = shipping->GetArmyList()->Head(); !it.IsNone(); it = it.Next()) {
-        auto* army = dynamic_cast<CVXLandUnit*>(it.Get());
+        auto* army = AsArmy(it.Get());
         const CProvince* to =
             army != nullptr ? CProvince::GetProvince(army->attackTarget) : nullptr;
         if (to != nullptr && to->GetOwnerArea() == area) divisions += army->GetSize();
       }
     area->_GarrisonDivisions = divisions;
     // 2.2 Mixed armies sorted by type.
-    mixed.clear();
-    for (auto it = work.armies.Head(); !it.IsNone(); it = it.Next()) mixed.push_back(it.Get());
+    mixed.assign(work.armies.begin(), work.armies.end());
     for (CVXUnit* unit : mixed) {
       // The unit's own fields before its kind is asked: most armies have a single division.
       if (unit == nullptr || unit->GetLocation() == 0 || unit->bombardment != nullptr ||
           !IsFree(*unit) || unit->GetOriginalOwner() != &c || unit->GetSize() < 2)
         continue;
-      auto* army = dynamic_cast<CVXLandUnit*>(unit);
+      auto* army = AsArmy(unit);
       if (army == nullptr || army->GetUnitType() != 30) continue;
       const VLTDivisionType own = army->Head().Get()->type;
-      std::vector<CDivision*> divisionsHere;
+      std::vector<CDivision*>& divisionsHere = buffers.divisions;
+      divisionsHere.clear();
       for (auto d = army->Head(); !d.IsNone(); d = d.Next()) divisionsHere.push_back(d.Get());
       for (size_t i = 1; i < divisionsHere.size(); ++i) {
         CDivision* division = divisionsHere[i];
@@ -289,17 +331,16 @@ void CAIGarrisonMinister::DeployArmies() {
         if (into == nullptr) {
           const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
           c.CreateArmy(id, army->GetLocation(), NOID, "");
-          auto* made = dynamic_cast<CVXLandUnit*>(c.GetUnit(id));
+          auto* made = AsArmy(c.GetUnit(id));
           if (made == nullptr) break;
           AssignArmy(*made);
-          work.armies.AddTail(made);
+          work.armies.push_back(made);
           into = made;
         }
         c.AddDivision(into, division);
       }
     }
     // 2.3-2.5 The provinces to garrison, by priority.
-    work.provinces.reserve(static_cast<size_t>(std::max(0, area->GetProvinces().GetSize())));
     for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = it.Get();
       if (p == nullptr || p->GetController() != &c) continue;
@@ -450,7 +491,7 @@ void CAIGarrisonMinister::DeployArmies() {
     }
 
     // 2.15 The area's armies spread over its provinces.
-    const int armyTotal = work.armies.GetTotalSize() + work.redeploying.GetSize();
+    const int armyTotal = TotalSize(work.armies) + work.redeploying.GetSize();
     for (CProvince* target : work.provinces) {
       if (target->IsBadAttritionProv(&c)) continue;
       const float share = target->_GarrisonPrio / work.total;
@@ -470,14 +511,13 @@ void CAIGarrisonMinister::DeployArmies() {
         CVXLandUnit* chosen = nullptr;
         int chosenTake = 0;
         float bestScore = 0.0f;
-        for (auto it = work.armies.Head(); !it.IsNone(); it = it.Next()) {
+        for (CVXUnit* unit : work.armies) {
           // The unit's own fields before its kind is asked.
-          CVXUnit* unit = it.Get();
           if (unit == nullptr || unit->IsMoving() || unit->GetLocation() == target->GetNumber() ||
               unit->GetLocation() == 0 || unit->InCombat() || unit->isRetreating ||
               unit->GetSize() == 0)
             continue;
-          auto* army = dynamic_cast<CVXLandUnit*>(unit);
+          auto* army = AsArmy(unit);
           if (army == nullptr || work.used.Contains(army)) continue;
           CProvince* source = army->GetProvince();
           if (source == nullptr) continue;
@@ -532,13 +572,14 @@ void CAIGarrisonMinister::DeployArmies() {
           const DynamicID id = CreateNewArmy(chosen->GetLocation(), chosen->GetOriginalOwner());
           CVXUnit* split = c.GetUnit(id);
           if (split != nullptr) {
-            std::vector<CDivision*> moving;
+            std::vector<CDivision*>& moving = buffers.moving;
+            moving.clear();
             int keep = chosen->GetSize();
             for (auto d = chosen->Tail(); !d.IsNone() && keep > chosenTake;
                  d = d.Previous(), --keep)
               moving.push_back(d.Get());
             for (CDivision* division : moving) c.AddDivision(split, division);
-            work.armies.AddTail(split);
+            work.armies.push_back(split);
           }
         }
         lackHere -= chosen->GetSize();
@@ -554,7 +595,7 @@ void CAIGarrisonMinister::DeployArmies() {
             (AllowedToRedeploy(c, prefs) >= chosen->GetSize() || chosen->IsGarrison())) {
           LogAI("Garrison AI: %s strategically redeploys %d divisions from %s to %s.", c.GetName(),
                 chosen->GetSize(), source->GetName(), target->GetName());
-          work.armies.Remove(chosen);
+          RemoveFirst(work.armies, chosen);
           work.used.Remove(chosen);
           leaveSurplus(chosen);
           for (auto d = chosen->Head(); !d.IsNone(); d = d.Next())
@@ -571,21 +612,27 @@ void CAIGarrisonMinister::DeployArmies() {
     }
 
     // 2.16 The surplus.
-    CVXUnitList taken;
+    std::vector<CVXUnit*>& taken = buffers.taken;
+    taken.clear();
+    // The area's armies are weighed again at every round. Until one is split nothing they are
+    // weighed by changes, so each is read once; the neighbours' look-ups count every time.
+    buffers.weights.count = 0;
     while (area->_GarrisonLack < 0) {
-      CVXLandUnit* army = GetLeastNeededArmy(area, taken);
+      CVXLandUnit* army = LeastNeededArmy(area, taken, &buffers.weights);
       if (army == nullptr) break;
-      taken.AddTail(army);
+      taken.push_back(army);
       const int e = -area->_GarrisonLack;
       if (army->GetSize() > e && army->GetSize() > 1) {
+        buffers.weights.count = 0;
         const DynamicID id = CreateNewArmy(army->GetLocation(), army->GetOriginalOwner());
         if (CVXUnit* split = c.GetUnit(id)) {
-          std::vector<CDivision*> moving;
+          std::vector<CDivision*>& moving = buffers.moving;
+          moving.clear();
           int keep = army->GetSize();
           for (auto d = army->Tail(); !d.IsNone() && keep > e && keep > 1; d = d.Previous(), --keep)
             moving.push_back(d.Get());
           for (CDivision* division : moving) c.AddDivision(split, division);
-          taken.AddTail(split);
+          taken.push_back(split);
         }
       }
       addSurplus(army, area);
@@ -597,10 +644,10 @@ void CAIGarrisonMinister::DeployArmies() {
   for (CVXLandArea* area : sorted)
     if (homeOnly && area != home && area->_GarrisonLack > 0) homeOnly = false;
   int nonGarrison = 0;
-  for (auto it = surplus.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr && !it.Get()->IsGarrison()) ++nonGarrison;
+  for (const auto& entry : surplus)
+    if (entry.first != nullptr && !entry.first->IsGarrison()) ++nonGarrison;
   for (CVXLandArea* area : sorted) {
-    if (surplus.IsEmpty()) break;
+    if (surplus.empty()) break;
     const bool remote = area != home && isWarZone(area);
     if (remote && nonGarrison == 0) continue;
     int lack = area->_GarrisonLack;
@@ -614,13 +661,14 @@ void CAIGarrisonMinister::DeployArmies() {
       if (target == nullptr || p->_GarrisonPrio > target->_GarrisonPrio) target = p;
       if (p->HasPort() && (port == nullptr || p->_GarrisonPrio > port->_GarrisonPrio)) port = p;
     }
-    std::vector<CVXUnit*> candidates;
-    for (auto it = surplus.Head(); !it.IsNone(); it = it.Next()) candidates.push_back(it.Get());
+    std::vector<CVXUnit*>& candidates = buffers.candidates;
+    candidates.clear();
+    for (const auto& entry : surplus) candidates.push_back(entry.first);
     bool nextArea = false;
     for (CVXUnit* unit : candidates) {
       if (lack <= 0 || nextArea) break;
       if (remote && nonGarrison == 0) break;
-      auto* army = dynamic_cast<CVXLandUnit*>(unit);
+      auto* army = AsArmy(unit);
       if (army == nullptr) continue;
       if (remote && army->IsGarrison()) continue;
       if (army->agent != this) {
@@ -639,7 +687,8 @@ void CAIGarrisonMinister::DeployArmies() {
         const DynamicID id = CreateNewArmy(army->GetLocation(), army->GetOriginalOwner());
         CVXUnit* split = c.GetUnit(id);
         if (split == nullptr) break;
-        std::vector<CDivision*> moving;
+        std::vector<CDivision*>& moving = buffers.moving;
+        moving.clear();
         int keep = army->GetSize();
         for (auto d = army->Tail(); !d.IsNone() && keep > lack && keep >= 2;
              d = d.Previous(), --keep)
@@ -695,7 +744,7 @@ void CAIGarrisonMinister::DeployArmies() {
   }
 
   // 4. Help for an ally.
-  if (!surplus.IsEmpty() && allyInNeed != nullptr) {
+  if (!surplus.empty() && allyInNeed != nullptr) {
     CList<CVXUnit*> expeditions;
     c.CalcOurExpForces(expeditions);
     int e = 0;
@@ -709,11 +758,12 @@ void CAIGarrisonMinister::DeployArmies() {
       if (it.Get() != nullptr && it.Get()->HasPort()) port = it.Get();
     int need = port != nullptr ? m_pKing->CalcAllyDivNeed(allyInNeed) : 0;
     if (port != nullptr) {
-      std::vector<CVXUnit*> candidates;
-      for (auto it = surplus.Head(); !it.IsNone(); it = it.Next()) candidates.push_back(it.Get());
+      std::vector<CVXUnit*>& candidates = buffers.candidates;
+      candidates.clear();
+      for (const auto& entry : surplus) candidates.push_back(entry.first);
       for (CVXUnit* unit : candidates) {
         if (e >= cap || need < 1) break;
-        auto* army = dynamic_cast<CVXLandUnit*>(unit);
+        auto* army = AsArmy(unit);
         if (army == nullptr) continue;
         if (army->agent != this) {
           leaveSurplus(army);
@@ -737,4 +787,5 @@ void CAIGarrisonMinister::DeployArmies() {
       }
     }
   }
+  m_DeployBuffers = std::move(buffers);
 }

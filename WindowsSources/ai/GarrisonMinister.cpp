@@ -34,6 +34,15 @@ bool Passable(const CProvince& p, int i) {
 
 int SizeOf(const CVXUnit& unit) { return unit.GetSize(); }
 
+// A threatening neighbour's weight at one look-up: every third look-up of a threat under fifty
+// weighs the threat alone.
+int LookUp(CNeighborInfo& record) {
+  ++record.nLookups;
+  if (record.nLookups % 3 == 0 && record.fThreatLevel < 50.0f)
+    return static_cast<int>(2.0f * record.fThreatLevel);
+  return static_cast<int>(2.0f * static_cast<float>(record.nBorders) + record.fThreatLevel);
+}
+
 }  // namespace
 
 CAIGarrisonMinister::~CAIGarrisonMinister() { ClearNeighborInfos(); }
@@ -120,8 +129,35 @@ void CAIGarrisonMinister::FindNeighborProvs() {
   }
 }
 
-float CAIGarrisonMinister::CalcProvincePrio(CProvince* p) {
+inline float CAIGarrisonMinister::SetPrio(CProvince& p, float value, int largest, bool front,
+                                          bool reserve, bool warTarget, bool suppress, bool zero) {
+  const CVXGarrisonPrefs& g = m_Country.m_pPreferences->m_Garrison;
+  // 9.-13.
+  if (front) {
+    value = 0.0f;
+  } else {
+    if (static_cast<float>(largest) > value) value += static_cast<float>(largest);
+    if (warTarget) value += static_cast<float>(g.m_nWarTarget);
+  }
+  if (reserve) value += static_cast<float>(g.m_nReserves);
+  if ((suppress && !warTarget) || zero) value = 0.0f;
+  p._GarrisonPrio = value;
+  return value;
+}
+
+float CAIGarrisonMinister::CalcProvincePrio(CProvince* p) { return Weigh<false>(p, nullptr); }
+
+float CAIGarrisonMinister::WeighProvince(CProvince* p, SProvinceWeight* keep) {
+  return Weigh<true>(p, keep);
+}
+
+template <bool kKeep>
+float CAIGarrisonMinister::Weigh(CProvince* p, SProvinceWeight* keep) {
   CVXAI& c = m_Country;
+  if constexpr (kKeep) {
+    keep->valid = false;
+    keep->records.clear();
+  }
   if (p == nullptr || c.m_pPreferences == nullptr) return 0.0f;
   bool passable = false;
   for (int i = 0; i < p->GetNeighborCount() && !passable; ++i) passable = Passable(*p, i);
@@ -165,29 +201,31 @@ float CAIGarrisonMinister::CalcProvincePrio(CProvince* p) {
     for (auto r = m_NeighborInfos.Head(); !r.IsNone(); r = r.Next()) {
       CNeighborInfo* record = r.Get();
       if (record->nCountry != holder->GetCountryID() || !(record->fThreatLevel > 0.0f)) continue;
-      ++record->nLookups;
-      if (record->nLookups % 3 == 0 && record->fThreatLevel < 50.0f)
-        neighbourValue = static_cast<int>(2.0f * record->fThreatLevel);
-      else
-        neighbourValue =
-            static_cast<int>(2.0f * static_cast<float>(record->nBorders) + record->fThreatLevel);
+      neighbourValue = LookUp(*record);
+      if constexpr (kKeep) keep->records.push_back(record);
       break;
     }
     largest = std::max(largest, neighbourValue);
   }
-  // 9.-13.
-  if (front) {
-    value = 0.0f;
-  } else {
-    if (static_cast<float>(largest) > value) value += static_cast<float>(largest);
-    if (warTarget) value += static_cast<float>(g.m_nWarTarget);
+  const bool zero = p->IsBadAttritionProv(&c) || g.m_Ignore.Contains(p->GetNumber());
+  if constexpr (kKeep) {
+    keep->valid = true;
+    keep->front = front;
+    keep->reserve = reserve;
+    keep->warTarget = warTarget;
+    keep->suppress = suppress;
+    keep->zero = zero;
+    keep->value = value;
   }
-  if (reserve) value += static_cast<float>(g.m_nReserves);
-  if (suppress && !warTarget) value = 0.0f;
-  if (p->IsBadAttritionProv(&c)) value = 0.0f;
-  if (g.m_Ignore.Contains(p->GetNumber())) value = 0.0f;
-  p->_GarrisonPrio = value;
-  return value;
+  return SetPrio(*p, value, largest, front, reserve, warTarget, suppress, zero);
+}
+
+float CAIGarrisonMinister::WeighProvinceAgain(CProvince* p, const SProvinceWeight& kept) {
+  if (p == nullptr || !kept.valid) return 0.0f;
+  int largest = 0;
+  for (CNeighborInfo* record : kept.records) largest = std::max(largest, LookUp(*record));
+  return SetPrio(*p, kept.value, largest, kept.front, kept.reserve, kept.warTarget, kept.suppress,
+                 kept.zero);
 }
 
 int CAIGarrisonMinister::GetNrOfGarrDivs(int province) {

@@ -3,6 +3,9 @@
 // threat, spreads its armies over each land area, sends the surplus where divisions are lacking,
 // serves the king's requests for forces and tells the foreign minister when a border is held
 // well enough for a war.
+#include <utility>
+#include <vector>
+
 #include "ai/AIPlan.h"
 #include "core/List.h"
 #include "military/UnitList.h"
@@ -10,6 +13,7 @@
 class CVXLandArea;
 class CVXOwnerArea;
 class CDivision;
+class CProvince;
 
 // A foreign country that owns land next to the country's own provinces.
 struct CNeighborInfo {
@@ -46,6 +50,18 @@ class CAIGarrisonMinister : public CAIPlan {
   // --- Priorities and threat ------------------------------------------------------------------
   float GetThreatLevel(CVXCountry* other);
   float CalcProvincePrio(CProvince* province);
+  // What a province's priority was made of, kept to weigh it again while nothing it is made of
+  // changes: all but the neighbours' look-ups, which count at every weighing.
+  struct SProvinceWeight {
+    bool valid = false, front = false, reserve = false, warTarget = false, suppress = false;
+    bool zero = false;                    // bad attrition or ignored
+    float value = 0.0f;                   // the province's own worth
+    std::vector<CNeighborInfo*> records;  // the threatening neighbours' records, as looked up
+  };
+  // CalcProvincePrio, keeping what it was made of.
+  float WeighProvince(CProvince* province, SProvinceWeight* keep);
+  // CalcProvincePrio again from what was kept: the look-ups are counted as a fresh one counts.
+  float WeighProvinceAgain(CProvince* province, const SProvinceWeight& kept);
   void FindNeighborProvs();
   bool IsHotBorderProvince(CProvince* province);
   int GetNrOfGarrDivs(int province);
@@ -56,7 +72,7 @@ class CAIGarrisonMinister : public CAIPlan {
   void FetchRedeployingDivisions(CVXLandArea* area, CList<CDivision*>* list);
   void FindProvinceArmies(CVXUnitList* out, CVXUnitList* from, int province, bool includeMoving,
                           bool fromProvince);
-  CVXLandUnit* GetLeastNeededArmy(CVXLandArea* area, CVXUnitList& exclude);
+  CVXLandUnit* GetLeastNeededArmy(CVXLandArea* area, const std::vector<CVXUnit*>& exclude);
   DynamicID CreateNewArmy(int province, CVXCountry* originalOwner);
 
   // --- The king's requests and returns ----------------------------------------------------------
@@ -68,6 +84,25 @@ class CAIGarrisonMinister : public CAIPlan {
   CList<CNeighborInfo*>& GetNeighborInfos() { return m_NeighborInfos; }
 
  private:
+  template <bool kKeep>
+  float Weigh(CProvince* province, SProvinceWeight* keep);
+  float SetPrio(CProvince& province, float value, int largest, bool front, bool reserve,
+                bool warTarget, bool suppress, bool zero);
+  // An army weighed by GetLeastNeededArmy: its province's priority and its damage.
+  struct SArmyWeight {
+    const CVXUnit* army = nullptr;
+    SProvinceWeight province;
+    float damage = 0.0f;
+  };
+  // The armies weighed since the area's units last changed; the entries past the count are
+  // kept for their room.
+  struct SArmyWeights {
+    std::vector<SArmyWeight> entries;
+    size_t count = 0;
+  };
+  CVXLandUnit* LeastNeededArmy(CVXLandArea* area, const std::vector<CVXUnit*>& exclude,
+                               SArmyWeights* weights);
+
   // Whether one of the king's fronts has the province's land area and lists the province.
   bool IsKingsFrontProvince(CProvince& province);
   // Whether a front of the king with provinces lies in the area's land area.
@@ -78,8 +113,22 @@ class CAIGarrisonMinister : public CAIPlan {
   // The divisions of a unit list that stand in the province.
   int DivisionsIn(int province) const;
 
+  // The working lists of a deployment, kept from tick to tick for their room: a deployment
+  // takes them for itself, so a nested one starts with empty lists of its own.
+  struct SDeployBuffers {
+    std::vector<CVXLandArea*> areas, warZones, sorted;
+    std::vector<bool> targetAdjacent;
+    // The surplus armies and the land area each one is surplus of.
+    std::vector<std::pair<CVXUnit*, CVXLandArea*>> surplus;
+    std::vector<CVXUnit*> armies, mixed, taken, candidates;
+    std::vector<CProvince*> provinces;
+    std::vector<CDivision*> divisions, moving;
+    SArmyWeights weights;
+  };
+
   CVXUnitList m_Armies;
   CVXUnitList m_Fleets;
   CVXUnitList m_Air;
   CList<CNeighborInfo*> m_NeighborInfos;
+  SDeployBuffers m_DeployBuffers;
 };

@@ -1,7 +1,8 @@
 // The garrison and transport ministers on a small map: the loading zone of a province, the
 // garrison priority of the capital, of an ignored province and of a province whose neighbour is
-// a threat looked up again and again, the foreign neighbours and their borders, the readiness of
-// a border for war, and the original owner of the armies both make.
+// a threat looked up again and again, afresh or from a kept weight, the foreign neighbours and
+// their borders, the readiness of a border for war, and the original owner of the armies both
+// make.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -82,6 +83,58 @@ TEST_F(GarrisonTransportTest, AThreatOfThirtyOverFourBordersCountsThirtyEightThe
   EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 38.0f);
   EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 38.0f);
   EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 60.0f) << "every third look-up";
+}
+
+// A kept weight is weighed again with the look-ups counted as a fresh priority counts them: the
+// border's threat of 30 over 4 borders weighs 2 * 4 + 30 = 38, and 2 * 30 = 60 at every third
+// look-up, whichever way the priority is asked.
+TEST_F(GarrisonTransportTest, AKeptWeightCountsEveryLookUpAsAFreshPriority) {
+  CAIGarrisonMinister garrison(*ai_->GetKing());
+  auto* record = new CNeighborInfo{2, 30.0f, 4, 0};
+  garrison.GetNeighborInfos().AddTail(record);
+  enum Ask { KEEP, AGAIN, FRESH };
+  const struct {
+    Ask ask;
+    float expected;
+  } cases[] = {{KEEP, 38.0f},  {AGAIN, 38.0f}, {AGAIN, 60.0f}, {FRESH, 38.0f},
+               {AGAIN, 38.0f}, {FRESH, 60.0f}, {KEEP, 38.0f},  {AGAIN, 38.0f}};
+  CAIGarrisonMinister::SProvinceWeight kept;
+  int i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(i++);
+    P(kBorder)._GarrisonPrio = -1.0f;
+    const float got = c.ask == KEEP    ? garrison.WeighProvince(&P(kBorder), &kept)
+                      : c.ask == AGAIN ? garrison.WeighProvinceAgain(&P(kBorder), kept)
+                                       : garrison.CalcProvincePrio(&P(kBorder));
+    EXPECT_FLOAT_EQ(got, c.expected);
+    EXPECT_FLOAT_EQ(P(kBorder)._GarrisonPrio, c.expected) << "kept on the province";
+    EXPECT_EQ(record->nLookups, i);
+  }
+  // The kept weight is what the province was when it was kept: an ignored province weighs 0
+  // afresh, and the kept weight, taken before, does not know it.
+  own_->m_pPreferences->m_Garrison.m_Ignore.AddTail(kBorder);
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 0.0f);
+  EXPECT_FLOAT_EQ(garrison.WeighProvinceAgain(&P(kBorder), kept), 38.0f);
+  EXPECT_FLOAT_EQ(garrison.WeighProvince(&P(kBorder), &kept), 0.0f);
+  EXPECT_FLOAT_EQ(garrison.WeighProvinceAgain(&P(kBorder), kept), 0.0f);
+}
+
+// The capital keeps its own worth; a province with no passable link is no weight at all and
+// keeps what it had.
+TEST_F(GarrisonTransportTest, AKeptWeightKeepsTheProvincesOwnWorth) {
+  CAIGarrisonMinister garrison(*ai_->GetKing());
+  CAIGarrisonMinister::SProvinceWeight kept;
+  EXPECT_FLOAT_EQ(garrison.WeighProvince(&P(kHome), &kept), 100.0f);
+  EXPECT_TRUE(kept.valid);
+  P(kHome)._GarrisonPrio = 0.0f;
+  EXPECT_FLOAT_EQ(garrison.WeighProvinceAgain(&P(kHome), kept), 100.0f);
+  EXPECT_FLOAT_EQ(P(kHome)._GarrisonPrio, 100.0f);
+  P(kCoast)._GarrisonPrio = 7.0f;
+  P(kCoast).AddNeighbor(Adjacent{kHome, CROSSING_IMPASSABLE, 0});
+  EXPECT_FLOAT_EQ(garrison.WeighProvince(&P(kCoast), &kept), 0.0f);
+  EXPECT_FALSE(kept.valid);
+  EXPECT_FLOAT_EQ(garrison.WeighProvinceAgain(&P(kCoast), kept), 0.0f);
+  EXPECT_FLOAT_EQ(P(kCoast)._GarrisonPrio, 7.0f);
 }
 
 // Every passable border with a foreign owner is counted on that owner's one record, the records
