@@ -850,4 +850,39 @@ TEST_F(AirMarshalTest, AnIdlePlanRebasesItsUnitAndThenRests) {
   EXPECT_FLOAT_EQ(bombing.GetValue(), 0.0f);
 }
 
+// Ten air superiority scores of the same sides over a target, summed in one go, are the scores
+// in turn as the country weighs each (a request on the border doubles a score and adds 5), and
+// draw the same numbers.
+TEST_F(AirMarshalTest, SummedAirSuperiorityScoresAreTheWeighedScoresInTurn) {
+  CAIAirMarshal& marshal = Marshal();
+  const CDate today = CVXGame::GetCurrentDate();
+  marshal.AddAirSuperiorityRequest(kBorder, today, today, 2.0f, 5.0f);
+  marshal.RefreshTargets();
+  CAirAiSample own, enemy;
+  own.country = 1;
+  enemy.country = foe_->GetCountryID();
+  own.totals[CAirAiSample::AIR_KILL] = 3.0f;
+  own.totals[CAirAiSample::AIR_VULNERABILITY] = 2.0f;
+  enemy.totals[CAirAiSample::AIR_KILL] = 1.0f;
+  enemy.totals[CAirAiSample::AIR_VULNERABILITY] = 4.0f;
+  CVXCountry& country = *ai_;
+  float sums[2] = {};
+  for (const int target : {kHome, kBorder}) {
+    for (const int times : {1, 10}) {
+      vxagentsrand(21);
+      float inTurn = 0.0f;
+      for (int i = 0; i < times; ++i)
+        inTurn += country.EvaluateAirSuperiorityCombat(own, enemy, P(target));
+      const int next = vxagentrand();
+      vxagentsrand(21);
+      const float sum = country.SumAirSuperiorityCombats(own, enemy, P(target), times);
+      EXPECT_EQ(sum, inTurn) << target << " x" << times;
+      EXPECT_EQ(vxagentrand(), next) << target << " x" << times;
+      if (times == 10) sums[target == kBorder] = sum;
+    }
+  }
+  // The same numbers drawn: the border's ten scores are each twice the home's, and 5 more.
+  EXPECT_NEAR(sums[1], 2.0f * sums[0] + 50.0f, 0.01f);
+}
+
 }  // namespace
