@@ -368,6 +368,22 @@ float CVXAI::EvaluateAirSuperiorityCombat(CAirAiSample& own, CAirAiSample& enemy
   return v * m.factor + m.bonus;
 }
 
+float CVXAI::SumAirSuperiorityCombats(const CAirAiSample& own, const CAirAiSample& enemy,
+                                      CProvince& target, int times) {
+  // Each score weighed as EvaluateAirSuperiorityCombat weighs it: the marshal and its modifier
+  // stay as they are while the numbers are drawn.
+  const SAirSuperiorityTerms terms = AirSuperiorityTerms(own, enemy, target);
+  const CAIAirMarshal* marshal = CAIAirMarshal::Of(GetCountryID());
+  const CAIAirMarshal::SModifier* m =
+      marshal != nullptr ? &marshal->GetAirSuperiorityModifier(target.GetNumber()) : nullptr;
+  float sum = 0.0f;
+  for (int i = 0; i < times; ++i) {
+    const float v = AirSuperiorityScore(terms);
+    sum += m != nullptr ? v * m->factor + m->bonus : v;
+  }
+  return sum;
+}
+
 float CVXAI::EvaluateInterdictionCombat(CAirAiSample& own, CAirAiSample& enemy, CProvince& target) {
   const float v = CVXCountry::EvaluateInterdictionCombat(own, enemy, target);
   const CAIAirMarshal* marshal = CAIAirMarshal::Of(GetCountryID());

@@ -34,6 +34,8 @@ class CVXAI : public CVXCountry {
   // ---- Air missions weighed by the air marshal's wishes ----
   float EvaluateAirSuperiorityCombat(CAirAiSample& own, CAirAiSample& enemy,
                                      CProvince& target) override;
+  float SumAirSuperiorityCombats(const CAirAiSample& own, const CAirAiSample& enemy,
+                                 CProvince& target, int times) override;
   float EvaluateInterdictionCombat(CAirAiSample& own, CAirAiSample& enemy,
                                    CProvince& target) override;
   float EvaluateLogisticalStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,

@@ -185,8 +185,18 @@ void CAirAiPlotMap::RemakeBriefs() const {
   // not read.
   static const CAirAiProvincePlot kNewPlot;
   static const SBrief kNewBrief = make(kNewPlot);
-  for (int p = 0; p < PLOTS; ++p)
-    m_Briefs[p] = m_Holding.test(static_cast<size_t>(p)) ? make(m_Plots[p]) : kNewBrief;
+  const auto remake = [&](size_t p) {
+    m_Briefs[p] = m_Holding.test(p) ? make(m_Plots[p]) : kNewBrief;
+  };
+  if (!m_BriefsMade) {
+    for (size_t p = 0; p < PLOTS; ++p) remake(p);
+    m_BriefsMade = true;
+  } else {
+    // Only the plots that hold a sample now or did at the last making may differ from new.
+    const std::bitset<PLOTS> changed = m_Holding | m_BriefsHolding;
+    for (size_t p = changed._Find_first(); p < PLOTS; p = changed._Find_next(p)) remake(p);
+  }
+  m_BriefsHolding = m_Holding;
   m_BriefsStale = false;
 }
 

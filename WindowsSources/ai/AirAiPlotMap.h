@@ -94,6 +94,10 @@ class CAirAiPlotMap {
   // by hour, and are asked many times between.
   mutable SBrief m_Briefs[PLOTS];
   mutable bool m_BriefsStale = true;
+  // The briefs were made once (all of them), and the plots that held a sample then: a plot that
+  // holds none now nor then still has a new plot's brief.
+  mutable bool m_BriefsMade = false;
+  mutable std::bitset<PLOTS> m_BriefsHolding;
   void RemakeBriefs() const;
   // The plots that may hold a sample: every other plot's queue is empty and its fixed sample
   // as new, so the hourly ageing has nothing to do there.

@@ -39,6 +39,7 @@ namespace {
 
 constexpr int kFirstSeaArea = 442;
 constexpr int kIdlePlan = 68;
+constexpr int kReorganizePlan = 70;
 constexpr int kPortStrikePlan = 79;
 // The plans of the idle search, in the order it tries them.
 constexpr int kIdleKindTypes[] = {kIdlePlan, 70, 81};
@@ -349,11 +350,17 @@ void CAIAirMarshal::ReconsiderUnits() {
     const uint32_t number = unit->GetID().number;
     uint32_t period = 168;
     if (current != nullptr) {
-      const bool idle = current->GetPlanType() == kIdlePlan;
+      const int kind = static_cast<int>(current->GetPlanType());
+      const bool idle = kind == kIdlePlan;
       period = idle ? 8 : 168;
       // An idle plan's value draws nothing and changes nothing and only chooses between 8 and 24
       // hours: a unit due after neither this hour, and not leaving its base, is passed unasked.
       if (idle && (hours + number) % 8 != 0 && !MarkedBase(*unit)) continue;
+      // A regrouping plan's value draws nothing and chooses between 24 and 168 hours, both whole
+      // days: a unit due after neither is passed once what the asking changes is done.
+      if (kind == kReorganizePlan && (hours + number) % 24 != 0 && !MarkedBase(*unit) &&
+          static_cast<CAIReorganizePlan*>(current)->PassOverValue())
+        continue;
       if (current->GetValue() < 10.0f) period = 24;
     }
     const bool evacuating = MarkedBase(*unit);
@@ -492,11 +499,16 @@ CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force,
   CAIAirPlan* winner = nullptr;
   CAirBase* winnerBase = nullptr;
   float best = 0.0f;
+  // The regrouping's value reads the unit and its task forces alike from every base: once.
+  CAIReorganizePlan::SBaseless regrouping;
   for (CAirBase* base : bases) {
-    for (CAIAirPlan* candidate : asked) {
+    for (int n = 0; n < IDLE_KINDS; ++n) {
+      CAIAirPlan* const candidate = asked[n];
       if (candidate == nullptr) continue;
       candidate->SetOperationalParams(*force, base);
-      const float value = candidate->GetValue();
+      const float value =
+          n == 1 ? static_cast<CAIReorganizePlan*>(candidate)->ValueAt(base, regrouping)
+                 : candidate->GetValue();
       if (value > best) {
         best = value;
         winner = candidate;

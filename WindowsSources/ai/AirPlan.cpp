@@ -221,17 +221,60 @@ void CAIReorganizePlan::Start() {
 }
 
 float CAIReorganizePlan::GetValue() {
-  CVXAirUnit* unit = m_TaskForce.GetUnit();
-  if (unit == nullptr) return 0.0f;
-  if (!unit->IsEmpty()) {
-    CAirDivision* wing = AsAirWing(unit->Head().Get());
-    CDesiredAirTaskForce* desired = wing ? wing->GetDesiredTaskforce() : nullptr;
-    if (desired == nullptr) return 0.0f;
-    CVXAirUnit* primary = desired->GetPrimaryUnit();
-    if (primary != nullptr && primary->GetAirBase() != m_pAirBase) return 0.0f;
+  SBaseless terms;
+  return ValueAt(m_pAirBase, terms);
+}
+
+namespace {
+
+// The terms' first part, as the value reads it: the unit, and the primary unit of its first
+// wing's task force (whose asking drops that task force's gone wings).
+void ReadBaseless(const CActualAirTaskForce& force, CAIReorganizePlan::SBaseless& terms) {
+  if (terms.read) return;
+  terms.read = true;
+  terms.unit = force.GetUnit();
+  if (terms.unit == nullptr) {
+    terms.zero = true;
+    return;
   }
-  return DistanceFactor() * (m_TaskForce.GetDesiredValue() - m_TaskForce.GetValue()) /
-         BaseFactor() * 0.0001f;
+  if (terms.unit->IsEmpty()) return;
+  CAirDivision* wing = AsAirWing(terms.unit->Head().Get());
+  CDesiredAirTaskForce* desired = wing ? wing->GetDesiredTaskforce() : nullptr;
+  if (desired == nullptr)
+    terms.zero = true;
+  else
+    terms.primary = desired->GetPrimaryUnit();
+}
+
+}  // namespace
+
+float CAIReorganizePlan::ValueAt(const CAirBase* base, SBaseless& terms) {
+  ReadBaseless(m_TaskForce, terms);
+  if (terms.zero) return 0.0f;
+  if (terms.primary != nullptr && terms.primary->GetAirBase() != base) return 0.0f;
+  if (!terms.gainKnown) {
+    terms.gain = m_TaskForce.GetDesiredValue() - m_TaskForce.GetValue();
+    terms.gainKnown = true;
+  }
+  return DistanceFactorAt(base, terms.unit) * terms.gain / BaseFactorAt(base) * 0.0001f;
+}
+
+bool CAIReorganizePlan::PassOverValue() {
+  // As the value reads the terms; beyond them it reads the task force's kind, kept once it is
+  // first worked out, and the hour's range, which nothing else of the plan reads in the hour.
+  CVXAirUnit* unit = m_TaskForce.GetUnit();
+  if (unit == nullptr) return true;
+  if (unit->IsEmpty()) return m_TaskForce.KnowsType();
+  CAirDivision* wing = AsAirWing(unit->Head().Get());
+  CDesiredAirTaskForce* desired = wing ? wing->GetDesiredTaskforce() : nullptr;
+  if (desired == nullptr) return true;
+  // The kind known, the primary unit matters no more: only its asking's dropping of gone wings.
+  if (m_TaskForce.KnowsType()) {
+    desired->DropGoneWings();
+    return true;
+  }
+  const CVXAirUnit* primary = desired->GetPrimaryUnit();
+  return primary != nullptr && primary->GetAirBase() != m_pAirBase;
 }
 
 void CAIReorganizePlan::Step(CVXAirUnit& unit) {

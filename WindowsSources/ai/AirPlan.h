@@ -92,6 +92,23 @@ class CAIReorganizePlan : public CAIAirPlan {
   CAIPlanType GetPlanType() override { return static_cast<CAIPlanType>(70); }
   void Start() override;
   float GetValue() override;
+  // What the value asks of the unit and its wings' task forces, the same from every base, read
+  // as the value reads it and only as far as a base needs: a search over many bases reads it
+  // once. It lasts while nothing changes the unit, its wings or the task forces.
+  struct SBaseless {
+    bool read = false;
+    bool zero = false;  // the value is 0 from every base
+    CVXAirUnit* unit = nullptr;
+    const CVXAirUnit* primary = nullptr;  // the primary unit of the first wing's task force
+    bool gainKnown = false;
+    float gain = 0.0f;  // the wings' desired value less their present one
+  };
+  // GetValue with the plan's task force at the base given.
+  float ValueAt(const CAirBase* base, SBaseless& terms);
+  // Whether the value may be left unasked: what asking it would change is done (the gone wings
+  // of the first wing's task force dropped), and the rest of the asking would change nothing
+  // (the task force's kind is known, or not asked).
+  bool PassOverValue();
   void WriteToLog() override;
   void SetRestState() { m_State = 4; }
   // Each wing to its desired task force's unit: joined here, or sent in a unit of its own.

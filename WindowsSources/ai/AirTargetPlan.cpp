@@ -70,6 +70,14 @@ float CAIAirProvinceTargetPlan::GetValueAt(CAirTargetView& view, float baseFacto
   const CAirAiCombat* quiet = view.GetQuiet();
   const bool superiority = Kind() == kAirSuperiority;
   const int pictures = superiority ? 10 : 1;
+  // Over a quiet target every picture of air superiority is the same one, which its evaluation
+  // (the country's, AirTargetPlans.def) only reads: the country sums its scores in one go.
+  if (superiority && quiet != nullptr) {
+    const CAirAiCombat& picture = view.GetQuietWithOwn();
+    const float sum = GetCountry().SumAirSuperiorityCombats(picture.friendly, picture.enemy,
+                                                            *m_pTarget, pictures);
+    return sum / static_cast<float>(pictures) / baseFactor * distanceFactor;
+  }
   float sum = 0.0f;
   for (int i = 0; i < pictures; ++i) {
     // Each evaluation gets samples of its own: some add the ships they find to the enemy's.

@@ -106,6 +106,8 @@ class CActualAirTaskForce : public CAirTaskForce {
   // The kind: cached; the desired task force's when the unit is it, else the air marshal's
   // choice for the unit.
   CAirTaskForceType* GetType() override;
+  // The kind was worked out already: GetType changes nothing.
+  bool KnowsType() const { return m_pType != nullptr; }
   // The present value, growing as the unit nears the full size of its wings' task forces.
   float GetValue() override;
   // What its wings would be worth in their desired task forces.

@@ -835,6 +835,10 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // ---- Air mission scores (CountryAirEvaluations.cpp): the higher, the more attractive ----
   virtual float EvaluateAirSuperiorityCombat(CAirAiSample& own, CAirAiSample& enemy,
                                              CProvince& target);
+  // The sum, from 0 and in turn, of as many EvaluateAirSuperiorityCombat of the same two sides
+  // over the target as asked: each draws its own number. Whoever overrides the one overrides this.
+  virtual float SumAirSuperiorityCombats(const CAirAiSample& own, const CAirAiSample& enemy,
+                                         CProvince& target, int times);
   virtual float EvaluateGroundStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
                                            CProvince& target);
   virtual float EvaluateInterdictionCombat(CAirAiSample& own, CAirAiSample& enemy,
@@ -870,6 +874,16 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
  protected:
   // Sets every field to its initial value.
   void InitFields();
+  // What this class's EvaluateAirSuperiorityCombat works out before it draws: for many scores of
+  // the same sides over the same target, once. Each score then draws its number.
+  struct SAirSuperiorityTerms {
+    bool valued = false;  // the country values the mission at all (else it scores 0, undrawn)
+    float exchange = 0.0f;
+    float guns = 0.0f;
+  };
+  SAirSuperiorityTerms AirSuperiorityTerms(const CAirAiSample& own, const CAirAiSample& enemy,
+                                           const CProvince& target) const;
+  static float AirSuperiorityScore(const SAirSuperiorityTerms& terms);
 
  private:
   // EvaluateWar with the facts read once (null: each read when it is needed). With the facts, a

@@ -133,12 +133,34 @@ float CVXCountry::EvaluateGroundAttack(CAirAiSample& own, CAirAiSample& enemy, C
          v.desirability;
 }
 
+CVXCountry::SAirSuperiorityTerms CVXCountry::AirSuperiorityTerms(const CAirAiSample& own,
+                                                                 const CAirAiSample& enemy,
+                                                                 const CProvince& target) const {
+  SAirSuperiorityTerms terms;
+  SMissionValues v;
+  if (!MissionValues(*this, AM_AIR_SUPERIORITY, v)) return terms;
+  terms.valued = true;
+  terms.exchange = Exchange(own, enemy, v.tolerance) * v.desirability;
+  terms.guns = 0.01f * target.GetAAGuns();
+  return terms;
+}
+
+float CVXCountry::AirSuperiorityScore(const SAirSuperiorityTerms& terms) {
+  if (!terms.valued) return 0.0f;
+  return terms.exchange + 0.01f * static_cast<float>(vxagentrand() % 100) + terms.guns;
+}
+
 float CVXCountry::EvaluateAirSuperiorityCombat(CAirAiSample& own, CAirAiSample& enemy,
                                                CProvince& target) {
-  SMissionValues v;
-  if (!MissionValues(*this, AM_AIR_SUPERIORITY, v)) return 0.0f;
-  return Exchange(own, enemy, v.tolerance) * v.desirability +
-         0.01f * static_cast<float>(vxagentrand() % 100) + 0.01f * target.GetAAGuns();
+  return AirSuperiorityScore(AirSuperiorityTerms(own, enemy, target));
+}
+
+float CVXCountry::SumAirSuperiorityCombats(const CAirAiSample& own, const CAirAiSample& enemy,
+                                           CProvince& target, int times) {
+  const SAirSuperiorityTerms terms = AirSuperiorityTerms(own, enemy, target);
+  float sum = 0.0f;
+  for (int i = 0; i < times; ++i) sum += AirSuperiorityScore(terms);
+  return sum;
 }
 
 float CVXCountry::EvaluateGroundStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,

@@ -850,4 +850,117 @@ TEST_F(AirMarshalTest, AnIdlePlanRebasesItsUnitAndThenRests) {
   EXPECT_FLOAT_EQ(bombing.GetValue(), 0.0f);
 }
 
+// Ten air superiority scores of the same sides over a target, summed in one go, are the scores
+// in turn as the country weighs each (a request on the border doubles a score and adds 5), and
+// draw the same numbers.
+TEST_F(AirMarshalTest, SummedAirSuperiorityScoresAreTheWeighedScoresInTurn) {
+  CAIAirMarshal& marshal = Marshal();
+  const CDate today = CVXGame::GetCurrentDate();
+  marshal.AddAirSuperiorityRequest(kBorder, today, today, 2.0f, 5.0f);
+  marshal.RefreshTargets();
+  CAirAiSample own, enemy;
+  own.country = 1;
+  enemy.country = foe_->GetCountryID();
+  own.totals[CAirAiSample::AIR_KILL] = 3.0f;
+  own.totals[CAirAiSample::AIR_VULNERABILITY] = 2.0f;
+  enemy.totals[CAirAiSample::AIR_KILL] = 1.0f;
+  enemy.totals[CAirAiSample::AIR_VULNERABILITY] = 4.0f;
+  CVXCountry& country = *ai_;
+  float sums[2] = {};
+  for (const int target : {kHome, kBorder}) {
+    for (const int times : {1, 10}) {
+      vxagentsrand(21);
+      float inTurn = 0.0f;
+      for (int i = 0; i < times; ++i)
+        inTurn += country.EvaluateAirSuperiorityCombat(own, enemy, P(target));
+      const int next = vxagentrand();
+      vxagentsrand(21);
+      const float sum = country.SumAirSuperiorityCombats(own, enemy, P(target), times);
+      EXPECT_EQ(sum, inTurn) << target << " x" << times;
+      EXPECT_EQ(vxagentrand(), next) << target << " x" << times;
+      if (times == 10) sums[target == kBorder] = sum;
+    }
+  }
+  // The same numbers drawn: the border's ten scores are each twice the home's, and 5 more.
+  EXPECT_NEAR(sums[1], 2.0f * sums[0] + 50.0f, 0.01f);
+}
+
+// A regrouping plan's value at each base, read once for a search over the bases, is its value
+// from each base. Two wings want one task force: the first in a unit based at the border, the
+// other in the unit valued, at home; a third wing of it is gone. The task force's primary unit is
+// the border's: the plan is worth something only from there.
+TEST_F(AirMarshalTest, ARegroupingValuedOnceForAllBasesIsItsValueFromEach) {
+  Marshal();
+  P(kBorder).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kBorder));
+  auto* border = dynamic_cast<CAirBase*>(P(kBorder).GetAirBase());
+  border->SetSize(2.0f);
+  CVXAirUnit& away = Wing(kBorder, kBorder);
+  CVXAirUnit& air = Wing(kHome, kHome);
+  auto* awayWing = static_cast<CAirDivision*>(away.Head().Get());
+  auto* wing = static_cast<CAirDivision*>(air.Head().Get());
+  awayWing->range = 300.0f;
+  CAirTaskForceType kind;
+  kind.m_AirKillWeight = 10.0f;
+  kind.m_RangeWeight = 1.0f;
+  CDesiredAirTaskForce desired(&kind);
+  desired.AddDivision(awayWing->GetID());
+  desired.AddDivision(wing->GetID());
+  desired.AddDivision(CVXDynamicObject::GetUniqueDynamicID());  // never made: gone
+  awayWing->SetDesiredTaskforce(&desired);
+  wing->SetDesiredTaskforce(&desired);
+  CAIReorganizePlan plan(*king_);
+  const CActualAirTaskForce force(&air);
+  CAIReorganizePlan::SBaseless terms;
+  int valued = 0;
+  for (CAirBase* base : {base_, border, base_}) {
+    plan.SetOperationalParams(force, base);
+    const float once = plan.ValueAt(base, terms);
+    plan.SetOperationalParams(force, base);
+    EXPECT_EQ(once, plan.GetValue()) << base->GetLocation();
+    valued += once != 0.0f;
+    EXPECT_EQ(once != 0.0f, base == border) << base->GetLocation();
+  }
+  EXPECT_EQ(valued, 1);
+  EXPECT_EQ(desired.GetSize(), 2) << "the gone wing dropped";
+  awayWing->SetDesiredTaskforce(nullptr);
+  wing->SetDesiredTaskforce(nullptr);
+}
+
+// Passing over a regrouping's value does what asking it does, the gone wings of the first wing's
+// task force dropped, and is refused only where the asking would work out the task force's kind.
+TEST_F(AirMarshalTest, APassedOverRegroupingDropsTheGoneWingsAndKeepsNoKindUnasked) {
+  Marshal();
+  CVXAirUnit& air = Wing(kHome, kHome);
+  auto* wing = static_cast<CAirDivision*>(air.Head().Get());
+  CAirTaskForceType kind;
+  kind.m_AirKillWeight = 10.0f;
+  CDesiredAirTaskForce desired(&kind);
+  desired.AddDivision(wing->GetID());
+  desired.AddDivision(CVXDynamicObject::GetUniqueDynamicID());  // never made: gone
+  wing->SetDesiredTaskforce(&desired);
+  P(kBorder).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kBorder));
+  auto* border = dynamic_cast<CAirBase*>(P(kBorder).GetAirBase());
+  const struct {
+    CAirBase* base;
+    bool kindKnown;
+    bool passed;
+  } cases[] = {
+      {border, false, true},  // the primary unit is based elsewhere: worth 0, no kind asked
+      {base_, false, false},  // from the primary's base the kind would be worked out
+      {base_, true, true},    // known already, it is only read
+  };
+  for (const auto& c : cases) {
+    while (desired.GetSize() < 3) desired.AddDivision(CVXDynamicObject::GetUniqueDynamicID());
+    CAIReorganizePlan plan(*king_);
+    CActualAirTaskForce force(&air);
+    if (c.kindKnown) force.GetType();
+    plan.SetOperationalParams(force, c.base);
+    ASSERT_EQ(plan.GetTaskforce().KnowsType(), c.kindKnown && force.KnowsType());
+    if (c.kindKnown && !force.KnowsType()) continue;  // no kind for the unit at all
+    EXPECT_EQ(plan.PassOverValue(), c.passed) << c.base->GetLocation() << " " << c.kindKnown;
+    EXPECT_EQ(desired.GetSize(), 1) << c.base->GetLocation() << " " << c.kindKnown;
+  }
+  wing->SetDesiredTaskforce(nullptr);
+}
+
 }  // namespace

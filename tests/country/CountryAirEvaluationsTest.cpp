@@ -4,6 +4,8 @@
 
 #include "DiplomacyWorld.h"
 #include "ai/AI.h"
+#include "ai/Preferences.h"
+#include "core/Random.h"
 #include "country/Country.h"
 #include "military/Division.h"
 #include "politics/Convoy.h"
@@ -97,6 +99,43 @@ TEST_F(AirEvaluationsTest, TheComputersNavalStrikeOverLandIsMinusAThousand) {
   Total(own_, 1) = Total(own_, 5) = 100.0f;
   EXPECT_EQ(computer->EvaluateNavalStrikeCombat(own_, enemy_, P(B3)), -1000.0f);
   EXPECT_NE(computer->EvaluateNavalStrikeCombat(own_, enemy_, P(SEA_ATL1)), -1000.0f);
+}
+
+// Many air superiority scores of the same sides over one province, summed in one go, are the
+// scores in turn, each with its own draw. The exchange is 3 x 4 - 1 x 2 / 0.8 = 9.5, valued at
+// 3: each score is 28.5 and a hundredth of a draw below 100, so ten lie within 285 and 294.9. A
+// country that values no mission scores 0 and draws nothing.
+TEST_F(AirEvaluationsTest, SummedAirSuperiorityScoresAreTheScoresInTurn) {
+  CVXAirMarshalPrefs& prefs = C(1)->m_pPreferences->m_AirMarshal;
+  prefs.m_AirSuperiorityDesirability = 3.0f;
+  prefs.m_AirSuperiorityLossTolerance = 0.8f;
+  Total(own_, 1) = 3.0f;
+  Total(own_, 7) = 2.0f;
+  Total(enemy_, 1) = 1.0f;
+  Total(enemy_, 7) = 4.0f;
+  for (const int times : {0, 1, 10}) {
+    vxagentsrand(5);
+    float inTurn = 0.0f;
+    for (int i = 0; i < times; ++i)
+      inTurn += C(1)->EvaluateAirSuperiorityCombat(own_, enemy_, P(B3));
+    const int next = vxagentrand();
+    vxagentsrand(5);
+    const float sum = C(1)->SumAirSuperiorityCombats(own_, enemy_, P(B3), times);
+    EXPECT_EQ(sum, inTurn) << times;
+    EXPECT_EQ(vxagentrand(), next) << times;
+    if (times == 10) {
+      EXPECT_GE(sum, 285.0f);
+      EXPECT_LE(sum, 294.91f);
+    }
+  }
+  CVXPreferences* const kept = C(1)->m_pPreferences;
+  C(1)->m_pPreferences = nullptr;
+  vxagentsrand(5);
+  const int first = vxagentrand();
+  vxagentsrand(5);
+  EXPECT_EQ(C(1)->SumAirSuperiorityCombats(own_, enemy_, P(B3), 10), 0.0f);
+  EXPECT_EQ(vxagentrand(), first) << "nothing drawn";
+  C(1)->m_pPreferences = kept;
 }
 
 }  // namespace
