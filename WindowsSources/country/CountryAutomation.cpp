@@ -277,7 +277,9 @@ void CVXCountry::auto_ResourceConvoys() {
     if (!HasOwnConvoyOf(area->GetConvoys(), *this, false)) CreateResourceConvoyFrom(area);
   }
   const int self = GetCountryID();
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+  // Most countries have no puppet: no diplomacy names them its master.
+  const int lastCandidate = CMasterId::Holders(self) > 0 ? COUNTRY_COUNT : 0;
+  for (int id = 0; id < lastCandidate; ++id) {
     CVXCountry* puppet = Get(id);
     if (puppet == nullptr || puppet == this || puppet->m_pDiplomacy == nullptr ||
         puppet->m_pDiplomacy->m_Master != self)

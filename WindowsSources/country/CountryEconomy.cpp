@@ -346,7 +346,9 @@ void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
 
     float produced[4] = {};  // oil, metal, energy, rare materials
     // Our terms of the output are the same for every province we control: asked once.
-    const CProvince::SControllerTerms terms = CProvince::ControllerTerms(*this);
+    CProvince::SControllerTerms terms = CProvince::ControllerTerms(*this);
+    const CNationalProvinces national(m_NationalProvinces);
+    terms.national = &national;
     for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = CProvince::GetProvince(it.Get());
       if (p == nullptr) continue;

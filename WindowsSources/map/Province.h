@@ -28,6 +28,7 @@ class CProvinceSprites;
 class CFront;
 class CAIAgent;
 class CExcelParse;
+class CNationalProvinces;
 
 // An (x, y) map point in pixels.
 struct CMapPoint {
@@ -205,6 +206,9 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
     float resource = 1.0f, industrial = 1.0f, peacetime = 1.0f, oilMinister = 1.0f;
     float difficulty = 1.0f;  // 1 + the controller's resource modifier
     bool peace = false, computer = false;
+    // The controller's national provinces read once, for a walk over many of its provinces;
+    // without it each province asks the controller's list.
+    const CNationalProvinces* national = nullptr;
   };
   static SControllerTerms ControllerTerms(CVXCountry& controller);
   // The same with the terms of the province's controller; a province another country controls

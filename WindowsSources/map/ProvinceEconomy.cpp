@@ -1,5 +1,6 @@
 // Province resources, industry and buildings: levels, stockpiles, outputs, production and the
 // daily regrowth.
+#include "country/NationalProvinces.h"
 #include "map/CountryView.h"
 #include "map/Province.h"
 #include "politics/Convoy.h"
@@ -82,9 +83,11 @@ float Apply(const CProvince::SControllerTerms& terms, float difficulty, float ba
 
 // GetDiffMod's share for a province with a controller, from the controller's difficulty
 // modifier (plus 1) and whether a computer plays it.
-float DiffModOf(const CProvince& p, float difficulty, bool computer) {
+float DiffModOf(const CProvince& p, float difficulty, bool computer,
+                const CNationalProvinces* national = nullptr) {
   CVXCountry& controller = *p.GetController();
-  if (p.IsNational(controller)) return difficulty;
+  if (national != nullptr ? national->IsNational(p, controller) : p.IsNational(controller))
+    return difficulty;
   if (computer) return difficulty * 0.75f;
   if (&controller == p.GetOwner()) return difficulty * 0.5f;
   return difficulty * 0.4f;
@@ -118,7 +121,7 @@ CProvince::SControllerTerms CProvince::ControllerTerms(CVXCountry& c) {
 CProvince::SProducedResources CProvince::GetProducedResources(const SControllerTerms& terms) const {
   if (_pController == nullptr) return {0.0f, 0.0f, 0.0f, 0.0f};
   if (_pController != terms.controller) return GetProducedResources();
-  const float d = DiffModOf(*this, terms.difficulty, terms.computer);
+  const float d = DiffModOf(*this, terms.difficulty, terms.computer, terms.national);
   return {Apply(terms, d, _Output[OUT_OIL], true), Apply(terms, d, _Output[OUT_METAL], false),
           Apply(terms, d, _Output[OUT_ENERGY], false), Apply(terms, d, _Output[OUT_RARE], false)};
 }

@@ -62,6 +62,35 @@ class CRelationFlag {
 using CEnemyFlag = CRelationFlag<RELATION_FLAGS_ENEMY>;
 using CDerivedFlag = CRelationFlag<RELATION_FLAGS_DERIVED>;
 
+// A diplomacy's master, counting for every country id how many diplomacies in existence name it:
+// the search for a country's puppets is passed over while none does. Reads and writes as an
+// int; 0, no master, is counted like any id.
+class CMasterId {
+ public:
+  CMasterId() { Count(m_Id, 1); }
+  CMasterId(const CMasterId& other) : m_Id(other.m_Id) { Count(m_Id, 1); }
+  ~CMasterId() { Count(m_Id, -1); }
+  CMasterId& operator=(const CMasterId& other) { return *this = other.m_Id; }
+  CMasterId& operator=(int32_t id) {
+    if (id != m_Id) {
+      Count(m_Id, -1);
+      m_Id = id;
+      Count(m_Id, 1);
+    }
+    return *this;
+  }
+  operator int32_t() const { return m_Id; }
+  // How many diplomacies name the id their master; 0 for an id outside 0-185.
+  static int Holders(int id) { return id >= 0 && id < COUNTRY_COUNT ? _Holders[id] : 0; }
+
+ private:
+  static void Count(int32_t id, int step) {
+    if (id >= 0 && id < COUNTRY_COUNT) _Holders[id] += step;
+  }
+  int32_t m_Id = 0;
+  static inline int _Holders[COUNTRY_COUNT] = {};
+};
+
 class CVXDipRelation : public CLScripter {
  public:
   // Ties the record to the country it describes; value and frustration 0.
@@ -205,7 +234,7 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   void SetScript(CLScript*) override {}
 
   CVXCountry* m_pOwner;
-  int32_t m_Master = 0;
+  CMasterId m_Master;
   bool m_bAtWar = false;
   CVXDipRelation m_Relations[COUNTRY_COUNT];
 

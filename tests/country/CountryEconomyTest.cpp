@@ -186,6 +186,16 @@ TEST_F(EconomyTest, TheFourRawMaterialsAtOnceAreWhatEachGetterGives) {
       EXPECT_EQ(kept.metal, all.metal) << t.name << " " << id;
       EXPECT_EQ(kept.energy, all.energy) << t.name << " " << id;
       EXPECT_EQ(kept.rare, all.rare) << t.name << " " << id;
+      // And with the country's national provinces read once as a set: A1 and A2 are national,
+      // the island is not.
+      CProvince::SControllerTerms withSet = CProvince::ControllerTerms(c);
+      const CNationalProvinces national(c.m_NationalProvinces);
+      withSet.national = &national;
+      const CProvince::SProducedResources fromSet = P(id).GetProducedResources(withSet);
+      EXPECT_EQ(fromSet.oil, all.oil) << t.name << " " << id;
+      EXPECT_EQ(fromSet.metal, all.metal) << t.name << " " << id;
+      EXPECT_EQ(fromSet.energy, all.energy) << t.name << " " << id;
+      EXPECT_EQ(fromSet.rare, all.rare) << t.name << " " << id;
     }
   }
   // A province nobody controls produces nothing.

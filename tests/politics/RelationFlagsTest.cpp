@@ -2,6 +2,7 @@
 // SetFlags cleared and set, and the guarantors, each asked again after every kind of change.
 #include <bitset>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -226,6 +227,51 @@ TEST_F(RelationFlagsTest, TheGuarantorsFollowACopiedRecordAndAClockBeforeAnyDate
   gpTimer->SetDate(CDate{0, 0, 0, 1940});
   EXPECT_EQ(kept(2), Ids{3});
   EXPECT_EQ(kept(4), Ids{});
+}
+
+// The count of diplomacies naming each id their master follows every write, copy and deletion.
+TEST_F(RelationFlagsTest, TheMastersCountedFollowEveryWriteCopyAndDeletion) {
+  const auto diplomacy = [](int country) { return CVXCountry::Get(country)->m_pDiplomacy; };
+  const int ids[] = {1, 2, 3};
+  int before[3];
+  for (int i = 0; i < 3; ++i) before[i] = CMasterId::Holders(ids[i]);
+  std::optional<CMasterId> aside;
+  struct SMasterStep {
+    const char* what;
+    std::function<void()> change;
+    int expected[3];  // more than at the start, for ids 1, 2 and 3
+  };
+  const std::vector<SMasterStep> steps = {
+      {"nobody named", [] {}, {0, 0, 0}},
+      {"a puppet of 1", [&] { diplomacy(2)->m_Master = 1; }, {1, 0, 0}},
+      {"the same master again", [&] { diplomacy(2)->m_Master = 1; }, {1, 0, 0}},
+      {"a second puppet of 1", [&] { diplomacy(3)->m_Master = 1; }, {2, 0, 0}},
+      {"a puppet of 3 instead", [&] { diplomacy(2)->m_Master = 3; }, {1, 0, 1}},
+      {"an id outside the table", [&] { diplomacy(3)->m_Master = 500; }, {0, 0, 1}},
+      {"copied from another master",
+       [&] { diplomacy(4)->m_Master = diplomacy(2)->m_Master; },
+       {0, 0, 2}},
+      {"a copy kept aside", [&] { aside.emplace(diplomacy(2)->m_Master); }, {0, 0, 3}},
+      {"the copy gone", [&] { aside.reset(); }, {0, 0, 2}},
+      {"a diplomacy made anew",
+       [&] {
+         CVXCountry& four = *CVXCountry::Get(4);
+         delete four.m_pDiplomacy;
+         four.m_pDiplomacy = new CVXDiplomacy(&four);
+         four.m_pDiplomacy->Init();
+       },
+       {0, 0, 1}},
+      {"released", [&] { diplomacy(2)->Init(); }, {0, 0, 0}},
+  };
+  for (const SMasterStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(CMasterId::Holders(ids[i]) - before[i], step.expected[i]) << ids[i];
+  }
+  EXPECT_EQ(CMasterId::Holders(500), 0);
+  EXPECT_EQ(CMasterId::Holders(-1), 0);
+  diplomacy(3)->m_Master = 0;
 }
 
 }  // namespace
