@@ -305,8 +305,10 @@ int CVXCountry::handleDiplomaticEvent(CVXDiplomaticEvent* event) {
     a->AddMoney(-static_cast<float>(
         a->m_pDiplomacy->GetCost(static_cast<VLTDiplomacyAction>(action), 0, idr)));
   CVXDipRelation::SetFlags();
-  RefreshKnowledge();
-  a->RefreshKnowledge();
+  // The provinces' count of changes covers what the survey reads: most actions change nothing
+  // of it, and the two surveys stay as they were.
+  RefreshKnowledgeWhenChanged();
+  a->RefreshKnowledgeWhenChanged();
   return 3;
 }
 

@@ -53,6 +53,110 @@ struct SDerivedFlagsSet {
 
 SDerivedFlagsSet gDerivedFlagsSet;
 
+// Moves with every guarantee date set and every diplomacy made or deleted: a diplomacy made
+// where another was, with records fresh and flags off, moves it as well.
+uint64_t gGuaranteeGeneration = 1;
+
+// What the last SetFlags read, as it left it: every country with its diplomacy and live
+// alliance, every war with its sides and their members, every peace offer's pair; and the
+// counts of the flags' changes after it. While all of it is the same, a new run would clear and
+// set the same flags and find no member missing and no side empty: it is passed over. A run
+// that deleted a war keeps nothing: the flags it set came from a list that is no more. Members
+// it took out of a side were countries that no longer exist, which set no flag.
+struct SFlagInputs {
+  bool valid = false;
+  uint64_t derivedChanges = 0;
+  uint64_t enemyChanges = 0;
+  uint64_t diplomacyGeneration = 0;
+  CVXCountry* countries[COUNTRY_COUNT] = {};
+  const CVXDiplomacy* diplomacies[COUNTRY_COUNT] = {};
+  const CVXAlliance* alliances[COUNTRY_COUNT] = {};
+  std::vector<uintptr_t> read;  // the wars and the peace offers, as VisitWarsAndOffers reads them
+};
+
+SFlagInputs gFlagInputs;
+
+uintptr_t Bits(const void* pointer) { return reinterpret_cast<uintptr_t>(pointer); }
+
+uintptr_t Bits(int value) { return static_cast<uintptr_t>(static_cast<intptr_t>(value)); }
+
+// The alliance SetFlags pairs a country's flags by: none for a destroyed one.
+const CVXAlliance* LiveAlliance(const CVXCountry& country) {
+  const CVXAlliance* alliance = country.m_pAlliance;
+  return alliance != nullptr && !alliance->m_bDestroyed ? alliance : nullptr;
+}
+
+// Visits the wars and peace offers SetFlags reads, in its order; stops at the first visit that
+// returns false. Every entry opens with a pointer (null for an object of another kind) and the
+// wars end with a value no pointer has, so two different lists never read as the same sequence.
+template <class Visit>
+bool VisitWarsAndOffers(Visit&& visit) {
+  for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXWar* war = dynamic_cast<const CVXWar*>(it.Get());
+    if (!visit(Bits(war))) return false;
+    if (war == nullptr) continue;
+    if (!visit(Bits(war->m_pAttackers)) || !visit(Bits(war->m_pDefenders)) ||
+        !visit(Bits(war->m_StartDate.year > 0 ? 1 : 0)))
+      return false;
+    if (war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
+    for (const CVXAlliance* side : {war->m_pAttackers, war->m_pDefenders}) {
+      const CVXCountryList& members = side->Participants();
+      if (!visit(Bits(members.GetSize()))) return false;
+      for (auto x = members.Head(); !x.IsNone(); x = x.Next())
+        if (!visit(Bits(*x))) return false;
+    }
+  }
+  if (!visit(~uintptr_t{0})) return false;
+  for (auto it = gGlobal.m_PeaceOffers.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXPeaceOffer* offer = dynamic_cast<const CVXPeaceOffer*>(it.Get());
+    if (!visit(Bits(offer))) return false;
+    if (offer != nullptr && (!visit(Bits(offer->m_From)) || !visit(Bits(offer->m_To))))
+      return false;
+  }
+  return true;
+}
+
+bool FlagInputsHold() {
+  const SFlagInputs& kept = gFlagInputs;
+  if (!kept.valid || kept.derivedChanges != CDerivedFlag::Changes() ||
+      kept.enemyChanges != CEnemyFlag::Changes() ||
+      kept.diplomacyGeneration != gGuaranteeGeneration ||
+      std::memcmp(kept.countries, CVXCountry::_pCountry, sizeof kept.countries) != 0)
+    return false;
+  // Without a branch per country: most runs find every one the same.
+  uintptr_t differ = 0;
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    const CVXCountry* country = kept.countries[i];
+    if (country == nullptr) continue;
+    differ |= Bits(country->m_pDiplomacy) ^ Bits(kept.diplomacies[i]);
+    differ |= Bits(LiveAlliance(*country)) ^ Bits(kept.alliances[i]);
+  }
+  if (differ != 0) return false;
+  size_t at = 0;
+  const bool same = VisitWarsAndOffers(
+      [&](uintptr_t value) { return at < kept.read.size() && kept.read[at++] == value; });
+  return same && at == kept.read.size();
+}
+
+void KeepFlagInputs() {
+  SFlagInputs& kept = gFlagInputs;
+  std::memcpy(kept.countries, CVXCountry::_pCountry, sizeof kept.countries);
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    const CVXCountry* country = kept.countries[i];
+    kept.diplomacies[i] = country != nullptr ? country->m_pDiplomacy : nullptr;
+    kept.alliances[i] = country != nullptr ? LiveAlliance(*country) : nullptr;
+  }
+  kept.read.clear();
+  VisitWarsAndOffers([&](uintptr_t value) {
+    kept.read.push_back(value);
+    return true;
+  });
+  kept.derivedChanges = CDerivedFlag::Changes();
+  kept.enemyChanges = CEnemyFlag::Changes();
+  kept.diplomacyGeneration = gGuaranteeGeneration;
+  kept.valid = true;
+}
+
 // Sets a flag in both records of a pair of countries.
 template <class Flag>
 void SetBoth(int a, int b, Flag CVXDipRelation::*flag) {
@@ -147,6 +251,7 @@ void CVXDipRelation::ClearFlags() {
 }
 
 void CVXDipRelation::SetFlags() {
+  if (FlagInputsHold()) return;
   ClearDerivedFlags();
   // A country in a military alliance is allied with itself.
   // Only the countries in one are paired, in the order of their ids; a pair sets both records,
@@ -166,6 +271,8 @@ void CVXDipRelation::SetFlags() {
     for (int y = x; y < memberCount; ++y)
       if (alliances[members[y]] == alliances[members[x]])
         SetBoth(members[x], members[y], &CVXDipRelation::m_bAllied);
+  // A war that leaves the list set flags in this run that the next must clear: it runs in full.
+  bool warDeleted = false;
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone();) {
     auto next = it.Next();
     CVXWar* war = dynamic_cast<CVXWar*>(it.Get());
@@ -188,8 +295,10 @@ void CVXDipRelation::SetFlags() {
       war->m_pAttackers->RemoveMissingParticipants();
       war->m_pDefenders->RemoveMissingParticipants();
       if (war->m_pAttackers->Participants().IsEmpty() ||
-          war->m_pDefenders->Participants().IsEmpty())
+          war->m_pDefenders->Participants().IsEmpty()) {
         gGlobal.m_Wars.Delete(war);
+        warDeleted = true;
+      }
     }
   }
   for (auto it = gGlobal.m_PeaceOffers.Head(); !it.IsNone(); it = it.Next()) {
@@ -198,6 +307,10 @@ void CVXDipRelation::SetFlags() {
       SetBoth(offer->m_From, offer->m_To, &CVXDipRelation::m_bPeaceOffer);
   }
   KeepDerivedFlagsSet();
+  if (warDeleted)
+    gFlagInputs.valid = false;
+  else
+    KeepFlagInputs();
 }
 
 // ---- The diplomacy block ----
@@ -265,7 +378,6 @@ struct SGuarantors {
   std::vector<SGuarantee> dated;
 };
 
-uint64_t gGuaranteeGeneration = 1;
 SGuarantors gGuarantors;
 // The country table the index was made from: a country put under another id, or a table
 // filled by hand, makes it anew as well.

@@ -115,7 +115,9 @@ class CVXDipRelation : public CLScripter {
   void ClearFlags();
   // Rebuilds the derived flags of every country from the alliances, wars and peace offers. The
   // records it set are kept: while no derived flag changed elsewhere and the country table is
-  // the same, only those are cleared the next time instead of every record of the world.
+  // the same, only those are cleared the next time instead of every record of the world. What
+  // it read is kept too: while the countries, alliances, wars, peace offers and diplomacies are
+  // as it left them and no flag changed elsewhere, a run would change nothing and is passed over.
   static void SetFlags();
 
   CLScript* GetScript() const override;

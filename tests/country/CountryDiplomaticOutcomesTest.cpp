@@ -136,6 +136,21 @@ TEST_F(DiplomaticOutcomesTest, CededTerritoryGoesToTheClaimant) {
   EXPECT_FLOAT_EQ(Rel(3, 1).GetFrustration(), 5.0f);
 }
 
+TEST_F(DiplomaticOutcomesTest, TheSurveysAfterAnActionFollowTheProvincesItMoved) {
+  C(1)->m_NationalProvinces.AddTail(B3);
+  Hold(B3, 3, 3);
+  C(1)->RefreshKnowledge();
+  C(3)->RefreshKnowledge();
+  ASSERT_TRUE(C(1)->m_Claims[3]);
+  // A refused demand moves no province: the surveys stay as they were.
+  Apply(DIPLO_DEMAND_TERRITORY, 1, 3, 1);
+  EXPECT_TRUE(C(1)->m_Claims[3]);
+  // The ceded province is the claimant's now: 3 holds none of its national provinces.
+  Apply(DIPLO_DEMAND_TERRITORY, 2, 3, 1);
+  ASSERT_EQ(P(B3).GetOwner(), C(1));
+  EXPECT_FALSE(C(1)->m_Claims[3]);
+}
+
 TEST_F(DiplomaticOutcomesTest, AcceptedTradeMovesGoodsAtTheMeanEffectivity) {
   for (int id : {1, 3}) {
     C(id)->m_Oil = 1000.0f;

@@ -192,6 +192,103 @@ TEST_F(RelationFlagsTest, SetFlagsClearsWhatItSetBeforeAndWhatWasSetByHand) {
   CVXCountry::_pCountry[7] = nullptr;
 }
 
+// Every flag SetFlags sets among the countries 1-6 that exist: A allied, S same side, W at war,
+// P peace offer, with the ids from and to ("A12": 1's record of 2 is allied).
+std::set<std::string> FlagsOfTheWorld() {
+  std::set<std::string> flags;
+  for (int from = 1; from <= 6; ++from) {
+    const CVXCountry* c = CVXCountry::Get(from);
+    if (c == nullptr) continue;
+    for (int to = 1; to <= 6; ++to) {
+      const CVXDipRelation& r = c->m_pDiplomacy->m_Relations[to];
+      const std::string pair = std::to_string(from) + std::to_string(to);
+      if (r.m_bAllied) flags.insert("A" + pair);
+      if (r.m_bSameSide) flags.insert("S" + pair);
+      if (r.m_bAtWar) flags.insert("W" + pair);
+      if (r.m_bPeaceOffer) flags.insert("P" + pair);
+    }
+  }
+  return flags;
+}
+
+TEST_F(RelationFlagsTest, SetFlagsPassedOverForTheSameWorldSeesEveryChangeOfWhatItReads) {
+  MakeCountry(5);
+  MakeCountry(6);
+  CVXAlliance* alliance = Alliance({1, 2});
+  CVXWar* war = new CVXWar;
+  war->Setup(CVXDynamicObject::GetUniqueDynamicID(), CVXDynamicObject::GetUniqueDynamicID(),
+             CVXDynamicObject::GetUniqueDynamicID(), 3, 4, CDate{0, 0, 0, 1939});
+  war->Join(5, true);
+  gGlobal.m_Wars.AddTail(war);
+  CVXPeaceOffer* offer = nullptr;
+  using Flags = std::set<std::string>;
+  const Flags start = {"A11", "A12", "A21", "A22", "S35", "S53", "W34", "W43", "W45", "W54"};
+  struct SWorldStep {
+    const char* what;
+    std::function<void()> change;
+    Flags expected;
+  };
+  const std::vector<SWorldStep> steps = {
+      {"the first run", [] {}, start},
+      {"nothing changed", [] {}, start},
+      {"an allied flag cleared by hand", [this] { Relation(1, 2).m_bAllied = false; }, start},
+      {"a war's flag cleared by hand", [this] { Relation(5, 4).m_bAtWar = false; }, start},
+      {"a country joins the alliance",
+       [&] {
+         alliance->AddParticipant(6);
+         CVXCountry::Get(6)->m_pAlliance = alliance;
+       },
+       {"A11", "A12", "A16", "A21", "A22", "A26", "A61", "A62", "A66", "S35", "S53", "W34", "W43",
+        "W45", "W54"}},
+      {"the alliance destroyed",
+       [&] { alliance->m_bDestroyed = true; },
+       {"S35", "S53", "W34", "W43", "W45", "W54"}},
+      {"a country joins the defenders",
+       [&] { war->Join(6, false); },
+       {"S35", "S53", "S46", "S64", "W34", "W43", "W45", "W54", "W36", "W63", "W56", "W65"}},
+      {"a peace offer",
+       [&] {
+         offer = new CVXPeaceOffer;
+         offer->m_From = 3;
+         offer->m_To = 4;
+         gGlobal.m_PeaceOffers.AddTail(offer);
+       },
+       {"S35", "S53", "S46", "S64", "W34", "W43", "W45", "W54", "W36", "W63", "W56", "W65", "P34",
+        "P43"}},
+      {"the offer made to another country",
+       [&] { offer->m_To = 6; },
+       {"S35", "S53", "S46", "S64", "W34", "W43", "W45", "W54", "W36", "W63", "W56", "W65", "P36",
+        "P63"}},
+      // The war's flags are set once more before it leaves the list; the war's flag stays.
+      {"the defenders are gone",
+       [this] {
+         Queue().Delete(CVXCountry::Get(4));
+         Queue().Delete(CVXCountry::Get(6));
+       },
+       {"S35", "S53", "W34", "W36", "W54", "W56"}},
+      // The run after it clears the flags of the war that is no more.
+      {"nothing changed after the war", [] {}, {"W34", "W36", "W54", "W56"}},
+      {"the alliance stands again",
+       [&] { alliance->m_bDestroyed = false; },
+       {"A11", "A12", "A21", "A22", "W34", "W36", "W54", "W56"}},
+      {"a diplomacy made anew",
+       [] {
+         CVXCountry& two = *CVXCountry::Get(2);
+         delete two.m_pDiplomacy;
+         two.m_pDiplomacy = new CVXDiplomacy(&two);
+         two.m_pDiplomacy->Init();
+       },
+       {"A11", "A12", "A21", "A22", "W34", "W36", "W54", "W56"}},
+  };
+  for (const SWorldStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    CVXDipRelation::SetFlags();
+    EXPECT_EQ(FlagsOfTheWorld(), step.expected);
+  }
+  EXPECT_TRUE(gGlobal.m_Wars.IsEmpty());
+}
+
 TEST_F(RelationFlagsTest, TheGuarantorsFollowACopiedRecordAndAClockBeforeAnyDate) {
   auto fresh = [](int country) {
     Ids ids;
