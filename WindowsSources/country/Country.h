@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "core/Date.h"
@@ -911,6 +912,9 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
     CVXID id;
     CMinister* minister = nullptr;
     uint32_t epoch = 0;  // 0: nothing kept
+    // The object the registry gave and its type: the same object of the same type casts alike.
+    const CVXDynamicObject* object = nullptr;
+    const std::type_info* type = nullptr;
   };
   mutable SMinisterLookup m_MinisterLookups[GOVERNMENT_POSITION_COUNT];
   // GetMinister's lookup in the registry, which keeps what it found.
