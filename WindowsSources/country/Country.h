@@ -738,6 +738,10 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   int CalcBrigadeDevTime(int kind, int model, int count) const;
   int CalcProvinceDevTime(int kind, int count) const;
   int CalcConvoyDevTime(int kind, int count) const;
+  // The IC per day and the days of one item of a division or brigade line from one look at its
+  // model and the ministers: what CalcDivisionDevCost and CalcDivisionDevTime(..., 1) give.
+  void CalcDivisionDevPrice(int type, int model, float& cost, int& days) const;
+  void CalcBrigadeDevPrice(int kind, int model, float& cost, int& days) const;
   float GetResourceValueMod(int resource) const;
   // The land units other countries at peace with this one hold for it, in country id order.
   void CalcOurExpForces(CList<CVXUnit*>& list) const;
