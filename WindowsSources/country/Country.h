@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "core/Date.h"
@@ -737,6 +738,10 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   int CalcBrigadeDevTime(int kind, int model, int count) const;
   int CalcProvinceDevTime(int kind, int count) const;
   int CalcConvoyDevTime(int kind, int count) const;
+  // The IC per day and the days of one item of a division or brigade line from one look at its
+  // model and the ministers: what CalcDivisionDevCost and CalcDivisionDevTime(..., 1) give.
+  void CalcDivisionDevPrice(int type, int model, float& cost, int& days) const;
+  void CalcBrigadeDevPrice(int kind, int model, float& cost, int& days) const;
   float GetResourceValueMod(int resource) const;
   // The land units other countries at peace with this one hold for it, in country id order.
   void CalcOurExpForces(CList<CVXUnit*>& list) const;
@@ -925,6 +930,9 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
     CVXID id;
     CMinister* minister = nullptr;
     uint32_t epoch = 0;  // 0: nothing kept
+    // The object the registry gave and its type: the same object of the same type casts alike.
+    const CVXDynamicObject* object = nullptr;
+    const std::type_info* type = nullptr;
   };
   mutable SMinisterLookup m_MinisterLookups[GOVERNMENT_POSITION_COUNT];
   // GetMinister's lookup in the registry, which keeps what it found.

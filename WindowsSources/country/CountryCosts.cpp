@@ -160,6 +160,26 @@ int CVXCountry::CalcConvoyDevTime(int kind, int count) const {
   return SeriesDays(*this, t, count, true);
 }
 
+void CVXCountry::CalcDivisionDevPrice(int type, int model, float& cost, int& days) const {
+  SItemCost item;
+  const bool found = ModelCost(*this, kDivisionModel, type, model, item);
+  const float mod = GetMinisterModifier(static_cast<VLTDivisionType>(type));
+  const float policy = GetPolicyFactor(POLICY_PROD_TIME_AND_COST);
+  cost = found ? std::max(0.0f, item.cost * mod * policy) : 0.0f;
+  const float t = static_cast<float>(found ? item.time : 0) * mod * policy;
+  days = SeriesDays(*this, t, 1, true);
+}
+
+void CVXCountry::CalcBrigadeDevPrice(int kind, int model, float& cost, int& days) const {
+  SItemCost item;
+  const bool found = ModelCost(*this, kBrigadeModel, kind, model, item);
+  const float mod = GetMinisterModifier(static_cast<VLTDivisionExtra>(kind));
+  const float policy = GetPolicyFactor(POLICY_PROD_TIME_AND_COST);
+  cost = found ? std::max(0.0f, item.cost * mod * policy) : 0.0f;
+  const float t = static_cast<float>(found ? item.time : 0) * mod * policy;
+  days = SeriesDays(*this, t, 1, true);
+}
+
 float CVXCountry::GetResourceValueMod(int resource) const {
   const int id = GetCountryID();
   if (id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == CONTROL_COMPUTER &&

@@ -312,9 +312,15 @@ int CVXCountry::handleCreateDivision(CVXDivisionEvent* event) {
 
 int CVXCountry::handleAddDivision(CVXAddDivisionEvent* event) {
   const CVXAddDivisionEventData* block = event->GetBlock();
-  CVXUnit* unit = FindUnit(block->unit);
   CDivision* division = FindDivision(block->division);
-  if (unit == nullptr || division == nullptr || unit == division->GetUnit()) return 3;
+  if (division == nullptr) return 3;
+  // An order naming the unit the division already serves in changes nothing: no cast needed.
+  const CVXUnit* current = division->GetUnit();
+  if (current != nullptr && static_cast<const CVXDynamicObject*>(current) ==
+                                CVXDynamicObject::GetObjectFromID(DynamicID(block->unit)))
+    return 3;
+  CVXUnit* unit = FindUnit(block->unit);
+  if (unit == nullptr || unit == current) return 3;
   if (unit->isNavalUnit()) {
     const CProvince* base = CProvince::GetProvince(unit->GetBase());
     if (base == nullptr || base->GetNavalBase() == nullptr) unit->SetBase(0);

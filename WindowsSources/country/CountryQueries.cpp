@@ -2,6 +2,7 @@
 // slots, stocks, units and technologies.
 #include <cstdio>
 #include <cstring>
+#include <typeinfo>
 
 #include "core/File.h"
 #include "core/Random.h"
@@ -152,7 +153,15 @@ CMinister* CVXCountry::LookUpMinister(int position) const {
   SMinisterLookup& kept = m_MinisterLookups[position];
   const uint32_t epoch = CVXDynamicObject::GetRegistryEpoch();
   if (kept.epoch == epoch && kept.id == id) return kept.minister;
-  kept.minister = dynamic_cast<CMinister*>(CVXDynamicObject::GetObjectFromID(id));
+  CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(id);
+  // The registry changes often while the ministers stay: the cast is made again only for
+  // another object or one of another type.
+  const std::type_info* type = object != nullptr ? &typeid(*object) : nullptr;
+  if (kept.epoch == 0 || kept.id != id || kept.object != object || kept.type != type) {
+    kept.minister = dynamic_cast<CMinister*>(object);
+    kept.object = object;
+    kept.type = type;
+  }
   kept.id = id;
   kept.epoch = epoch;
   return kept.minister;

@@ -158,6 +158,18 @@ void DrawSuppliesEach(CVXCountry& country, const float* daily, size_t count, CPr
   // Only a stockpile's draw can move a supplier (an emptied pool sends the provinces it
   // supplied to others): any other source serves every draw.
   SupplySource source = FindSource(country, province);
+  if (source.kind == Source::National) {
+    // The national stock serves them all: each takes its share in turn, even when short, and
+    // the first hour records each daily amount at the capital.
+    CProvince* capital = Recording() ? CProvince::GetProvince(country.m_Capital) : nullptr;
+    for (size_t i = 0; i < count; ++i) {
+      const float share = daily[i] > 0.0f ? daily[i] / 24.0f : 0.0f;
+      if (capital != nullptr) RecordSupplies(capital, daily[i]);
+      country.m_SuppliesDrawn += share;
+      country.AddSupplies(-share);
+    }
+    return;
+  }
   for (size_t i = 0; i < count; ++i) {
     if (i > 0 && source.kind == Source::Stockpile) source = FindSource(country, province);
     DrawFrom(source, country, Stock::Supplies, daily[i], daily[i], true);

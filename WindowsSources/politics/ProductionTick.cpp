@@ -193,24 +193,56 @@ void FinishProvinceProjects(CVXCountry* country) {
 
 void RepriceProduction(CVXCountry* country) {
   CVXCountry& c = *country;
+  // Lines of one kind mostly build one model: the price of the last model of each kind is kept
+  // for the next line of that kind (nothing a price reads changes meanwhile).
+  struct SPrice {
+    int model = -1;
+    float cost = 0.0f;
+    int days = 0;
+  };
+  SPrice divisions[DIVISION_TYPE_COUNT];
+  SPrice brigades[BRIGADE_TYPE_COUNT];
+  const auto price = [](SPrice* kept, int count, int kind, int model, auto work) {
+    if (kind < 0 || kind >= count || model < 0) {
+      SPrice fresh;
+      work(fresh.cost, fresh.days);
+      return fresh;
+    }
+    SPrice& entry = kept[kind];
+    if (entry.model != model) {
+      entry.model = model;
+      work(entry.cost, entry.days);
+    }
+    return entry;
+  };
   for (auto it = c.m_Developments.Head(); !it.IsNone(); it = it.Next()) {
     CDevelopment* line = it.Get();
-    float cost = 99999.0f;
     if (line->IsDivisionDev()) {
       const auto* d = static_cast<const CDivisionDevelopment*>(line);
-      cost = c.CalcDivisionDevCost(d->m_Type, d->m_Extra, d->m_Model, d->m_BrigadeModel);
+      const SPrice p =
+          price(divisions, DIVISION_TYPE_COUNT, d->m_Type, d->m_Model, [&](float& cost, int& days) {
+            c.CalcDivisionDevPrice(d->m_Type, d->m_Model, cost, days);
+          });
+      line->m_Days = p.days;
+      line->m_Cost = p.cost;
     } else if (line->IsBrigadeDev()) {
       const auto* b = static_cast<const CBrigadeDevelopment*>(line);
-      cost = c.CalcBrigadeDevCost(b->m_Type, b->m_Model);
+      const SPrice p =
+          price(brigades, BRIGADE_TYPE_COUNT, b->m_Type, b->m_Model, [&](float& cost, int& days) {
+            c.CalcBrigadeDevPrice(b->m_Type, b->m_Model, cost, days);
+          });
+      line->m_Days = p.days;
+      line->m_Cost = p.cost;
     } else if (line->IsProvinceDev()) {
-      cost = c.CalcProvinceDevCost(static_cast<const CProvinceDevelopment*>(line)->m_Type);
+      line->m_Days = line->SeriesDays(1);
+      line->m_Cost = c.CalcProvinceDevCost(static_cast<const CProvinceDevelopment*>(line)->m_Type);
     } else if (line->IsConvoyDev()) {
-      cost = c.CalcConvoyDevCost(static_cast<const CConvoyDevelopment*>(line)->m_Type);
+      line->m_Days = line->SeriesDays(1);
+      line->m_Cost = c.CalcConvoyDevCost(static_cast<const CConvoyDevelopment*>(line)->m_Type);
+    } else {
+      line->m_Days = 999999;
+      line->m_Cost = 99999.0f;
     }
-    const bool known = line->IsDivisionDev() || line->IsBrigadeDev() || line->IsProvinceDev() ||
-                       line->IsConvoyDev();
-    line->m_Days = known ? line->SeriesDays(1) : 999999;
-    line->m_Cost = cost;
   }
 }
 

@@ -200,6 +200,11 @@ TEST_F(DeploymentTest, PooledDivisionsJoinWithHalfTheirOrganisationAndMovesKeepI
   CVXUnit& far = Unit<CVXLandUnit>(own_, kBorder);
   Move(_CVXEVT_ADD_DIVISION_, far.GetID(), pooled->GetID());
   EXPECT_EQ(pooled->GetUnit(), &other);
+  // Into the unit it serves in: nothing changes.
+  Move(_CVXEVT_ADD_DIVISION_, other.GetID(), pooled->GetID());
+  EXPECT_EQ(pooled->GetUnit(), &other);
+  EXPECT_EQ(other.GetSize(), 1);
+  EXPECT_FLOAT_EQ(pooled->organisation, 20.0f);
 
   // Back to the pool: it waits 7 days, or the days of a redeployment.
   Move(_CVXEVT_REMOVE_DIVISION_, pooled->GetID(), pooled->GetID());

@@ -1,5 +1,7 @@
 // Tests of the ministers' effects and of the government update.
+#include <cstddef>
 #include <cstring>
+#include <new>
 #include <map>
 #include <memory>
 #include <vector>
@@ -135,6 +137,45 @@ TEST_F(CountryGovernmentTest, AKeptMinisterFollowsItsPositionAndTheRegistry) {
   EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), -1);
   country->m_Ministers[ChiefOfStaff] = NOID;
   EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), -1);
+}
+
+// An object of the registry that is no minister.
+struct CNotAMinister : CVXDynamicObject {
+  int32_t filler[4] = {};
+};
+
+TEST_F(CountryGovernmentTest, AKeptMinisterIsCastAgainForAnObjectOfAnotherTypeInItsPlace) {
+  // A changed registry keeps the minister while the id still finds the same object of the same
+  // type; another object made where the minister lay, under its id, is not taken for it.
+  const DynamicID id(MINISTER_TYPE_ID, 950);
+  alignas(std::max_align_t) unsigned char storage[sizeof(CMinister) + sizeof(CNotAMinister) + 64];
+  auto* minister = new (storage) CMinister;
+  minister->CVXDynamicObject::Create(id);
+  minister->SetPersonality(36);
+  country->m_Ministers[ChiefOfStaff] = id;
+  EXPECT_EQ(country->GetMinister(ChiefOfStaff), minister);
+  CNotAMinister unrelated;
+  unrelated.Create(DynamicID(MINISTER_TYPE_ID, 951));  // a new epoch
+  EXPECT_EQ(country->GetMinister(ChiefOfStaff), minister);
+  EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), 36);
+  // The registry's object of both lies at the same address.
+  const auto* base = static_cast<CVXDynamicObject*>(minister);
+  const ptrdiff_t offset = reinterpret_cast<const unsigned char*>(base) - storage;
+  minister->~CMinister();
+  auto* other = new (storage + offset) CNotAMinister;
+  ASSERT_EQ(static_cast<CVXDynamicObject*>(other), base);
+  other->Create(id);
+  EXPECT_EQ(country->GetMinister(ChiefOfStaff), nullptr);
+  EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), -1);
+  other->~CNotAMinister();
+  // A minister again in the same place: found, with its own personality.
+  minister = new (storage) CMinister;
+  minister->CVXDynamicObject::Create(id);
+  minister->SetPersonality(33);
+  EXPECT_EQ(country->GetMinister(ChiefOfStaff), minister);
+  EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), 33);
+  country->m_Ministers[ChiefOfStaff] = NOID;
+  minister->~CMinister();
 }
 
 TEST_F(CountryGovernmentTest, DissentAndBelligerenceRates) {

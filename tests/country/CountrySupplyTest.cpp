@@ -101,6 +101,30 @@ TEST_F(SupplyTest, TheFirstHourRecordsTheDailyAmount) {
   EXPECT_FLOAT_EQ(P(ISLAND).GetSuppliesDrawnToday(), 0.0f);
 }
 
+TEST_F(SupplyTest, ManyDrawsOnTheNationalStockTakeTheirSharesInTurn) {
+  // Daily 24, 48, 0 and 12: shares of 1, 2, 0 and 0.5 an hour from a stock of 2.5, which runs
+  // out at the second; the first hour records every daily amount at the capital.
+  const float daily[] = {24.0f, 48.0f, 0.0f, 12.0f};
+  const struct {
+    int hour;
+    float recorded;
+  } cases[] = {{0, 84.0f}, {5, 0.0f}};
+  for (const auto& c : cases) {
+    At(c.hour);
+    C(1)->m_Supplies = 2.5f;
+    C(1)->m_SuppliesDrawn = 0.0f;
+    P(A1).SetDrawnToday(0.0f, 0.0f);
+    DrawSuppliesEach(*C(1), daily, 4, P(A2));
+    EXPECT_FLOAT_EQ(C(1)->m_Supplies, 0.0f) << c.hour;
+    EXPECT_FLOAT_EQ(C(1)->m_SuppliesDrawn, 3.5f) << c.hour;
+    EXPECT_FLOAT_EQ(P(A1).GetSuppliesDrawnToday(), c.recorded) << c.hour;
+  }
+  // A stock that lasts keeps what is left.
+  C(1)->m_Supplies = 10.0f;
+  DrawSuppliesEach(*C(1), daily, 2, P(A2));
+  EXPECT_FLOAT_EQ(C(1)->m_Supplies, 7.0f);
+}
+
 TEST_F(SupplyTest, RememberedSourcesServeUntilAStockpileIsDrawnOn) {
   // Between the two draws the supplier of the province is moved by hand, as an emptied pool
   // moves it: a remembered national or ally source still serves the second draw, a stockpile's

@@ -216,6 +216,30 @@ TEST_F(ProductionServerTest, AComputersLinesTakeTodaysPriceOfOneItem) {
   EXPECT_FLOAT_EQ(Line(1)->m_Cost, 4.0f);
 }
 
+TEST_F(ProductionServerTest, RepricingTellsTheModelsOfOneKindApart) {
+  // A second model of infantry: 20 days and 6 IC a day. Three lines: the first model, the
+  // second, and the first again.
+  auto* second = new CLandDivisionTemplate;
+  second->type = static_cast<VLTDivisionType>(kInfantry);
+  second->cost = 6.0f;
+  second->buildtime = 20;
+  gGlobal.m_DivisionTemplates[kInfantry].AddTail(second);
+  for (uint32_t id : {1u, 2u, 3u}) Apply(Start(0, kInfantry, 3, 25, 9.0f, 3.0f, 0, id));
+  static_cast<CDivisionDevelopment*>(Line(1))->m_Model = 0;
+  static_cast<CDivisionDevelopment*>(Line(2))->m_Model = 1;
+  static_cast<CDivisionDevelopment*>(Line(3))->m_Model = 0;
+  RepriceProduction(owner_);
+  struct SCase {
+    uint32_t line;
+    int days;
+    float cost;
+  };
+  for (const SCase& c : {SCase{1, 10, 4.0f}, SCase{2, 20, 6.0f}, SCase{3, 10, 4.0f}}) {
+    EXPECT_EQ(Line(c.line)->m_Days, c.days) << "line " << c.line;
+    EXPECT_FLOAT_EQ(Line(c.line)->m_Cost, c.cost) << "line " << c.line;
+  }
+}
+
 // ---- The investment server ----
 
 TEST_F(ProductionServerTest, TheHostPricesAStartFromItsOwnTables) {
