@@ -224,7 +224,9 @@ void CAIForeignMinister::WarAI() {
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
     if (!PassesSendGate(target, today)) continue;
     CVXCountry* t = CVXCountry::Get(target);
-    if (c.AmIAtWarWith(target)) {
+    // The own record of the target: its flags are read where they always were.
+    const CVXDipRelation* relation = Diplo(c) != nullptr ? Diplo(c)->GetRelation(target) : nullptr;
+    if (relation != nullptr && relation->m_bAtWar) {
       Propose(DIPLO_ANNEX_NATION, 0, target, c.CanWeAnnexFromWar(target) ? 10000.0f : -1.0f);
       Propose(DIPLO_PUPPET_REGIME, 0, target, EvaluatePuppet(target));
       if (EvaluatePeaceOffer(target)) return;
@@ -238,7 +240,7 @@ void CAIForeignMinister::WarAI() {
     AllianceChoice(target);
     if (!t->AmIAtWar())
       Propose(DIPLO_ASK_FOR_MILITARY_ACCESS, 0, target, EvaluateMilitaryAccess(target));
-    Propose(DIPLO_TRADE, 0, target, EvaluateOpenNegotiations(target));
+    Propose(DIPLO_TRADE, 0, target, OpenNegotiationsWith(target, t, relation));
   }
   if (m_WarCandidate != 0 && m_pKing->GetWarTargets().IsEmpty())
     m_pKing->PrepareWar(m_WarCandidate, m_WarValue);
@@ -261,6 +263,8 @@ void CAIForeignMinister::PeaceAI() {
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
     if (!PassesSendGate(target, today)) continue;
     CVXCountry* t = CVXCountry::Get(target);
+    // The own record of the target: its flags are read where they always were.
+    const CVXDipRelation* relation = Diplo(c) != nullptr ? Diplo(c)->GetRelation(target) : nullptr;
     // 1. A demand for the national provinces the target holds.
     if (m_NationalOccupiers.Contains(target) &&
         (gCountryControl[target] == CONTROL_COMPUTER || today - m_LastDemandDay >= 183)) {
@@ -268,7 +272,7 @@ void CAIForeignMinister::PeaceAI() {
       Propose(DIPLO_DEMAND_TERRITORY, 0, target, EvaluateDemandTerritory(target));
     }
     // 2. Alliances.
-    if (Diplo(c) != nullptr && Diplo(c)->AreWeAllied(target)) {
+    if (relation != nullptr && relation->m_bAllied) {
       if (c.CanLeaveAlliance(c.m_pAlliance))
         Propose(DIPLO_LEAVE_ALLIANCE, 0, target, EvaluateLeaveAlliance(target));
     } else if (!alliancesClosed) {
@@ -277,7 +281,7 @@ void CAIForeignMinister::PeaceAI() {
     // 3. War.
     if (c.CanDeclareWarIn(target, facts)) WeighWar(target, facts);
     // 4. A pact with an enemy of a country it guarantees.
-    if (Diplo(c) != nullptr && Diplo(c)->HaveNonAggressionPact(target)) {
+    if (relation != nullptr && relation->m_bNonAggression) {
       bool guarded = false;
       for (int g = 1; g < COUNTRY_COUNT - 1 && !guarded; ++g)
         guarded = Diplo(c)->AmIGuaranteeing(g) && t->IsEnemy(g);
@@ -299,7 +303,7 @@ void CAIForeignMinister::PeaceAI() {
           c.m_Money > static_cast<float>(Diplo(c)->GetCost(DIPLO_COUP, 0, target)))
         Propose(DIPLO_COUP, 0, target, EvaluateCoup(target));
     }
-    Propose(DIPLO_TRADE, 0, target, EvaluateOpenNegotiations(target));
+    Propose(DIPLO_TRADE, 0, target, OpenNegotiationsWith(target, t, relation));
   }
   if (m_WarCandidate != 0 && m_pKing->GetWarTargets().IsEmpty())
     m_pKing->PrepareWar(m_WarCandidate, m_WarValue);

@@ -8,6 +8,7 @@
 #include "politics/TradeDeal.h"
 
 class CVXWar;
+class CVXDipRelation;
 class CVXPeaceOffer;
 class CVXPeaceSide;
 
@@ -105,6 +106,10 @@ class CAIForeignMinister : public CAIMinister {
  private:
   // The war value of a target, when the country's evaluation exists; false otherwise.
   bool WarValue(CVXCountryID target, float& value);
+  // EvaluateOpenNegotiations of a round that read the target and the own record of it (null
+  // without diplomacy) once.
+  float OpenNegotiationsWith(CVXCountryID target, CVXCountry* partner,
+                             const CVXDipRelation* relation);
   // EvaluateOpenNegotiations past its first checks: a master, a puppet or an ally.
   float NegotiationsWith(CVXCountryID target, CVXCountry& partner);
 };

@@ -805,6 +805,11 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
     int befriend[COUNTRY_COUNT] = {};
     // The sum of its positive protect values: the most the victims of a target's wars add.
     int64_t protectSum = 0;
+    // The bound on a war's value, its own terms: the weight of a target's belligerence, the sum
+    // of the terms that do not depend on the target and the size of those terms.
+    double boundWeight = 0.0;
+    double boundOwn = 0.0;
+    double boundOwnSize = 0.0;
   };
   SWarFacts GetWarFacts() const;
   // EvaluateWar with the facts read once by a caller that weighs every country in turn.

@@ -166,17 +166,13 @@ bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCoun
       honoured.reset(static_cast<size_t>(t.GetCountryID()));
     if (honoured.any()) return false;
   }
-  const double lobby = static_cast<double>(facts.defenseLobby - 4);
-  const double belligerence =
-      (facts.greatPower ? lobby : std::min(lobby, 1.0)) * static_cast<double>(t.m_Belligerence);
+  const double belligerence = facts.boundWeight * static_cast<double>(t.m_Belligerence);
   const int protect = facts.protect[target];
   const int befriend = facts.befriend[target];
   // Terms of this size keep the floats' rounding of the real sum far below the room left.
-  const double size =
-      std::abs(static_cast<double>(b)) + std::abs(belligerence) + static_cast<double>(eradicate) +
-      std::abs(static_cast<double>(protect)) + std::abs(static_cast<double>(befriend)) +
-      static_cast<double>(facts.protectSum) + std::abs(static_cast<double>(facts.warWill)) +
-      std::abs(static_cast<double>(facts.defenseLobby));
+  const double size = std::abs(static_cast<double>(b)) + std::abs(belligerence) +
+                      static_cast<double>(eradicate) + std::abs(static_cast<double>(protect)) +
+                      std::abs(static_cast<double>(befriend)) + facts.boundOwnSize;
   if (!(size < 1.0e4)) return false;
   const int government = t.GetGovernmentType();
   const bool democratic = government >= 3 && government <= 6;  // IsDemocratic
@@ -187,20 +183,32 @@ bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCoun
   } else if (t.m_LandScore < 0.2f) {
     sum += 50.0;
   }
-  if (facts.follower) sum -= facts.democratic ? 300.0 : 75.0;
   if (!self.m_Neighbours[target])
     sum -= facts.greatPower && CVXCountry::IsGreatPower(target) ? 50.0 : 200.0;
   sum += 10.0 * static_cast<double>(std::abs(facts.government - government));
-  if (facts.government == 0)
-    sum += 20.0;
-  else if (facts.government == 1)
-    sum += 10.0;
   if (e >= 1) sum += eradicate;
   sum -= static_cast<double>(protect) + static_cast<double>(befriend);
-  sum += static_cast<double>(facts.protectSum);
-  sum += static_cast<double>(facts.warWill - 50);
-  sum += 5.0 * static_cast<double>(facts.defenseLobby) - 25.0;
+  sum += facts.boundOwn;
   return std::max(0.0, 2.0 * (sum + 1.0)) <= static_cast<double>(floor);
+}
+
+// The bound's terms of the country alone, for every target of the round.
+void BoundOwnTerms(CVXCountry::SWarFacts& facts) {
+  const double lobby = static_cast<double>(facts.defenseLobby - 4);
+  facts.boundWeight = facts.greatPower ? lobby : std::min(lobby, 1.0);
+  facts.boundOwnSize = static_cast<double>(facts.protectSum) +
+                       std::abs(static_cast<double>(facts.warWill)) +
+                       std::abs(static_cast<double>(facts.defenseLobby));
+  double own = 0.0;
+  if (facts.follower) own -= facts.democratic ? 300.0 : 75.0;
+  if (facts.government == 0)
+    own += 20.0;
+  else if (facts.government == 1)
+    own += 10.0;
+  own += static_cast<double>(facts.protectSum);
+  own += static_cast<double>(facts.warWill - 50);
+  own += 5.0 * static_cast<double>(facts.defenseLobby) - 25.0;
+  facts.boundOwn = own;
 }
 
 }  // namespace
@@ -427,6 +435,7 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
     for (const int value : facts.protect)
       if (value > 0) facts.protectSum += value;
   }
+  BoundOwnTerms(facts);
   return facts;
 }
 
