@@ -71,6 +71,17 @@ int SeriesDays(const CVXCountry& c, float t, int count, bool discount) {
   const float floor = 1.0f - c.GetPolicyFactor(POLICY_GEARING_BONUS) + Eco(4);
   return SerialProductionDays(t, count, floor, Eco(5), discount);
 }
+
+// The IC per day and the days of one item of a model, with its ministers' modifier.
+void ItemPrice(const CVXCountry& c, int kind, int type, int model, float mod, float& cost,
+               int& days) {
+  SItemCost item;
+  const bool found = ModelCost(c, kind, type, model, item);
+  const float policy = c.GetPolicyFactor(POLICY_PROD_TIME_AND_COST);
+  cost = found ? std::max(0.0f, item.cost * mod * policy) : 0.0f;
+  const float t = static_cast<float>(found ? item.time : 0) * mod * policy;
+  days = SeriesDays(c, t, 1, true);
+}
 }  // namespace
 
 float CVXCountry::CalcDivisionDevCost(int type, int, int model, int) const {
@@ -161,23 +172,13 @@ int CVXCountry::CalcConvoyDevTime(int kind, int count) const {
 }
 
 void CVXCountry::CalcDivisionDevPrice(int type, int model, float& cost, int& days) const {
-  SItemCost item;
-  const bool found = ModelCost(*this, kDivisionModel, type, model, item);
-  const float mod = GetMinisterModifier(static_cast<VLTDivisionType>(type));
-  const float policy = GetPolicyFactor(POLICY_PROD_TIME_AND_COST);
-  cost = found ? std::max(0.0f, item.cost * mod * policy) : 0.0f;
-  const float t = static_cast<float>(found ? item.time : 0) * mod * policy;
-  days = SeriesDays(*this, t, 1, true);
+  ItemPrice(*this, kDivisionModel, type, model,
+            GetMinisterModifier(static_cast<VLTDivisionType>(type)), cost, days);
 }
 
 void CVXCountry::CalcBrigadeDevPrice(int kind, int model, float& cost, int& days) const {
-  SItemCost item;
-  const bool found = ModelCost(*this, kBrigadeModel, kind, model, item);
-  const float mod = GetMinisterModifier(static_cast<VLTDivisionExtra>(kind));
-  const float policy = GetPolicyFactor(POLICY_PROD_TIME_AND_COST);
-  cost = found ? std::max(0.0f, item.cost * mod * policy) : 0.0f;
-  const float t = static_cast<float>(found ? item.time : 0) * mod * policy;
-  days = SeriesDays(*this, t, 1, true);
+  ItemPrice(*this, kBrigadeModel, kind, model,
+            GetMinisterModifier(static_cast<VLTDivisionExtra>(kind)), cost, days);
 }
 
 float CVXCountry::GetResourceValueMod(int resource) const {

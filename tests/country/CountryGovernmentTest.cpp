@@ -1,9 +1,9 @@
 // Tests of the ministers' effects and of the government update.
 #include <cstddef>
 #include <cstring>
-#include <new>
 #include <map>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "CountryFixture.h"
