@@ -51,13 +51,6 @@ CDate& CDate::operator-=(const CDate& other) {
   return ConvertFromHours(GetHours() - other.GetHours());
 }
 
-bool CDate::operator>(const CDate& other) const {
-  if (year != other.year) return year > other.year;
-  if (month != other.month) return month > other.month;
-  if (day != other.day) return day > other.day;
-  return hour > other.hour;
-}
-
 bool CDate::operator>=(const CDate& other) const { return !(other > *this); }
 
 const char* CDate::GetMonthTag() const {

@@ -39,7 +39,13 @@ class CDate {
   CDate& operator-=(const CDate& other);
 
   // Field by field from the year down; these do not normalise, so they order normalised dates.
-  bool operator>(const CDate& other) const;
+  // Inline: the computer players compare dates in their loops over every country.
+  bool operator>(const CDate& other) const {
+    if (year != other.year) return year > other.year;
+    if (month != other.month) return month > other.month;
+    if (day != other.day) return day > other.day;
+    return hour > other.hour;
+  }
   bool operator>=(const CDate& other) const;
 
   int GetJulianDays() const { return day; }

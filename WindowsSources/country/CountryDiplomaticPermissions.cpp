@@ -22,15 +22,6 @@ constexpr int kInterventionism = 6;
 
 bool IsNobody(CVXCountryID id) { return id == 0 || id == ALIENS_COUNTRY || id == REBEL_COUNTRY; }
 
-// CDate's a > b, field by field from the year down, where the call would cost more than it:
-// the round's check of every target's send date.
-bool Later(const CDate& a, const CDate& b) {
-  if (a.year != b.year) return a.year > b.year;
-  if (a.month != b.month) return a.month > b.month;
-  if (a.day != b.day) return a.day > b.day;
-  return a.hour > b.hour;
-}
-
 const CVXDipRelation* RelationOf(const CVXCountry& country, CVXCountryID other) {
   return country.m_pDiplomacy ? country.m_pDiplomacy->GetRelation(other) : nullptr;
 }
@@ -207,7 +198,7 @@ bool CVXCountry::CanDeclareWarIn(CVXCountryID target, const SWarFacts& facts) co
   const CVXCountry* other = Get(target);
   if (other == nullptr || MasterOf(*other) == self) return false;
   if (facts.democratic && facts.belligerenceNeeded > other->m_Belligerence) return false;
-  return !Later(m_DiplomaticSendDates[target], facts.now);
+  return !(m_DiplomaticSendDates[target] > facts.now);
 }
 
 bool CVXCountry::CanWeOfferMilitary(CVXCountryID target) const {

@@ -42,7 +42,7 @@ Figures Of(const CDivisionTemplate* t) {
 float SupplyFactor(const CDivision* division) {
   const CVXUnit* unit = division->GetUnit();
   if (unit == nullptr || !unit->isLandUnit()) return 1.0f;
-  return static_cast<CVXLandUnit*>(const_cast<CVXUnit*>(unit))->CalcSupplyDistanceMod();
+  return static_cast<const CVXLandUnit*>(unit)->CalcSupplyDistanceMod();
 }
 
 // The price of an upgrade step and the days it takes: a model far behind the latest (gap above

@@ -134,7 +134,7 @@ bool CVXLandUnit::IsInCombatIn(CProvince& province) const {
   return false;
 }
 
-float CVXLandUnit::CalcSupplyDistanceMod() {
+float CVXLandUnit::CalcSupplyDistanceMod() const {
   const int home = GetLastHomeProvince();
   float mod = 1.0f;
   if (home != _Location) mod = (100.0f - CVXCountry::GetDistance(home, _Location)) / 100.0f;
@@ -156,7 +156,7 @@ SDivisionUnitFacts CVXLandUnit::GetDivisionPlaceFacts() const {
 
 SDivisionUnitFacts CVXLandUnit::GetDivisionFacts() const {
   SDivisionUnitFacts facts = CVXCarriedUnit::GetDivisionFacts();
-  facts.supplyDistanceMod = const_cast<CVXLandUnit*>(this)->CalcSupplyDistanceMod();
+  facts.supplyDistanceMod = CalcSupplyDistanceMod();
   return facts;
 }
 

@@ -42,7 +42,7 @@ class CVXLandUnit : public CVXCarriedUnit {
   void DigIn();
   bool HasAttackableEnemiesIn(CProvince& province) const;
   bool IsInCombatIn(CProvince& province) const;
-  float CalcSupplyDistanceMod();
+  float CalcSupplyDistanceMod() const;
   SDivisionUnitFacts GetDivisionFacts() const override;
   SDivisionUnitFacts GetDivisionPlaceFacts() const override;
 
