@@ -6,6 +6,7 @@
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "military/Division.h"
+#include "military/DivisionKind.h"
 #include "military/DivisionTemplate.h"
 #include "military/Unit.h"
 #include "politics/DomesticPolicy.h"
@@ -122,25 +123,36 @@ float CDivision::GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts) co
 
 float CDivision::GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts,
                                              SRegainCountryAnswers& answers) const {
-  const bool naval = IsNaval();
-  float s = max_strength / 100.0f * supplyconsumption;
-  if (!naval && max_strength != 0.0f) s *= strength / max_strength;
+  return CurrentSupplyConsumption(*this, KindOf(*this), facts, answers);
+}
+
+EDivisionKind KindOf(const CDivision& division) {
+  if (division.IsNaval()) return EDivisionKind::Naval;
+  if (division.IsLand()) return EDivisionKind::Land;
+  return division.IsAir() ? EDivisionKind::Air : EDivisionKind::Other;
+}
+
+float CurrentSupplyConsumption(const CDivision& division, EDivisionKind kind,
+                               const SDivisionUnitFacts* facts, SRegainCountryAnswers& answers) {
+  const bool naval = kind == EDivisionKind::Naval;
+  float s = division.max_strength / 100.0f * division.supplyconsumption;
+  if (!naval && division.max_strength != 0.0f) s *= division.strength / division.max_strength;
   if (naval) {
     const CProvince* province = facts ? ProvinceOf(facts->province) : nullptr;
     if (province == nullptr || !province->HasPortFlag()) s *= 0.5f;
   }
   if (facts == nullptr) return s;
-  if (!naval && IsLand()) {
+  if (kind == EDivisionKind::Land) {
     float factor = 1.0f;
     if (const CProvince* province = ProvinceOf(facts->province)) factor = TerrainFactor(*province);
-    if (factor > 1.0f && GetFuelConsumption() > 0.0f) factor *= 1.25f;
+    if (factor > 1.0f && division.GetFuelConsumption() > 0.0f) factor *= 1.25f;
     s *= factor;
   }
   if (facts->logisticsWizard) s *= 0.75f;
-  if (m_pCountry) {
-    if (answers.suppliesOf != m_pCountry) {
-      answers.gunsAndButter = m_pCountry->GetMinisterPersonality(ChiefOfArmy) == kGunsAndButter;
-      answers.suppliesOf = m_pCountry;
+  if (CVXCountry* country = division.m_pCountry) {
+    if (answers.suppliesOf != country) {
+      answers.gunsAndButter = country->GetMinisterPersonality(ChiefOfArmy) == kGunsAndButter;
+      answers.suppliesOf = country;
     }
     if (answers.gunsAndButter) s *= 0.85f;
   }
@@ -153,15 +165,20 @@ float CDivision::GetCurrentFuelConsumption() const {
 }
 
 float CDivision::GetCurrentFuelConsumption(const SDivisionUnitFacts* facts) const {
+  return CurrentFuelConsumption(*this, KindOf(*this), facts);
+}
+
+float CurrentFuelConsumption(const CDivision& division, EDivisionKind kind,
+                             const SDivisionUnitFacts* facts) {
   if (facts == nullptr) return 0.0f;
-  const bool naval = IsNaval();
-  float f = max_strength / 100.0f * fuelconsumption;
-  if (!naval && max_strength != 0.0f) f *= strength / max_strength;
+  const bool naval = kind == EDivisionKind::Naval;
+  float f = division.max_strength / 100.0f * division.fuelconsumption;
+  if (!naval && division.max_strength != 0.0f) f *= division.strength / division.max_strength;
   if (facts->moving) return f;
   if (naval) {
     const CProvince* province = ProvinceOf(facts->province);
     if (province && province->HasPortFlag()) f *= 0.01f;
-  } else if (IsAir()) {
+  } else if (kind == EDivisionKind::Air) {
     f *= 0.01f;
   } else if (facts->aboardFleet) {
     return 0.0f;

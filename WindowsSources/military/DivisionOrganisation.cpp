@@ -8,6 +8,7 @@
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "military/Division.h"
+#include "military/DivisionKind.h"
 #include "military/Unit.h"
 #include "politics/Building.h"
 #include "politics/Diplomacy.h"
@@ -64,8 +65,10 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
   if (owner != nullptr && owner->GetCountryID() == REBEL_COUNTRY) return 0.2f;
   CVXCountry* original = CVXCountry::Get(facts.originalOwner);
   if (original == nullptr) original = owner;
+  // The kind, asked once for every question below.
+  const EDivisionKind kind = KindOf(*this);
   int place = facts.province;
-  if (place <= 0 && IsLand()) place = facts.carrierBase;
+  if (place <= 0 && kind == EDivisionKind::Land) place = facts.carrierBase;
   // The provinces are looked up once: the draws move no province.
   CProvince* const where = ProvinceAt(place);
   const float demand = GetFuelConsumption();
@@ -73,7 +76,7 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
   float base = (1.0f + moraleTerm) * facts.supplyEff;
   bool moraleAfter = true;
 
-  if (IsNaval()) {
+  if (kind == EDivisionKind::Naval) {
     CProvince* const supplying = ProvinceAt(facts.baseProvince);
     if (where != nullptr && where->HasPortFlag()) {
       base *= 0.5f;
@@ -82,11 +85,11 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
       DrawOil(owner, 0.0f, demand, supplying, draw, answers.draws);
       m_bNoFuel = false;
     } else {
-      m_bNoFuel = !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, supplying, draw,
-                           answers.draws);
+      m_bNoFuel = !DrawOil(owner, CurrentFuelConsumption(*this, kind, &facts), demand, supplying,
+                           draw, answers.draws);
       base = 0.0f;
     }
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), supplying, draw,
+    if (DrawSupplies(owner, CurrentSupplyConsumption(*this, kind, &facts, answers), supplying, draw,
                      answers.draws)) {
       m_bNoSupply = false;
     } else {
@@ -94,7 +97,7 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
       base = -0.2f;
       moraleAfter = false;
     }
-  } else if (IsLand()) {
+  } else if (kind == EDivisionKind::Land) {
     float term = 0.0f;
     if (place > 0 && where != nullptr && !where->IsWater()) {
       const float i = where->GetInfrastructure();
@@ -107,7 +110,7 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
       term = friendly ? std::min(2.0f * i, 1.2f) * base : i * base;
     }
     if (reinforcing > 0) term *= 0.5f;
-    const float fuel = GetCurrentFuelConsumption(&facts);
+    const float fuel = CurrentFuelConsumption(*this, kind, &facts);
     if (fuel > 0.0f) {
       if (DrawOil(original, fuel, demand, where, draw, answers.draws)) {
         m_bNoFuel = false;
@@ -135,7 +138,7 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
       else
         base = -0.2f;
     }
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), where, draw,
+    if (DrawSupplies(owner, CurrentSupplyConsumption(*this, kind, &facts, answers), where, draw,
                      answers.draws)) {
       m_bNoSupply = false;
     } else {
@@ -154,9 +157,9 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
     } else {
       base = 0.0f;
     }
-    m_bNoFuel =
-        !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, supplying, draw, answers.draws);
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), supplying, draw,
+    m_bNoFuel = !DrawOil(owner, CurrentFuelConsumption(*this, kind, &facts), demand, supplying,
+                         draw, answers.draws);
+    if (DrawSupplies(owner, CurrentSupplyConsumption(*this, kind, &facts, answers), supplying, draw,
                      answers.draws)) {
       m_bNoSupply = false;
     } else {
@@ -168,8 +171,9 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
   if (moraleAfter && base >= 0.0f) base += moraleTerm;
   base += WeatherPenalty(where);
   if (!facts.hasSupply) {
-    if (!IsAir() && GetCurrentFuelConsumption(&facts) > 0.0f) m_bNoFuel = true;
-    base = IsNaval() ? -0.1f : -0.5f;
+    if (kind != EDivisionKind::Air && CurrentFuelConsumption(*this, kind, &facts) > 0.0f)
+      m_bNoFuel = true;
+    base = kind == EDivisionKind::Naval ? -0.1f : -0.5f;
   } else if (base > 0.0f && original != nullptr) {
     if (answers.moraleOf != original) {
       answers.morale = original->GetMinisterMoraleModifier();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ai/Preferences.h"
+#include "military/DivisionKind.h"
 #include "military/LandUnit.h"
 #include "politics/Building.h"
 #include "politics/DomesticPolicy.h"
@@ -176,6 +177,68 @@ TEST_F(DivisionSupply, FuelUseMovingAndAtRest) {
   EXPECT_FLOAT_EQ(ship->GetCurrentFuelConsumption(), 0.005f);
   ship->SetUnit(nullptr);
   EXPECT_FLOAT_EQ(ship->GetCurrentFuelConsumption(), 0.0f) << "no unit, no fuel";
+}
+
+TEST_F(DivisionSupply, KindIsTheDivisionsClass) {
+  EXPECT_EQ(KindOf(*New<CLandDivision>(owner_)), EDivisionKind::Land);
+  EXPECT_EQ(KindOf(*New<CNavalDivision>(owner_)), EDivisionKind::Naval);
+  EXPECT_EQ(KindOf(*New<CAirDivision>(owner_)), EDivisionKind::Air);
+}
+
+TEST_F(DivisionSupply, UseWithTheKindGivenIsTheDivisionsOwn) {
+  // Each of strength 50 of 100, using one supply and two fuel a day.
+  enum Maker { Army, Ship, Wing };
+  struct Case {
+    Maker maker;
+    int province;
+    bool moving;
+    bool wizard;
+    float supply;
+    float fuel;
+  };
+  const Case cases[] = {
+      {Army, kPlains, false, false, 0.5f, 0.25f},
+      {Army, kJungle, false, false, 0.78125f, 0.25f},   // 0.5 x 1.25 x 1.25 with fuel
+      {Army, kJungle, true, true, 0.5859375f, 1.0f},    // moving: the fuel before the wizard
+      {Ship, kSea, false, false, 0.5f, 0.5f},           // halved at sea, fuel a quarter
+      {Ship, kPort, false, false, 1.0f, 0.005f},        // in port: fuel 0.01 of a quarter
+      {Wing, kJungle, false, false, 0.5f, 0.0025f},     // no terrain for a wing
+      {Wing, kPlains, false, true, 0.375f, 0.001875f},  // the wizard's 0.75 on both
+  };
+  for (const Case& c : cases) {
+    CDivision* d = c.maker == Army   ? static_cast<CDivision*>(New<CLandDivision>(owner_))
+                   : c.maker == Ship ? static_cast<CDivision*>(New<CNavalDivision>(owner_))
+                                     : static_cast<CDivision*>(New<CAirDivision>(owner_));
+    d->strength = 50.0f;
+    d->supplyconsumption = 1.0f;
+    d->fuelconsumption = 2.0f;
+    d->SetUnit(unit_.get());
+    facts().province = c.province;
+    facts().moving = c.moving;
+    facts().logisticsWizard = c.wizard;
+    SRegainCountryAnswers answers;
+    const EDivisionKind kind = KindOf(*d);
+    EXPECT_FLOAT_EQ(CurrentSupplyConsumption(*d, kind, &facts(), answers), c.supply)
+        << "case " << (&c - cases);
+    EXPECT_FLOAT_EQ(CurrentFuelConsumption(*d, kind, &facts()), c.fuel) << "case " << (&c - cases);
+    EXPECT_FLOAT_EQ(d->GetCurrentSupplyConsumption(&facts(), answers), c.supply);
+    EXPECT_FLOAT_EQ(d->GetCurrentFuelConsumption(&facts()), c.fuel);
+  }
+}
+
+TEST_F(DivisionSupply, TheKindGivenDecidesTheUse) {
+  // A wing in the jungle worked as an army: the terrain counts, and the fuel is not a hundredth.
+  auto* wing = New<CAirDivision>(owner_);
+  wing->supplyconsumption = 1.0f;
+  wing->fuelconsumption = 2.0f;
+  wing->SetUnit(unit_.get());
+  facts().province = kJungle;
+  SRegainCountryAnswers answers;
+  EXPECT_FLOAT_EQ(CurrentSupplyConsumption(*wing, EDivisionKind::Land, &facts(), answers), 1.5625f);
+  EXPECT_FLOAT_EQ(CurrentFuelConsumption(*wing, EDivisionKind::Land, &facts()), 0.5f);
+  EXPECT_FLOAT_EQ(CurrentSupplyConsumption(*wing, EDivisionKind::Air, &facts(), answers), 1.0f);
+  EXPECT_FLOAT_EQ(CurrentFuelConsumption(*wing, EDivisionKind::Air, &facts()), 0.005f);
+  EXPECT_FLOAT_EQ(CurrentFuelConsumption(*wing, EDivisionKind::Air, nullptr), 0.0f) << "no unit";
 }
 
 TEST_F(DivisionSupply, CostsAreWorkedOnceAndKept) {
