@@ -29,6 +29,12 @@ class SupplyTest : public MapWorld {
     At(5);  // not the first hour: nothing is recorded
   }
 
+  // The province becomes a port on the sea zone.
+  static void OpenPort(int id, int sea, CVXPort& port) {
+    P(id).SetPortData(true, sea);
+    P(id).InitPort(&port);
+  }
+
   void At(int hour) {
     CDate date = timer_->GetDate();
     date.hour = static_cast<int8_t>(hour);
@@ -248,10 +254,8 @@ TEST_F(SupplyTest, OnlyACapitalInALandAreaIsReached) {
 TEST_F(SupplyTest, TheSeaRoutesOfACountryGoneToWarAreFoundInTheHoursBeforeItsDay) {
   // 1's port A1 and 3's port on the island, over the two seas; 2 has no port.
   CVXPort home, island;
-  P(A1).SetPortData(true, SEA_ATL1);
-  P(A1).InitPort(&home);
-  P(ISLAND).SetPortData(true, SEA_ATL2);
-  P(ISLAND).InitPort(&island);
+  OpenPort(A1, SEA_ATL1, home);
+  OpenPort(ISLAND, SEA_ATL2, island);
   CVXOwnerArea::InitAllOwnerAreas();
   C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
   SetWar(1, 2, true);
@@ -302,12 +306,9 @@ TEST_F(SupplyTest, EnemyFleetsCountOnEveryRouteThatCrossesTheirWaters) {
   Hold(B3, 0, 0);
   Hold(B4, 4, 4);
   CVXPort home, island, north;
-  P(A1).SetPortData(true, SEA_ATL1);
-  P(A1).InitPort(&home);
-  P(ISLAND).SetPortData(true, SEA_ATL2);
-  P(ISLAND).InitPort(&island);
-  P(B4).SetPortData(true, SEA_NORTH);
-  P(B4).InitPort(&north);
+  OpenPort(A1, SEA_ATL1, home);
+  OpenPort(ISLAND, SEA_ATL2, island);
+  OpenPort(B4, SEA_NORTH, north);
   CVXOwnerArea::InitAllOwnerAreas();
   C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
   C(4)->m_Capital = C(4)->m_ActingCapital = B4;
