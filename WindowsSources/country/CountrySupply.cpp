@@ -18,9 +18,14 @@
 
 namespace {
 
+// What area->GetLandArea() gives, without the call: only a land area is of the land kind.
+CVXLandArea* AsLandArea(CVXOwnerArea* area) {
+  return area != nullptr && area->GetKind() == CVXOwnerArea::LAND ? static_cast<CVXLandArea*>(area)
+                                                                  : nullptr;
+}
+
 const CVXLandArea* LandAreaOf(const CProvince* province) {
-  if (province == nullptr || province->GetOwnerArea() == nullptr) return nullptr;
-  return province->GetOwnerArea()->GetLandArea();
+  return province == nullptr ? nullptr : AsLandArea(province->GetOwnerArea());
 }
 
 // The full daily amount is entered in a province's record at the first hour of the day only.
@@ -242,8 +247,7 @@ class CTAEffectivityCallback : public CAreaCostCallback {
 
 CVXLandArea* CapitalArea(const CVXCountry& country) {
   CProvince* capital = CProvince::GetProvince(country.GetActingCapital());
-  if (capital == nullptr || capital->GetOwnerArea() == nullptr) return nullptr;
-  return capital->GetOwnerArea()->GetLandArea();
+  return capital == nullptr ? nullptr : AsLandArea(capital->GetOwnerArea());
 }
 
 // A country's kept route to another serves as long as it runs between the same two ports.

@@ -4,6 +4,7 @@
 #include "country/CountrySupplyDraws.h"
 #include "map/OwnerArea.h"
 #include "map/Path.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 
 namespace {
@@ -26,6 +27,12 @@ class SupplyTest : public MapWorld {
     C(2)->m_Supplies = 50.0f;
     C(2)->m_Oil = 50.0f;
     At(5);  // not the first hour: nothing is recorded
+  }
+
+  // The province becomes a port on the sea zone.
+  static void OpenPort(int id, int sea, CVXPort& port) {
+    P(id).SetPortData(true, sea);
+    P(id).InitPort(&port);
   }
 
   void At(int hour) {
@@ -224,13 +231,31 @@ TEST_F(SupplyTest, TransportEffectivityOverLandAndAtWar) {
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
 }
 
+TEST_F(SupplyTest, OnlyACapitalInALandAreaIsReached) {
+  // All at peace: 2's capital on land is reached; 3's in a sea zone or on the lake, whose areas
+  // are no land areas, is not, nor is a capital outside every area.
+  const struct {
+    int capital;
+    float effectivity;
+  } cases[] = {{ISLAND, 1.0f}, {SEA_NORTH, 0.0f}, {SEA_ATL2, 0.0f}, {LAKE, 0.0f}, {0, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.capital);
+    C(3)->m_Capital = C(3)->m_ActingCapital = c.capital;
+    C(1)->DetermineTAEffectivity();
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], c.effectivity);
+  }
+  // Nor does a capital in a sea zone reach anybody.
+  C(1)->m_Capital = C(1)->m_ActingCapital = SEA_NORTH;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
+}
+
 TEST_F(SupplyTest, TheSeaRoutesOfACountryGoneToWarAreFoundInTheHoursBeforeItsDay) {
   // 1's port A1 and 3's port on the island, over the two seas; 2 has no port.
   CVXPort home, island;
-  P(A1).SetPortData(true, SEA_ATL1);
-  P(A1).InitPort(&home);
-  P(ISLAND).SetPortData(true, SEA_ATL2);
-  P(ISLAND).InitPort(&island);
+  OpenPort(A1, SEA_ATL1, home);
+  OpenPort(ISLAND, SEA_ATL2, island);
   CVXOwnerArea::InitAllOwnerAreas();
   C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
   SetWar(1, 2, true);
@@ -270,4 +295,55 @@ TEST_F(SupplyTest, TheSeaRoutesOfACountryGoneToWarAreFoundInTheHoursBeforeItsDay
   CVXQuickConvoyPath::ForgetPrepared();
   P(A1).InitPort(nullptr);
   P(ISLAND).InitPort(nullptr);
+}
+
+TEST_F(SupplyTest, EnemyFleetsCountOnEveryRouteThatCrossesTheirWaters) {
+  // 1's port A1; 3's capital port on the island, and 4's at B4 past the northern zone: both
+  // routes cross the two Atlantic zones. 2, at war with 1, keeps fleets there; B3 is nobody's,
+  // so 4 is not reached by land.
+  MakeCountry(4);
+  CVXOwnerArea::CleanupAllOwnerAreas();
+  Hold(B3, 0, 0);
+  Hold(B4, 4, 4);
+  CVXPort home, island, north;
+  OpenPort(A1, SEA_ATL1, home);
+  OpenPort(ISLAND, SEA_ATL2, island);
+  OpenPort(B4, SEA_NORTH, north);
+  CVXOwnerArea::InitAllOwnerAreas();
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  C(4)->m_Capital = C(4)->m_ActingCapital = B4;
+  SetWar(1, 2, true);
+  CVXQuickConvoyPath::ForgetPrepared();
+  CVXNavalUnit& two = Fleet(2, 2);
+  CVXNavalUnit& one = Fleet(2, 1);
+  CVXNavalUnit& neutral = Fleet(3, 4);
+  P(SEA_ATL1).AddUnit(&two);
+  P(SEA_ATL2).AddUnit(&one);
+  P(SEA_NORTH).AddUnit(&neutral);
+  At(0);
+  // A lift of 2. To 3: A1, ATL1, ATL2, the island (4 provinces), two of them watched by 3
+  // enemy ships: min(1, max(1, 2 / 4) / 3) * (1 - 2 / 4) = 1/6. To 4: A1, ATL1, ATL2, NORTH,
+  // B4 (5), the same two watched, 3's ships no enemy's: 1/3 * (1 - 2 / 5) = 0.2.
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f / 6.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[4], 0.2f);
+  // The next day the fleet in ATL2 is gone: one zone watched by 2 ships, 1/2 * 3/4 and
+  // 1/2 * 4/5.
+  P(SEA_ATL2).RemoveUnit(&one);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.375f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[4], 0.4f);
+  // The fleet back in ATL2 and the two ships of ATL1 gone: one zone watched by one ship,
+  // 1 * 3/4 and 1 * 4/5.
+  P(SEA_ATL2).AddUnit(&one);
+  P(SEA_ATL1).RemoveUnit(&two);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.75f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[4], 0.8f);
+  P(SEA_ATL2).RemoveUnit(&one);
+  P(SEA_NORTH).RemoveUnit(&neutral);
+  CVXQuickConvoyPath::ForgetPrepared();
+  P(A1).InitPort(nullptr);
+  P(ISLAND).InitPort(nullptr);
+  P(B4).InitPort(nullptr);
 }
