@@ -646,12 +646,16 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         continue;
       }
       // A quiet target told by its facts that meets no candidate's need is passed over before a
-      // view of it is made.
-      if (quiet && facts != nullptr &&
-          CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, GetCountry(), *brief, *facts, *target,
-                                                  ownCountry,
-                                                  knowOwnEnemies ? &ownEnemies : nullptr) == 0)
-        continue;
+      // view of it is made; the view of one that meets some takes what the telling worked out.
+      unsigned toldMet = 0;
+      CAIAirProvinceTargetPlan::SQuietAnswers told;
+      const bool toldQuiet = quiet && facts != nullptr;
+      if (toldQuiet) {
+        toldMet = CAIAirProvinceTargetPlan::MetQuietNeeds(
+            quietNeeds, GetCountry(), *brief, *facts, *target, ownCountry,
+            knowOwnEnemies ? &ownEnemies : nullptr, &told);
+        if (toldMet == 0) continue;
+      }
       CAirTargetView view = brief != nullptr
                                 ? CAirTargetView(GetCountry(), *own, *target,
                                                  quiet ? plots->GetPlot(number) : nullptr, *brief)
@@ -667,8 +671,11 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         continue;
       }
       // Over a quiet target, a candidate none of whose needs the target meets fails its test,
-      // and one that fails its test is surely worth nothing: neither is asked.
-      const unsigned met = CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, view, *target);
+      // and one that fails its test is surely worth nothing: neither is asked. The view answers
+      // as the telling did.
+      if (toldQuiet) view.SetQuietAnswers(told.enemyEmpty, told.hostile);
+      const unsigned met =
+          toldQuiet ? toldMet : CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, view, *target);
       if (met == 0) continue;
       for (int n = 0; n < quietCount; ++n) {
         if ((needs[n] & met) == 0) continue;

@@ -465,6 +465,81 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
   gGlobal.m_pAirPlotMap = nullptr;
 }
 
+// Telling a quiet target by its facts and brief works out its enemy side, and its hostility
+// where that side is empty and a need reads it; a view given those answers tests every kind as a
+// view that works them out itself.
+TEST_F(AirMarshalTest, AToldTargetsAnswersServeItsView) {
+  Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
+  // The enemy's air was seen over the border; nothing anywhere else.
+  CAirAiSample seen;
+  seen.country = foe_->GetCountryID();
+  seen.location = kBorder;
+  seen.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
+  seen.totals[CAirAiSample::AIR_COUNT] = 1.0f;
+  plots->AddFixedSample(seen);
+  Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  CVXAirUnit& air = Wing(kHome, kHome);
+  const CActualAirTaskForce force(&air);
+  const CAirAiSample sample = air.GetSample();
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*CVXCountry::Get(sample.country));
+  using Plan = CAIAirProvinceTargetPlan;
+  struct Case {
+    unsigned needs;
+    int target;
+    unsigned met;
+    int enemyEmpty;  // -1: not worked out
+    int hostile;
+  };
+  const Case cases[] = {
+      {Plan::QUIET_ENEMY, kBorder, Plan::QUIET_ENEMY, 0, -1},  // the enemy's air seen
+      {Plan::QUIET_ENEMY, kHome, 0, 1, -1},                    // hostility is no need of it
+      {Plan::QUIET_ENEMY_OR_HOSTILE, kHome, 0, 1, 0},          // empty, and the own province
+      {Plan::QUIET_ENEMY_OR_HOSTILE, kEnemy, Plan::QUIET_ENEMY_OR_HOSTILE, 1, 1},
+      {Plan::QUIET_ENEMY_OR_HOSTILE, kBorder, Plan::QUIET_ENEMY_OR_HOSTILE, 0, -1},
+      {Plan::QUIET_WATER, kSea, Plan::QUIET_WATER, -1, -1},  // no enemy need: nothing asked
+      {Plan::QUIET_WATER | Plan::QUIET_ENEMY, kSea, Plan::QUIET_WATER, 1, -1},
+      {Plan::QUIET_ALWAYS | Plan::QUIET_ENEMY_OR_HOSTILE, kEnemy,
+       Plan::QUIET_ALWAYS | Plan::QUIET_ENEMY_OR_HOSTILE, 1, 1},
+      {Plan::QUIET_ALWAYS, kHome, Plan::QUIET_ALWAYS, -1, -1},
+  };
+  CList<CAIAirProvinceTargetPlan*> plans;
+  MakeProvincePlans(*king_, plans);
+  for (const Case& c : cases) {
+    Plan::SQuietAnswers told;
+    told.enemyEmpty = 7;  // each is written, worked out or not
+    told.hostile = 7;
+    EXPECT_EQ(
+        Plan::MetQuietNeeds(c.needs, *ai_, *plots->GetBrief(c.target), *AirTargetFacts(c.target),
+                            P(c.target), CVXCountry::Get(sample.country), &enemies, &told),
+        c.met)
+        << c.needs << " at " << c.target;
+    EXPECT_EQ(told.enemyEmpty, c.enemyEmpty) << c.needs << " at " << c.target;
+    EXPECT_EQ(told.hostile, c.hostile) << c.needs << " at " << c.target;
+    const auto view = [&] {
+      auto made = std::make_unique<CAirTargetView>(
+          *ai_, sample, P(c.target), plots->GetPlot(c.target), *plots->GetBrief(c.target));
+      made->SetOwnEnemies(&enemies);
+      made->SetFacts(AirTargetFacts(c.target));
+      return made;
+    };
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
+      it.Get()->SetOperationalParams(force, base_, &P(c.target));
+      const auto plain = view();
+      const auto given = view();
+      given->SetQuietAnswers(told.enemyEmpty, told.hostile);
+      EXPECT_EQ(it.Get()->MayBeWorthSomething(*given), it.Get()->MayBeWorthSomething(*plain))
+          << it.Get()->GetName() << " at " << c.target << ", needs " << c.needs;
+      EXPECT_EQ(given->IsQuietEnemyEmpty(), plain->IsQuietEnemyEmpty()) << c.target;
+      EXPECT_EQ(given->IsHostile(), plain->IsHostile()) << c.target;
+    }
+  }
+  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
 // The map's table of target facts follows every change of a port: a table kept from before one
 // would tell the province as it was.
 TEST_F(AirMarshalTest, TheTargetFactsFollowThePortsOfTheMap) {
