@@ -90,6 +90,38 @@ class AirMarshalTest : public UnitsFixture {
     }
     return *plots;
   }
+  // The best plan that asking fresh candidates of every kind the unit's kind allows finds over
+  // every target in range of every base: its type, target and base (-1 each for none).
+  struct SPlainBest {
+    int type = -1;
+    int target = -1;
+    int base = -1;
+  };
+  SPlainBest AskEveryCandidate(CAIAirMarshal& marshal, CVXAirUnit& air) {
+    CActualAirTaskForce asked(&air);
+    CList<CAIAirProvinceTargetPlan*> plans;
+    MakeProvincePlans(*king_, plans);
+    if (CAirTaskForceType* type = asked.GetType()) type->RemoveUnsuited(plans);
+    CList<CAirBase*> bases;
+    marshal.CollectBases(bases);
+    SPlainBest found;
+    float best = 0.0f;
+    for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
+      int count = 0;
+      const int32_t* inRange = b.Get()->GetProvincesInRange(asked.GetRange(), count);
+      for (int i = 0; i < count; ++i)
+        for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
+          it.Get()->SetOperationalParams(asked, b.Get(), &P(inRange[i]));
+          const float value = it.Get()->GetValue();
+          if (value > best) {
+            best = value;
+            found = {static_cast<int>(it.Get()->GetPlanType()), inRange[i], b.Get()->GetLocation()};
+          }
+        }
+    }
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    return found;
+  }
   CVXAI* ai_ = nullptr;
   CAIKing* king_ = nullptr;
   CAirBase* base_ = nullptr;
@@ -694,6 +726,49 @@ TEST_F(AirMarshalTest, TheSearchFindsWhatAskingEveryCandidateFinds) {
     EXPECT_EQ(vxagentrand(), next) << softAttack;
     delete found;
     for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  }
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// With ports along the targets (ships of the enemy's in one) and the enemy's air seen at some,
+// the search, which looks each target's facts up once and asks only the candidates whose needs
+// a target meets, finds what asking every candidate over every target finds, draws included.
+TEST_F(AirMarshalTest, TheSearchAmongPortsFindsWhatAskingEveryCandidateFinds) {
+  CAIAirMarshal& marshal = Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  CAirAiPlotMap* plots = &EnemyPlots(false);
+  CVXPort ports[2];
+  P(kHome).InitPort(&ports[0]);
+  P(kEnemy).InitPort(&ports[1]);
+  struct Unport {
+    ~Unport() {
+      for (int p : {kHome, kEnemy}) CProvince::GetProvince(p)->InitPort(nullptr);
+    }
+  } unport;
+  ports[1].Enter(&Unit<CVXNavalUnit>(foe_, kEnemy));
+  // Without an army of the enemy's, then with one at the border.
+  for (const bool army : {false, true}) {
+    if (army) Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+    for (const float softAttack : {0.0f, 3.0f}) {
+      CVXAirUnit& air = Wing(kHome, kHome);
+      static_cast<CAirDivision*>(air.Head().Get())->softattack = softAttack;
+      CActualAirTaskForce force(&air);
+      vxagentsrand(5);
+      CAIAirPlan* found = marshal.CreateBestProvincePlan(&force);
+      const int after = vxagentrand();
+      vxagentsrand(5);
+      const SPlainBest plain = AskEveryCandidate(marshal, air);
+      EXPECT_EQ(vxagentrand(), after) << "the same draws, soft attack " << softAttack;
+      auto* plan = dynamic_cast<CAIAirProvinceTargetPlan*>(found);
+      EXPECT_EQ(plan != nullptr, plain.type >= 0) << softAttack << " " << army;
+      if (plan != nullptr) {
+        EXPECT_EQ(static_cast<int>(plan->GetPlanType()), plain.type) << softAttack << " " << army;
+        EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), plain.target) << softAttack;
+        EXPECT_EQ(plan->GetAirbase()->GetLocation(), plain.base) << softAttack;
+      }
+      delete found;
+    }
   }
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
