@@ -90,6 +90,19 @@ class AirMarshalTest : public UnitsFixture {
     }
     return *plots;
   }
+  // The world's plot map with something of the enemy's air seen over the border as a fixed
+  // sample, and an enemy army standing there.
+  CAirAiPlotMap& EnemyAirSeenAtTheBorder() {
+    auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
+    CAirAiSample seen;
+    seen.country = foe_->GetCountryID();
+    seen.location = kBorder;
+    seen.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
+    seen.totals[CAirAiSample::AIR_COUNT] = 1.0f;
+    plots->AddFixedSample(seen);
+    Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+    return *plots;
+  }
   // The best plan that asking fresh candidates of every kind the unit's kind allows finds over
   // every target in range of every base: its type, target and base (-1 each for none).
   struct SPlainBest {
@@ -357,15 +370,8 @@ TEST_F(AirMarshalTest, TheSearchValuesEachCandidateAsItsOwnValue) {
 TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
   Marshal();
   ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
-  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
   // Something of the enemy's was seen over the border, and an enemy army stands there.
-  CAirAiSample seen;
-  seen.country = foe_->GetCountryID();
-  seen.location = kBorder;
-  seen.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
-  seen.totals[CAirAiSample::AIR_COUNT] = 1.0f;
-  plots->AddFixedSample(seen);
-  Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  CAirAiPlotMap* plots = &EnemyAirSeenAtTheBorder();
   // An enemy army stands in its own province too, where nothing was seen.
   Add(Stand<CVXLandUnit>(foe_, kEnemy), DIV_INFANTRY);
   // Ports: at home one of the own ships, at the border none, in the enemy's province one of
@@ -503,15 +509,9 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
 TEST_F(AirMarshalTest, AToldTargetsAnswersServeItsView) {
   Marshal();
   ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
-  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
-  // The enemy's air was seen over the border; nothing anywhere else.
-  CAirAiSample seen;
-  seen.country = foe_->GetCountryID();
-  seen.location = kBorder;
-  seen.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
-  seen.totals[CAirAiSample::AIR_COUNT] = 1.0f;
-  plots->AddFixedSample(seen);
-  Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  // The enemy's air was seen over the border, and an army of its stands there; nothing anywhere
+  // else.
+  CAirAiPlotMap* plots = &EnemyAirSeenAtTheBorder();
   CVXAirUnit& air = Wing(kHome, kHome);
   const CActualAirTaskForce force(&air);
   const CAirAiSample sample = air.GetSample();
@@ -687,45 +687,22 @@ TEST_F(AirMarshalTest, TheSearchFindsWhatAskingEveryCandidateFinds) {
     CVXAirUnit& air = Wing(kHome, kHome);
     static_cast<CAirDivision*>(air.Head().Get())->softattack = softAttack;
     CActualAirTaskForce force(&air);
-    CActualAirTaskForce asked(&air);
     vxagentsrand(11);
     CAIAirPlan* found = marshal.CreateBestProvincePlan(&force);
     vxagentsrand(11);
-    CList<CAIAirProvinceTargetPlan*> plans;
-    MakeProvincePlans(*king_, plans);
-    if (CAirTaskForceType* type = asked.GetType()) type->RemoveUnsuited(plans);
-    CList<CAirBase*> bases;
-    marshal.CollectBases(bases);
-    float best = 0.0f;
-    int bestType = -1, bestTarget = -1;
-    for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
-      int count = 0;
-      const int32_t* inRange = b.Get()->GetProvincesInRange(asked.GetRange(), count);
-      for (int i = 0; i < count; ++i) {
-        for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
-          it.Get()->SetOperationalParams(asked, b.Get(), &P(inRange[i]));
-          const float value = it.Get()->GetValue();
-          if (value > best) {
-            best = value;
-            bestType = static_cast<int>(it.Get()->GetPlanType());
-            bestTarget = inRange[i];
-          }
-        }
-      }
-    }
-    ASSERT_GE(bestType, 0) << "something is worth flying, soft attack " << softAttack;
+    const SPlainBest plain = AskEveryCandidate(marshal, air);
+    ASSERT_GE(plain.type, 0) << "something is worth flying, soft attack " << softAttack;
     ASSERT_NE(found, nullptr);
     auto* plan = dynamic_cast<CAIAirProvinceTargetPlan*>(found);
     ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), bestType) << softAttack;
-    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), bestTarget) << softAttack;
+    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), plain.type) << softAttack;
+    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), plain.target) << softAttack;
     // Both drew the same numbers: the stream stands at the same place after either.
     const int next = vxagentrand();
     vxagentsrand(11);
     delete marshal.CreateBestProvincePlan(&force);
     EXPECT_EQ(vxagentrand(), next) << softAttack;
     delete found;
-    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   }
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
@@ -812,52 +789,31 @@ TEST_F(AirMarshalTest, KeptCandidatesFindWhatFreshOnesFindSearchAfterSearch) {
     CVXAirUnit& air = Wing(kHome, kHome);
     static_cast<CAirDivision*>(air.Head().Get())->softattack = c.softAttack;
     CActualAirTaskForce force(&air);
-    CActualAirTaskForce asked(&air);
     vxagentsrand(11);
     CAIAirPlan* found = marshal.CreateBestProvincePlan(&force);
     const int after = vxagentrand();
-    // Fresh candidates of the kinds the unit's kind allows, each asked its own value.
-    vxagentsrand(11);
-    CList<CAIAirProvinceTargetPlan*> plans;
-    MakeProvincePlans(*king_, plans);
-    if (CAirTaskForceType* type = asked.GetType()) type->RemoveUnsuited(plans);
     CList<CAirBase*> bases;
     marshal.CollectBases(bases);
     bool borderAsked = false;
     for (auto b = bases.Head(); !b.IsNone(); b = b.Next())
       borderAsked = borderAsked || b.Get()->GetLocation() == kBorder;
     EXPECT_EQ(borderAsked, c.borderBase);
-    float best = 0.0f;
-    int bestType = -1, bestTarget = -1, bestBase = -1;
-    for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
-      int count = 0;
-      const int32_t* inRange = b.Get()->GetProvincesInRange(asked.GetRange(), count);
-      for (int i = 0; i < count; ++i)
-        for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
-          it.Get()->SetOperationalParams(asked, b.Get(), &P(inRange[i]));
-          const float value = it.Get()->GetValue();
-          if (value > best) {
-            best = value;
-            bestType = static_cast<int>(it.Get()->GetPlanType());
-            bestTarget = inRange[i];
-            bestBase = b.Get()->GetLocation();
-          }
-        }
-    }
+    // Fresh candidates of the kinds the unit's kind allows, each asked its own value.
+    vxagentsrand(11);
+    const SPlainBest plain = AskEveryCandidate(marshal, air);
     EXPECT_EQ(vxagentrand(), after) << "both drew the same numbers, soft attack " << c.softAttack;
-    ASSERT_GE(bestType, 0) << "something is worth flying, soft attack " << c.softAttack;
+    ASSERT_GE(plain.type, 0) << "something is worth flying, soft attack " << c.softAttack;
     auto* plan = dynamic_cast<CAIAirProvinceTargetPlan*>(found);
     ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), bestType) << c.softAttack;
-    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), bestTarget) << c.softAttack;
+    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), plain.type) << c.softAttack;
+    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), plain.target) << c.softAttack;
     ASSERT_NE(plan->GetAirbase(), nullptr);
-    EXPECT_EQ(plan->GetAirbase()->GetLocation(), bestBase) << c.softAttack;
+    EXPECT_EQ(plan->GetAirbase()->GetLocation(), plain.base) << c.softAttack;
     EXPECT_EQ(plan->GetTaskforce().GetUnit(), &air);
     if (c.takenBack)
       marshal.Recycle(found);
     else
       delete found;
-    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   }
   // The marshal goes with the candidates it keeps, the ground attacker's among them.
   king_->RemoveAgent(*marshal_);
