@@ -3,6 +3,8 @@
 // the requests for cover and the paratroop-drop wishes.
 #include "ai/AirMarshal.h"
 
+#include <algorithm>
+#include <bit>
 #include <bitset>
 #include <optional>
 #include <span>
@@ -568,6 +570,20 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   // some one of them does.
   unsigned needs[PROVINCE_PLAN_KINDS] = {};
   unsigned quietNeeds = 0;
+  // For the needs a target meets, the quiet candidates (as bits, in their order) a need of whose
+  // it meets; worked out at the first target that meets just those.
+  static_assert(PROVINCE_PLAN_KINDS <= 16 && CAIAirProvinceTargetPlan::QUIET_ALWAYS < 32);
+  int32_t askedFor[32];
+  std::fill(std::begin(askedFor), std::end(askedFor), -1);
+  const auto candidatesFor = [&](unsigned met) {
+    int32_t& ask = askedFor[met & 31u];
+    if (ask < 0) {
+      ask = 0;
+      for (int n = 0; n < quietCount; ++n)
+        if ((needs[n] & met) != 0) ask |= 1 << n;
+    }
+    return static_cast<unsigned>(ask);
+  };
   // Some quiet candidate is valued over every quiet target (known with the unit's sample).
   bool valuedEverywhere = false;
   // The enemies of the unit's country, read with its sample: relations stay as they are
@@ -590,6 +606,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
       candidate->SetOperationalParams(*force, base, nullptr);
     if (count > 0) PrefetchTarget(inRange[0], plots);
     if (count > 1) PrefetchTarget(inRange[1], plots);
+    const SAirTargetFacts* nextFacts = nullptr;
     for (int i = 0; i < count; ++i) {
       if (i + 2 < count) {
         // A quiet target is read whole only where a candidate is valued over any quiet target;
@@ -601,15 +618,16 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         else
           PrefetchTarget(inRange[i + 2], plots);
       }
+      // The number, water and port from the map's table: the province's own lines are read only
+      // for what the candidates ask beyond them. The next target's, looked up for its port, serve
+      // it in its turn.
+      const SAirTargetFacts* facts = i > 0 && portAsked ? nextFacts : AirTargetFacts(inRange[i]);
       if (i + 1 < count && portAsked) {
-        const SAirTargetFacts* next = AirTargetFacts(inRange[i + 1]);
-        if (next != nullptr && next->port) PrefetchPort(inRange[i + 1]);
+        nextFacts = AirTargetFacts(inRange[i + 1]);
+        if (nextFacts != nullptr && nextFacts->port) PrefetchPort(inRange[i + 1]);
       }
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
-      // The number, water and port from the map's table: the province's own lines are read only
-      // for what the candidates ask beyond them.
-      const SAirTargetFacts* facts = AirTargetFacts(inRange[i]);
       const int number = facts != nullptr ? facts->number : target->GetNumber();
       // The brief tells a quiet target without reading its plot; the plot's picture is drawn
       // only for a candidate that is valued.
@@ -646,12 +664,16 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         continue;
       }
       // A quiet target told by its facts that meets no candidate's need is passed over before a
-      // view of it is made.
-      if (quiet && facts != nullptr &&
-          CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, GetCountry(), *brief, *facts, *target,
-                                                  ownCountry,
-                                                  knowOwnEnemies ? &ownEnemies : nullptr) == 0)
-        continue;
+      // view of it is made; the view of one that meets some takes what the telling worked out.
+      unsigned toldMet = 0;
+      CAIAirProvinceTargetPlan::SQuietAnswers told;
+      const bool toldQuiet = quiet && facts != nullptr;
+      if (toldQuiet) {
+        toldMet = CAIAirProvinceTargetPlan::MetQuietNeeds(
+            quietNeeds, GetCountry(), *brief, *facts, *target, ownCountry,
+            knowOwnEnemies ? &ownEnemies : nullptr, &told);
+        if (toldMet == 0) continue;
+      }
       CAirTargetView view = brief != nullptr
                                 ? CAirTargetView(GetCountry(), *own, *target,
                                                  quiet ? plots->GetPlot(number) : nullptr, *brief)
@@ -667,12 +689,14 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         continue;
       }
       // Over a quiet target, a candidate none of whose needs the target meets fails its test,
-      // and one that fails its test is surely worth nothing: neither is asked.
-      const unsigned met = CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, view, *target);
+      // and one that fails its test is surely worth nothing: neither is asked. The view answers
+      // as the telling did.
+      if (toldQuiet) view.SetQuietAnswers(told.enemyEmpty, told.hostile);
+      const unsigned met =
+          toldQuiet ? toldMet : CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, view, *target);
       if (met == 0) continue;
-      for (int n = 0; n < quietCount; ++n) {
-        if ((needs[n] & met) == 0) continue;
-        CAIAirProvinceTargetPlan* candidate = quietAsked[n];
+      for (unsigned ask = candidatesFor(met); ask != 0; ask &= ask - 1) {
+        CAIAirProvinceTargetPlan* candidate = quietAsked[std::countr_zero(ask)];
         candidate->SetTarget(target);
         if (!candidate->MayBeWorthSomething(view)) continue;
         consider(candidate, candidate->GetValueAt(view, baseFactor, distanceFactor));

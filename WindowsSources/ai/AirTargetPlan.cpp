@@ -177,19 +177,26 @@ unsigned CAIAirProvinceTargetPlan::MetQuietNeeds(unsigned needs, const CVXCountr
                                                  const CAirAiPlotMap::SBrief& brief,
                                                  const SAirTargetFacts& facts, CProvince& target,
                                                  const CVXCountry* own,
-                                                 const std::bitset<COUNTRY_COUNT>* enemies) {
+                                                 const std::bitset<COUNTRY_COUNT>* enemies,
+                                                 SQuietAnswers* answers) {
   // Step by step as the view's answers: its water and port from the facts, its enemy side from
   // the brief.
   unsigned met = needs & QUIET_ALWAYS;
   if ((needs & QUIET_WATER) != 0 && facts.water) met |= QUIET_WATER;
   if ((needs & QUIET_PORT) != 0 && facts.port && target.GetPort() != nullptr) met |= QUIET_PORT;
+  SQuietAnswers found;
   if ((needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE)) != 0) {
-    if (!CAirTargetView::IsBriefEnemyEmpty(viewer, brief))
+    const bool empty = CAirTargetView::IsBriefEnemyEmpty(viewer, brief);
+    found.enemyEmpty = empty ? 1 : 0;
+    if (!empty) {
       met |= needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE);
-    else if ((needs & QUIET_ENEMY_OR_HOSTILE) != 0 &&
-             CAirTargetView::IsHostileTo(target, own, enemies))
-      met |= QUIET_ENEMY_OR_HOSTILE;
+    } else if ((needs & QUIET_ENEMY_OR_HOSTILE) != 0) {
+      const bool hostile = CAirTargetView::IsHostileTo(target, own, enemies);
+      found.hostile = hostile ? 1 : 0;
+      if (hostile) met |= QUIET_ENEMY_OR_HOSTILE;
+    }
   }
+  if (answers != nullptr) *answers = found;
   return met;
 }
 

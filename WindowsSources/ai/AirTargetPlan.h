@@ -50,6 +50,12 @@ class CAirTargetView {
   void SetOwnEnemies(const std::bitset<COUNTRY_COUNT>* enemies) { m_pOwnEnemies = enemies; }
   // The target's facts from the map's table: its water and port are then not read from it.
   void SetFacts(const SAirTargetFacts* facts) { m_pFacts = facts; }
+  // What a search worked out of the quiet target before it made the view (IsQuietEnemyEmpty
+  // and IsHostile, each 1, 0 or -1 where not worked out): the view does not work it out again.
+  void SetQuietAnswers(int8_t enemyEmpty, int8_t hostile) {
+    if (enemyEmpty >= 0) m_QuietEnemyEmpty = enemyEmpty;
+    if (hostile >= 0) m_Hostile = hostile;
+  }
   // Whether the province is water (ocean or river), and its port: the target's from its facts.
   bool IsWaterAt(const CProvince& province) const;
   CVXPort* PortOf(const CProvince& province) const;
@@ -139,11 +145,17 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   static unsigned MetQuietNeeds(unsigned needs, CAirTargetView& view, CProvince& target);
   // The same without a view, as a view of the quiet target would answer it: told by the target's
   // facts and brief, its picture not drawn yet, for the viewer and the unit's country (null when
-  // there is none) with that country's enemies as a set (or null).
+  // there is none) with that country's enemies as a set (or null). Into answers, when given, go
+  // the view's answers it worked out on the way (see SetQuietAnswers; -1 for the others).
+  struct SQuietAnswers {
+    int8_t enemyEmpty = -1;
+    int8_t hostile = -1;
+  };
   static unsigned MetQuietNeeds(unsigned needs, const CVXCountry& viewer,
                                 const CAirAiPlotMap::SBrief& brief, const SAirTargetFacts& facts,
                                 CProvince& target, const CVXCountry* own,
-                                const std::bitset<COUNTRY_COUNT>* enemies);
+                                const std::bitset<COUNTRY_COUNT>* enemies,
+                                SQuietAnswers* answers = nullptr);
   // The target alone changed; the task force and the base stay.
   void SetTarget(CProvince* target) { m_pTarget = target; }
   void WriteToLog() override;

@@ -199,8 +199,10 @@ const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
     // the provinces in order would. The entries are counted out into buckets by distance (a
     // measure that never falls as the distance grows), a few in each mostly; one pass of
     // insertion then only moves entries within their buckets. Crowded buckets sort the whole.
+    // About two provinces a bucket: more buckets cost more to clear and count through than
+    // the insertion they spare.
     static_assert(kProvinces < 4096);
-    constexpr int kBuckets = 4096;
+    constexpr int kBuckets = 1024;
     const float scale = static_cast<float>(kBuckets - 1) / std::max(farthest, 1.0f);
     uint16_t bucket[kProvinces];
     int starts[kBuckets + 1] = {};

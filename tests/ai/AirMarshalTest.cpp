@@ -90,6 +90,51 @@ class AirMarshalTest : public UnitsFixture {
     }
     return *plots;
   }
+  // The world's plot map with something of the enemy's air seen over the border as a fixed
+  // sample, and an enemy army standing there.
+  CAirAiPlotMap& EnemyAirSeenAtTheBorder() {
+    auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
+    CAirAiSample seen;
+    seen.country = foe_->GetCountryID();
+    seen.location = kBorder;
+    seen.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
+    seen.totals[CAirAiSample::AIR_COUNT] = 1.0f;
+    plots->AddFixedSample(seen);
+    Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+    return *plots;
+  }
+  // The best plan that asking fresh candidates of every kind the unit's kind allows finds over
+  // every target in range of every base: its type, target and base (-1 each for none).
+  struct SPlainBest {
+    int type = -1;
+    int target = -1;
+    int base = -1;
+  };
+  SPlainBest AskEveryCandidate(CAIAirMarshal& marshal, CVXAirUnit& air) {
+    CActualAirTaskForce asked(&air);
+    CList<CAIAirProvinceTargetPlan*> plans;
+    MakeProvincePlans(*king_, plans);
+    if (CAirTaskForceType* type = asked.GetType()) type->RemoveUnsuited(plans);
+    CList<CAirBase*> bases;
+    marshal.CollectBases(bases);
+    SPlainBest found;
+    float best = 0.0f;
+    for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
+      int count = 0;
+      const int32_t* inRange = b.Get()->GetProvincesInRange(asked.GetRange(), count);
+      for (int i = 0; i < count; ++i)
+        for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
+          it.Get()->SetOperationalParams(asked, b.Get(), &P(inRange[i]));
+          const float value = it.Get()->GetValue();
+          if (value > best) {
+            best = value;
+            found = {static_cast<int>(it.Get()->GetPlanType()), inRange[i], b.Get()->GetLocation()};
+          }
+        }
+    }
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    return found;
+  }
   CVXAI* ai_ = nullptr;
   CAIKing* king_ = nullptr;
   CAirBase* base_ = nullptr;
@@ -325,15 +370,8 @@ TEST_F(AirMarshalTest, TheSearchValuesEachCandidateAsItsOwnValue) {
 TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
   Marshal();
   ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
-  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
   // Something of the enemy's was seen over the border, and an enemy army stands there.
-  CAirAiSample seen;
-  seen.country = foe_->GetCountryID();
-  seen.location = kBorder;
-  seen.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
-  seen.totals[CAirAiSample::AIR_COUNT] = 1.0f;
-  plots->AddFixedSample(seen);
-  Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  CAirAiPlotMap* plots = &EnemyAirSeenAtTheBorder();
   // An enemy army stands in its own province too, where nothing was seen.
   Add(Stand<CVXLandUnit>(foe_, kEnemy), DIV_INFANTRY);
   // Ports: at home one of the own ships, at the border none, in the enemy's province one of
@@ -465,6 +503,75 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
   gGlobal.m_pAirPlotMap = nullptr;
 }
 
+// Telling a quiet target by its facts and brief works out its enemy side, and its hostility
+// where that side is empty and a need reads it; a view given those answers tests every kind as a
+// view that works them out itself.
+TEST_F(AirMarshalTest, AToldTargetsAnswersServeItsView) {
+  Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  // The enemy's air was seen over the border, and an army of its stands there; nothing anywhere
+  // else.
+  CAirAiPlotMap* plots = &EnemyAirSeenAtTheBorder();
+  CVXAirUnit& air = Wing(kHome, kHome);
+  const CActualAirTaskForce force(&air);
+  const CAirAiSample sample = air.GetSample();
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*CVXCountry::Get(sample.country));
+  using Plan = CAIAirProvinceTargetPlan;
+  struct Case {
+    unsigned needs;
+    int target;
+    unsigned met;
+    int enemyEmpty;  // -1: not worked out
+    int hostile;
+  };
+  const Case cases[] = {
+      {Plan::QUIET_ENEMY, kBorder, Plan::QUIET_ENEMY, 0, -1},  // the enemy's air seen
+      {Plan::QUIET_ENEMY, kHome, 0, 1, -1},                    // hostility is no need of it
+      {Plan::QUIET_ENEMY_OR_HOSTILE, kHome, 0, 1, 0},          // empty, and the own province
+      {Plan::QUIET_ENEMY_OR_HOSTILE, kEnemy, Plan::QUIET_ENEMY_OR_HOSTILE, 1, 1},
+      {Plan::QUIET_ENEMY_OR_HOSTILE, kBorder, Plan::QUIET_ENEMY_OR_HOSTILE, 0, -1},
+      {Plan::QUIET_WATER, kSea, Plan::QUIET_WATER, -1, -1},  // no enemy need: nothing asked
+      {Plan::QUIET_WATER | Plan::QUIET_ENEMY, kSea, Plan::QUIET_WATER, 1, -1},
+      {Plan::QUIET_ALWAYS | Plan::QUIET_ENEMY_OR_HOSTILE, kEnemy,
+       Plan::QUIET_ALWAYS | Plan::QUIET_ENEMY_OR_HOSTILE, 1, 1},
+      {Plan::QUIET_ALWAYS, kHome, Plan::QUIET_ALWAYS, -1, -1},
+  };
+  CList<CAIAirProvinceTargetPlan*> plans;
+  MakeProvincePlans(*king_, plans);
+  for (const Case& c : cases) {
+    Plan::SQuietAnswers told;
+    told.enemyEmpty = 7;  // each is written, worked out or not
+    told.hostile = 7;
+    EXPECT_EQ(
+        Plan::MetQuietNeeds(c.needs, *ai_, *plots->GetBrief(c.target), *AirTargetFacts(c.target),
+                            P(c.target), CVXCountry::Get(sample.country), &enemies, &told),
+        c.met)
+        << c.needs << " at " << c.target;
+    EXPECT_EQ(told.enemyEmpty, c.enemyEmpty) << c.needs << " at " << c.target;
+    EXPECT_EQ(told.hostile, c.hostile) << c.needs << " at " << c.target;
+    const auto view = [&] {
+      auto made = std::make_unique<CAirTargetView>(
+          *ai_, sample, P(c.target), plots->GetPlot(c.target), *plots->GetBrief(c.target));
+      made->SetOwnEnemies(&enemies);
+      made->SetFacts(AirTargetFacts(c.target));
+      return made;
+    };
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
+      it.Get()->SetOperationalParams(force, base_, &P(c.target));
+      const auto plain = view();
+      const auto given = view();
+      given->SetQuietAnswers(told.enemyEmpty, told.hostile);
+      EXPECT_EQ(it.Get()->MayBeWorthSomething(*given), it.Get()->MayBeWorthSomething(*plain))
+          << it.Get()->GetName() << " at " << c.target << ", needs " << c.needs;
+      EXPECT_EQ(given->IsQuietEnemyEmpty(), plain->IsQuietEnemyEmpty()) << c.target;
+      EXPECT_EQ(given->IsHostile(), plain->IsHostile()) << c.target;
+    }
+  }
+  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
 // The map's table of target facts follows every change of a port: a table kept from before one
 // would tell the province as it was.
 TEST_F(AirMarshalTest, TheTargetFactsFollowThePortsOfTheMap) {
@@ -580,45 +687,65 @@ TEST_F(AirMarshalTest, TheSearchFindsWhatAskingEveryCandidateFinds) {
     CVXAirUnit& air = Wing(kHome, kHome);
     static_cast<CAirDivision*>(air.Head().Get())->softattack = softAttack;
     CActualAirTaskForce force(&air);
-    CActualAirTaskForce asked(&air);
     vxagentsrand(11);
     CAIAirPlan* found = marshal.CreateBestProvincePlan(&force);
     vxagentsrand(11);
-    CList<CAIAirProvinceTargetPlan*> plans;
-    MakeProvincePlans(*king_, plans);
-    if (CAirTaskForceType* type = asked.GetType()) type->RemoveUnsuited(plans);
-    CList<CAirBase*> bases;
-    marshal.CollectBases(bases);
-    float best = 0.0f;
-    int bestType = -1, bestTarget = -1;
-    for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
-      int count = 0;
-      const int32_t* inRange = b.Get()->GetProvincesInRange(asked.GetRange(), count);
-      for (int i = 0; i < count; ++i) {
-        for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
-          it.Get()->SetOperationalParams(asked, b.Get(), &P(inRange[i]));
-          const float value = it.Get()->GetValue();
-          if (value > best) {
-            best = value;
-            bestType = static_cast<int>(it.Get()->GetPlanType());
-            bestTarget = inRange[i];
-          }
-        }
-      }
-    }
-    ASSERT_GE(bestType, 0) << "something is worth flying, soft attack " << softAttack;
+    const SPlainBest plain = AskEveryCandidate(marshal, air);
+    ASSERT_GE(plain.type, 0) << "something is worth flying, soft attack " << softAttack;
     ASSERT_NE(found, nullptr);
     auto* plan = dynamic_cast<CAIAirProvinceTargetPlan*>(found);
     ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), bestType) << softAttack;
-    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), bestTarget) << softAttack;
+    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), plain.type) << softAttack;
+    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), plain.target) << softAttack;
     // Both drew the same numbers: the stream stands at the same place after either.
     const int next = vxagentrand();
     vxagentsrand(11);
     delete marshal.CreateBestProvincePlan(&force);
     EXPECT_EQ(vxagentrand(), next) << softAttack;
     delete found;
-    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  }
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// With ports along the targets (ships of the enemy's in one) and the enemy's air seen at some,
+// the search, which looks each target's facts up once and asks only the candidates whose needs
+// a target meets, finds what asking every candidate over every target finds, draws included.
+TEST_F(AirMarshalTest, TheSearchAmongPortsFindsWhatAskingEveryCandidateFinds) {
+  CAIAirMarshal& marshal = Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  CAirAiPlotMap* plots = &EnemyPlots(false);
+  CVXPort ports[2];
+  P(kHome).InitPort(&ports[0]);
+  P(kEnemy).InitPort(&ports[1]);
+  struct Unport {
+    ~Unport() {
+      for (int p : {kHome, kEnemy}) CProvince::GetProvince(p)->InitPort(nullptr);
+    }
+  } unport;
+  ports[1].Enter(&Unit<CVXNavalUnit>(foe_, kEnemy));
+  // Without an army of the enemy's, then with one at the border.
+  for (const bool army : {false, true}) {
+    if (army) Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+    for (const float softAttack : {0.0f, 3.0f}) {
+      CVXAirUnit& air = Wing(kHome, kHome);
+      static_cast<CAirDivision*>(air.Head().Get())->softattack = softAttack;
+      CActualAirTaskForce force(&air);
+      vxagentsrand(5);
+      CAIAirPlan* found = marshal.CreateBestProvincePlan(&force);
+      const int after = vxagentrand();
+      vxagentsrand(5);
+      const SPlainBest plain = AskEveryCandidate(marshal, air);
+      EXPECT_EQ(vxagentrand(), after) << "the same draws, soft attack " << softAttack;
+      auto* plan = dynamic_cast<CAIAirProvinceTargetPlan*>(found);
+      EXPECT_EQ(plan != nullptr, plain.type >= 0) << softAttack << " " << army;
+      if (plan != nullptr) {
+        EXPECT_EQ(static_cast<int>(plan->GetPlanType()), plain.type) << softAttack << " " << army;
+        EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), plain.target) << softAttack;
+        EXPECT_EQ(plan->GetAirbase()->GetLocation(), plain.base) << softAttack;
+      }
+      delete found;
+    }
   }
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
@@ -662,52 +789,31 @@ TEST_F(AirMarshalTest, KeptCandidatesFindWhatFreshOnesFindSearchAfterSearch) {
     CVXAirUnit& air = Wing(kHome, kHome);
     static_cast<CAirDivision*>(air.Head().Get())->softattack = c.softAttack;
     CActualAirTaskForce force(&air);
-    CActualAirTaskForce asked(&air);
     vxagentsrand(11);
     CAIAirPlan* found = marshal.CreateBestProvincePlan(&force);
     const int after = vxagentrand();
-    // Fresh candidates of the kinds the unit's kind allows, each asked its own value.
-    vxagentsrand(11);
-    CList<CAIAirProvinceTargetPlan*> plans;
-    MakeProvincePlans(*king_, plans);
-    if (CAirTaskForceType* type = asked.GetType()) type->RemoveUnsuited(plans);
     CList<CAirBase*> bases;
     marshal.CollectBases(bases);
     bool borderAsked = false;
     for (auto b = bases.Head(); !b.IsNone(); b = b.Next())
       borderAsked = borderAsked || b.Get()->GetLocation() == kBorder;
     EXPECT_EQ(borderAsked, c.borderBase);
-    float best = 0.0f;
-    int bestType = -1, bestTarget = -1, bestBase = -1;
-    for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
-      int count = 0;
-      const int32_t* inRange = b.Get()->GetProvincesInRange(asked.GetRange(), count);
-      for (int i = 0; i < count; ++i)
-        for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
-          it.Get()->SetOperationalParams(asked, b.Get(), &P(inRange[i]));
-          const float value = it.Get()->GetValue();
-          if (value > best) {
-            best = value;
-            bestType = static_cast<int>(it.Get()->GetPlanType());
-            bestTarget = inRange[i];
-            bestBase = b.Get()->GetLocation();
-          }
-        }
-    }
+    // Fresh candidates of the kinds the unit's kind allows, each asked its own value.
+    vxagentsrand(11);
+    const SPlainBest plain = AskEveryCandidate(marshal, air);
     EXPECT_EQ(vxagentrand(), after) << "both drew the same numbers, soft attack " << c.softAttack;
-    ASSERT_GE(bestType, 0) << "something is worth flying, soft attack " << c.softAttack;
+    ASSERT_GE(plain.type, 0) << "something is worth flying, soft attack " << c.softAttack;
     auto* plan = dynamic_cast<CAIAirProvinceTargetPlan*>(found);
     ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), bestType) << c.softAttack;
-    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), bestTarget) << c.softAttack;
+    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), plain.type) << c.softAttack;
+    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), plain.target) << c.softAttack;
     ASSERT_NE(plan->GetAirbase(), nullptr);
-    EXPECT_EQ(plan->GetAirbase()->GetLocation(), bestBase) << c.softAttack;
+    EXPECT_EQ(plan->GetAirbase()->GetLocation(), plain.base) << c.softAttack;
     EXPECT_EQ(plan->GetTaskforce().GetUnit(), &air);
     if (c.takenBack)
       marshal.Recycle(found);
     else
       delete found;
-    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   }
   // The marshal goes with the candidates it keeps, the ground attacker's among them.
   king_->RemoveAgent(*marshal_);

@@ -192,6 +192,28 @@ TEST_F(BuildingTest, ProvincesByDistanceTheShorterWayRound) {
   EXPECT_EQ(count, 5);
 }
 
+TEST_F(BuildingTest, ManyProvincesAtOneDistanceComeByNumber) {
+  // As lined up eastward, but 1000 to 1049 stand where 1100 stands: 1 to 999 first, then 1050 to
+  // 1099, then the 51 at 1100's place by number (1000 to 1049, then 1100), then 1101 onward. The
+  // 51 fill a bucket of their own, more than a bucket holds mostly.
+  LineUpProvincesEastward();
+  for (int id = 1000; id < 1050; ++id)
+    CProvince::GetProvince(id)->SetPoints(CMapPoint{5 * 1099, 0}, CMapPoint{0, 0});
+  CAirBase base(1, 1.0f);
+  int count = 0;
+  const int32_t* provinces = base.GetProvincesInRange(1e9f, count);
+  const struct {
+    int n;
+    int province;
+  } cases[] = {{0, 1},       {998, 999},   {999, 1050},  {1048, 1099},
+               {1049, 1000}, {1098, 1049}, {1099, 1100}, {1100, 1101}};
+  for (const auto& c : cases) EXPECT_EQ(provinces[c.n], c.province) << c.n;
+  for (int n = 0; n < CAirBase::kProvinces; ++n) {
+    const int expected = n < 999 ? n + 1 : n < 1049 ? n + 51 : n < 1099 ? n - 49 : n + 1;
+    EXPECT_EQ(provinces[n], expected) << n;
+  }
+}
+
 TEST_F(BuildingTest, ProvincesByDistanceWithOneFarAway) {
   // As lined up eastward, but province 1000 stands a million pixels south: every other province
   // lies within the first hundredth of the farthest distance. Nearest first, 1000 last.
