@@ -963,4 +963,76 @@ TEST_F(AirMarshalTest, APassedOverRegroupingDropsTheGoneWingsAndKeepsNoKindUnask
   wing->SetDesiredTaskforce(nullptr);
 }
 
+// A wing already in its task force's unit stays where it is at a regrouping, and the order of
+// battle is refreshed as the handling of an order to join that unit refreshes it: a wing came
+// since the marshal last counted, so the refresh counts 1 where it had 0.
+TEST_F(AirMarshalTest, ARegroupingLeavesAWingInItsTaskForcesUnitAndRefreshesTheOrderOfBattle) {
+  CAIAirMarshal& marshal = Marshal();
+  CAirTaskForceType kind;
+  for (const bool split : {false, true}) {
+    marshal.GetOob()->Init(own_);  // counted without the new wing
+    ASSERT_EQ(marshal.GetOob()->GetNoOfDivisions(), split ? 1 : 0);
+    CVXAirUnit& air = Wing(kHome, kHome);
+    auto* wing = static_cast<CAirDivision*>(air.Head().Get());
+    CDesiredAirTaskForce desired(&kind);
+    desired.AddDivision(wing->GetID());
+    wing->SetDesiredTaskforce(&desired);
+    ASSERT_EQ(desired.GetPrimaryUnit(), &air);
+    if (split) {
+      CAIReorganizePlan plan(*king_);
+      plan.SetOperationalParams(CActualAirTaskForce(&air), base_);
+      plan.AssignAir(air);
+      plan.SplitInUnitsOnLocation();
+    } else {
+      own_->AddDivision(&air, wing);  // the order itself
+    }
+    EXPECT_EQ(wing->GetUnit(), &air) << split;
+    EXPECT_EQ(air.GetSize(), 1) << split;
+    EXPECT_EQ(marshal.GetOob()->GetNoOfDivisions(), split ? 2 : 1) << split;
+    wing->SetDesiredTaskforce(nullptr);
+  }
+}
+
+// A regrouping's log line does what asking its value does: the gone wings of the first wing's
+// task force dropped, and the kind worked out only where the value works it out (from the
+// primary unit's base, not from another).
+TEST_F(AirMarshalTest, ARegroupingsLogLineChangesWhatItsValueChanges) {
+  Marshal();
+  CVXAirUnit& air = Wing(kHome, kHome);
+  auto* wing = static_cast<CAirDivision*>(air.Head().Get());
+  CAirTaskForceType kind;
+  kind.m_AirKillWeight = 10.0f;
+  CDesiredAirTaskForce desired(&kind);
+  desired.AddDivision(wing->GetID());
+  wing->SetDesiredTaskforce(&desired);
+  P(kBorder).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kBorder));
+  auto* border = dynamic_cast<CAirBase*>(P(kBorder).GetAirBase());
+  const struct {
+    CAirBase* base;
+    bool kindKnown;
+    bool kindAfter;
+  } cases[] = {
+      {border, false, false},  // worth 0 from elsewhere: no kind asked
+      {base_, false, true},    // from the primary's base the kind is worked out
+      {base_, true, true},     // known already
+  };
+  for (const auto& c : cases) {
+    for (const bool logged : {false, true}) {
+      while (desired.GetSize() < 3) desired.AddDivision(CVXDynamicObject::GetUniqueDynamicID());
+      CAIReorganizePlan plan(*king_);
+      CActualAirTaskForce force(&air);
+      if (c.kindKnown) force.GetType();
+      plan.SetOperationalParams(force, c.base);
+      if (logged)
+        plan.WriteToLog();
+      else
+        plan.GetValue();
+      EXPECT_EQ(desired.GetSize(), 1) << c.base->GetLocation() << " " << logged;
+      EXPECT_EQ(plan.GetTaskforce().KnowsType(), c.kindAfter && force.GetType() != nullptr)
+          << c.base->GetLocation() << " " << c.kindKnown << " " << logged;
+    }
+  }
+  wing->SetDesiredTaskforce(nullptr);
+}
+
 }  // namespace
