@@ -2,6 +2,7 @@
 // thin random draw of recent air activity, and the timing records with their dump.
 #include "ai/AirAiPlotMap.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -142,9 +143,11 @@ void CAirAiProvincePlot::DeprecateSamples(const CDate& cutOff) {
 
 bool CAirAiProvincePlot::HoldsNothing() const {
   if (!m_Queue.IsEmpty() || m_Fixed.country != NO_COUNTRY_MARKER) return false;
-  for (const float total : m_Fixed.totals)
-    if (total != 0.0f) return false;
-  return true;
+  // A total equals 0 exactly when its bits but the sign are clear (a NaN has some set): the
+  // totals' bits are tested together.
+  uint32_t bits = 0;
+  for (const float total : m_Fixed.totals) bits |= std::bit_cast<uint32_t>(total);
+  return (bits & 0x7fffffffu) == 0;
 }
 
 bool CAirAiProvincePlot::FixedLeavesSideEmpty() const {
@@ -155,15 +158,18 @@ bool CAirAiProvincePlot::FixedLeavesSideEmpty() const {
   return true;
 }
 
+bool CAirAiProvincePlot::IsRareDraw(int draw) {
+  // |draw| / 32767 falls under 0.01 in float up to 327 (0.009980) and not from 328 (0.010010).
+  return std::abs(draw) <= 327;
+}
+
 CAirAiCombat CAirAiProvincePlot::GetRandomCombat(CVXCountry& viewer) const {
   CAirAiCombat picture(viewer);
   // Without queued samples both sides are empty, and adding a fixed sample of no country that
   // holds nothing leaves them so: no need to ask the viewer whose it is.
   if (HoldsNothing()) return picture;
-  for (auto it = m_Queue.Peek(); !it.IsNone(); it = it.Next()) {
-    const int r = Windows::Random();
-    if (static_cast<float>(std::abs(r)) / 32767.0f < 0.01f) picture += *it.Get();
-  }
+  for (auto it = m_Queue.Peek(); !it.IsNone(); it = it.Next())
+    if (IsRareDraw(Windows::Random())) picture += *it.Get();
   picture += m_Fixed;
   return picture;
 }
