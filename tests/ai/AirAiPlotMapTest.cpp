@@ -138,8 +138,8 @@ TEST(AirAiPlotTest, ADrawTakesASampleUpTo327EitherWay) {
   const struct {
     int draw;
     bool taken;
-  } cases[] = {{0, true},       {100, true},    {327, true},     {-327, true},   {328, false},
-               {-328, false},   {-16905, false}, {32767, false}, {-32767, false}};
+  } cases[] = {{0, true},     {100, true},     {327, true},    {-327, true},   {328, false},
+               {-328, false}, {-16905, false}, {32767, false}, {-32767, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(CAirAiProvincePlot::IsRareDraw(c.draw), c.taken) << c.draw;
     // As the quotient itself tells it.

@@ -71,6 +71,22 @@ class AirMarshalTest : public UnitsFixture {
     air.SetBase(base);
     return air;
   }
+  // A unit of one wing at home, the wing wanting a task force that holds it and one wing gone, of
+  // a kind that weighs air kills 10. The test leaves the wing wanting none.
+  CAirDivision& WingWantingATaskForce(CVXAirUnit*& unit) {
+    unit = &Wing(kHome, kHome);
+    auto* wing = static_cast<CAirDivision*>(unit->Head().Get());
+    kind_.m_AirKillWeight = 10.0f;
+    desired_ = std::make_unique<CDesiredAirTaskForce>(&kind_);
+    desired_->AddDivision(wing->GetID());
+    desired_->AddDivision(CVXDynamicObject::GetUniqueDynamicID());  // never made: gone
+    wing->SetDesiredTaskforce(desired_.get());
+    return *wing;
+  }
+  CAirBase* BaseAt(int province) {
+    P(province).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, province));
+    return dynamic_cast<CAirBase*>(P(province).GetAirBase());
+  }
   // The world's plot map, the enemy's forces at the border and in its own province as fixed
   // samples: land forces, and with air one aircraft of its own too.
   CAirAiPlotMap& EnemyPlots(bool air) {
@@ -94,6 +110,8 @@ class AirMarshalTest : public UnitsFixture {
   CAIKing* king_ = nullptr;
   CAirBase* base_ = nullptr;
   CAIAirMarshal* marshal_ = nullptr;
+  CAirTaskForceType kind_;
+  std::unique_ptr<CDesiredAirTaskForce> desired_;
 };
 
 TEST_F(AirMarshalTest, TheFirstTickOnlyRefreshesTheOrderOfBattle) {
@@ -930,16 +948,11 @@ TEST_F(AirMarshalTest, ARegroupingValuedOnceForAllBasesIsItsValueFromEach) {
 // task force dropped, and is refused only where the asking would work out the task force's kind.
 TEST_F(AirMarshalTest, APassedOverRegroupingDropsTheGoneWingsAndKeepsNoKindUnasked) {
   Marshal();
-  CVXAirUnit& air = Wing(kHome, kHome);
-  auto* wing = static_cast<CAirDivision*>(air.Head().Get());
-  CAirTaskForceType kind;
-  kind.m_AirKillWeight = 10.0f;
-  CDesiredAirTaskForce desired(&kind);
-  desired.AddDivision(wing->GetID());
-  desired.AddDivision(CVXDynamicObject::GetUniqueDynamicID());  // never made: gone
-  wing->SetDesiredTaskforce(&desired);
-  P(kBorder).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kBorder));
-  auto* border = dynamic_cast<CAirBase*>(P(kBorder).GetAirBase());
+  CVXAirUnit* unit = nullptr;
+  CAirDivision* wing = &WingWantingATaskForce(unit);
+  CVXAirUnit& air = *unit;
+  CDesiredAirTaskForce& desired = *desired_;
+  CAirBase* border = BaseAt(kBorder);
   const struct {
     CAirBase* base;
     bool kindKnown;
@@ -998,15 +1011,9 @@ TEST_F(AirMarshalTest, ARegroupingLeavesAWingInItsTaskForcesUnitAndRefreshesTheO
 // primary unit's base, not from another).
 TEST_F(AirMarshalTest, ARegroupingsLogLineChangesWhatItsValueChanges) {
   Marshal();
-  CVXAirUnit& air = Wing(kHome, kHome);
-  auto* wing = static_cast<CAirDivision*>(air.Head().Get());
-  CAirTaskForceType kind;
-  kind.m_AirKillWeight = 10.0f;
-  CDesiredAirTaskForce desired(&kind);
-  desired.AddDivision(wing->GetID());
-  wing->SetDesiredTaskforce(&desired);
-  P(kBorder).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kBorder));
-  auto* border = dynamic_cast<CAirBase*>(P(kBorder).GetAirBase());
+  CVXAirUnit* air = nullptr;
+  CAirDivision& wing = WingWantingATaskForce(air);
+  CAirBase* border = BaseAt(kBorder);
   const struct {
     CAirBase* base;
     bool kindKnown;
@@ -1018,21 +1025,21 @@ TEST_F(AirMarshalTest, ARegroupingsLogLineChangesWhatItsValueChanges) {
   };
   for (const auto& c : cases) {
     for (const bool logged : {false, true}) {
-      while (desired.GetSize() < 3) desired.AddDivision(CVXDynamicObject::GetUniqueDynamicID());
+      while (desired_->GetSize() < 3) desired_->AddDivision(CVXDynamicObject::GetUniqueDynamicID());
       CAIReorganizePlan plan(*king_);
-      CActualAirTaskForce force(&air);
+      CActualAirTaskForce force(air);
       if (c.kindKnown) force.GetType();
       plan.SetOperationalParams(force, c.base);
       if (logged)
         plan.WriteToLog();
       else
         plan.GetValue();
-      EXPECT_EQ(desired.GetSize(), 1) << c.base->GetLocation() << " " << logged;
+      EXPECT_EQ(desired_->GetSize(), 1) << c.base->GetLocation() << " " << logged;
       EXPECT_EQ(plan.GetTaskforce().KnowsType(), c.kindAfter && force.GetType() != nullptr)
           << c.base->GetLocation() << " " << c.kindKnown << " " << logged;
     }
   }
-  wing->SetDesiredTaskforce(nullptr);
+  wing.SetDesiredTaskforce(nullptr);
 }
 
 }  // namespace
