@@ -86,13 +86,11 @@ CAirAiProfile::SSample& Line(int tag) {
   return *slot;
 }
 
-// The totals of the name, the index up to date; a string is made only for a new name. A hint
-// (of this generation) whose key is the name gives them without the lookup; else it is made to
-// name them.
-CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, SampleIndex& index,
-                              const char* name, const std::string** hintKey,
-                              CAirAiProfile::SSample** hinted) {
-  if (hintKey != nullptr && *hintKey != nullptr && IsKeyOf(**hintKey, name)) return **hinted;
+// The totals of the name from the index, made for a new name, and the hint made to name them.
+[[gnu::noinline]] CAirAiProfile::SSample& Lookup(CAirAiProfile::SampleMap& samples,
+                                                 SampleIndex& index, const char* name,
+                                                 const std::string** hintKey,
+                                                 CAirAiProfile::SSample** hinted) {
   const std::string_view key(name ? name : "", name ? strnlen(name, kNameLength) : 0);
   CAirAiProfile::SampleMap::value_type* node = nullptr;
   if (const auto hit = index.find(key); hit != index.end()) {
@@ -106,6 +104,17 @@ CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, SampleIndex& in
     *hinted = &node->second;
   }
   return node->second;
+}
+
+// The totals of the name, the index up to date; a string is made only for a new name. A hint
+// (of this generation) whose key is the name gives them without the lookup, its one comparison
+// made in place; else it is made to name them.
+[[gnu::always_inline]] inline CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples,
+                                                            SampleIndex& index, const char* name,
+                                                            const std::string** hintKey,
+                                                            CAirAiProfile::SSample** hinted) {
+  if (hintKey != nullptr && *hintKey != nullptr && IsKeyOf(**hintKey, name)) return **hinted;
+  return Lookup(samples, index, name, hintKey, hinted);
 }
 
 }  // namespace
@@ -151,11 +160,16 @@ bool CAirAiProvincePlot::HoldsNothing() const {
 }
 
 bool CAirAiProvincePlot::FixedLeavesSideEmpty() const {
-  CAirAiSample side;
-  side += m_Fixed;
-  for (const float total : side.totals)
-    if (total != 0.0f) return false;
-  return true;
+  // Added to an empty side, the totals that add and the counts go over as they are, and the
+  // vulnerabilities only with a count that is not 0: the side stays empty exactly when those
+  // totals are all 0 (their bits but the sign clear).
+  uint32_t bits = 0;
+  for (const int t : {CAirAiSample::AIR_KILL, CAirAiSample::SOFT_KILL, CAirAiSample::HARD_KILL,
+                      CAirAiSample::STRATEGIC_KILL, CAirAiSample::NAVAL_KILL,
+                      CAirAiSample::ANTI_AIR, CAirAiSample::TRANSPORT, CAirAiSample::AIR_COUNT,
+                      CAirAiSample::LAND_COUNT, CAirAiSample::NAVAL_COUNT})
+    bits |= std::bit_cast<uint32_t>(m_Fixed.totals[t]);
+  return (bits & 0x7fffffffu) == 0;
 }
 
 bool CAirAiProvincePlot::IsRareDraw(int draw) {

@@ -181,6 +181,51 @@ TEST(AirAiPlotTest, AFixedSampleOfNoCountryHoldsNothingOnlyWithEveryTotalZero) {
   }
 }
 
+// A fixed sample added to an empty side leaves it empty exactly when its kills, anti-air,
+// transport and counts are all 0: a vulnerability goes over only with its count. Each case is
+// also added to an empty side, as a picture adds it.
+TEST(AirAiPlotTest, AFixedSampleLeavesASideEmptyWithoutKillsTransportOrCounts) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const struct {
+    int total;
+    float value;
+    bool empty;
+  } cases[] = {
+      {CAirAiSample::AIR_KILL, 0.0f, true},
+      {CAirAiSample::AIR_VULNERABILITY, 4.0f, true},  // no air wing counted: left out
+      {CAirAiSample::SOFT_VULNERABILITY, nan, true},  // no division counted: left out
+      {CAirAiSample::NAVAL_VULNERABILITY, -2.0f, true},
+      {CAirAiSample::LAND_COUNT, -0.0f, true},
+      {CAirAiSample::SOFT_KILL, 1.0f, false},
+      {CAirAiSample::ANTI_AIR, tiny, false},
+      {CAirAiSample::TRANSPORT, -3.0f, false},
+      {CAirAiSample::NAVAL_KILL, nan, false},
+      {CAirAiSample::AIR_COUNT, 1.0f, false},
+      {CAirAiSample::NAVAL_COUNT, nan, false},
+  };
+  for (const auto& c : cases) {
+    CAirAiProvincePlot plot;
+    CAirAiSample fixed;
+    fixed.country = 2;  // whose it is does not count
+    fixed.totals[c.total] = c.value;
+    plot.AddFixedSample(fixed);
+    EXPECT_EQ(plot.FixedLeavesSideEmpty(), c.empty) << c.total << " " << c.value;
+    CAirAiSample side;
+    side += plot.GetFixedSample();
+    bool empty = true;
+    for (const float total : side.totals) empty = empty && total == 0.0f;
+    EXPECT_EQ(empty, c.empty) << c.total << " " << c.value;
+  }
+  // A vulnerability with its count goes over: not empty.
+  CAirAiProvincePlot plot;
+  CAirAiSample fixed;
+  fixed.totals[CAirAiSample::AIR_VULNERABILITY] = 4.0f;
+  fixed.totals[CAirAiSample::AIR_COUNT] = 2.0f;
+  plot.AddFixedSample(fixed);
+  EXPECT_FALSE(plot.FixedLeavesSideEmpty());
+}
+
 // Seed 1477233741 draws 100 (100 / 32767 is below 0.01: taken), then -16905 (left out).
 TEST_F(AirAiPlotMapTest, AirSamplesJoinAPictureAboutOnceInAHundred) {
   const auto map = NewMap();
