@@ -215,6 +215,60 @@ TEST_F(AirOobTest, ThePrimaryUnitFollowsTheRegistryAndTheIds) {
   }
 }
 
+// Found anew once the registry changed, a desired task force's ids find the wings they name now:
+// the same wings, another wing under a gone one's id, and no wing where a unit took a wing's id.
+// The first unit is mixed, so the primary unit is that of the second wing found.
+TEST_F(AirOobTest, TheWingsFoundAnewAreThoseTheIdsNameNow) {
+  auto& first = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& a = Wing(first, 2.0f, 0.0f);
+  CAirDivision& loose = Wing(first, 2.0f, 0.0f);
+  auto& second = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& b = Wing(second, 2.0f, 0.0f);
+  auto& third = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& c = Wing(third, 2.0f, 0.0f);
+  c.CVXDynamicObject::Destroy();
+  auto& fourth = Unit<CVXAirUnit>(own_, kHome);
+  const DynamicID aID = a.GetID(), bID = b.GetID(), looseID = loose.GetID();
+  CAirOob oob(own_);
+  CDesiredAirTaskForce force(Kind(oob, "Air Superiority"));
+  force.AddDivision(aID);
+  force.AddDivision(bID);
+  for (CAirDivision* wing : {&a, &b, &c}) wing->SetDesiredTaskforce(&force);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    CVXAirUnit* primary;
+    int wings;
+  };
+  const Step steps[] = {
+      {"both wings found", [] {}, &second, 2},
+      {"the registry changed, the wings stay",
+       [&] {
+         loose.CVXDynamicObject::Destroy();
+         loose.CVXDynamicObject::Create(looseID);
+       },
+       &second, 2},
+      {"another wing under the second's id",
+       [&] {
+         b.CVXDynamicObject::Destroy();
+         c.CVXDynamicObject::Create(bID);
+       },
+       &third, 2},
+      {"a unit under the first's id",
+       [&] {
+         a.CVXDynamicObject::Destroy();
+         fourth.CVXDynamicObject::Destroy();
+         fourth.CVXDynamicObject::Create(aID);
+       },
+       &third, 1},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(force.GetPrimaryUnit(), step.primary) << step.what;
+    EXPECT_EQ(force.GetSize(), step.wings) << step.what;
+  }
+}
+
 // A task force finds its unit by id, looked up again once the registry changed: gone, back, or
 // another kind of object under the id.
 TEST_F(AirOobTest, AnActualTaskForceFindsItsUnitByIdAsTheRegistryChanges) {
