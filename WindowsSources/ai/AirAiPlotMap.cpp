@@ -2,6 +2,7 @@
 // thin random draw of recent air activity, and the timing records with their dump.
 #include "ai/AirAiPlotMap.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -85,13 +86,11 @@ CAirAiProfile::SSample& Line(int tag) {
   return *slot;
 }
 
-// The totals of the name, the index up to date; a string is made only for a new name. A hint
-// (of this generation) whose key is the name gives them without the lookup; else it is made to
-// name them.
-CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, SampleIndex& index,
-                              const char* name, const std::string** hintKey,
-                              CAirAiProfile::SSample** hinted) {
-  if (hintKey != nullptr && *hintKey != nullptr && IsKeyOf(**hintKey, name)) return **hinted;
+// The totals of the name from the index, made for a new name, and the hint made to name them.
+[[gnu::noinline]] CAirAiProfile::SSample& Lookup(CAirAiProfile::SampleMap& samples,
+                                                 SampleIndex& index, const char* name,
+                                                 const std::string** hintKey,
+                                                 CAirAiProfile::SSample** hinted) {
   const std::string_view key(name ? name : "", name ? strnlen(name, kNameLength) : 0);
   CAirAiProfile::SampleMap::value_type* node = nullptr;
   if (const auto hit = index.find(key); hit != index.end()) {
@@ -105,6 +104,17 @@ CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, SampleIndex& in
     *hinted = &node->second;
   }
   return node->second;
+}
+
+// The totals of the name, the index up to date; a string is made only for a new name. A hint
+// (of this generation) whose key is the name gives them without the lookup, its one comparison
+// made in place; else it is made to name them.
+[[gnu::always_inline]] inline CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples,
+                                                            SampleIndex& index, const char* name,
+                                                            const std::string** hintKey,
+                                                            CAirAiProfile::SSample** hinted) {
+  if (hintKey != nullptr && *hintKey != nullptr && IsKeyOf(**hintKey, name)) return **hinted;
+  return Lookup(samples, index, name, hintKey, hinted);
 }
 
 }  // namespace
@@ -142,17 +152,29 @@ void CAirAiProvincePlot::DeprecateSamples(const CDate& cutOff) {
 
 bool CAirAiProvincePlot::HoldsNothing() const {
   if (!m_Queue.IsEmpty() || m_Fixed.country != NO_COUNTRY_MARKER) return false;
-  for (const float total : m_Fixed.totals)
-    if (total != 0.0f) return false;
-  return true;
+  // A total equals 0 exactly when its bits but the sign are clear (a NaN has some set): the
+  // totals' bits are tested together.
+  uint32_t bits = 0;
+  for (const float total : m_Fixed.totals) bits |= std::bit_cast<uint32_t>(total);
+  return (bits & 0x7fffffffu) == 0;
 }
 
 bool CAirAiProvincePlot::FixedLeavesSideEmpty() const {
-  CAirAiSample side;
-  side += m_Fixed;
-  for (const float total : side.totals)
-    if (total != 0.0f) return false;
-  return true;
+  // Added to an empty side, the totals that add and the counts go over as they are, and the
+  // vulnerabilities only with a count that is not 0: the side stays empty exactly when those
+  // totals are all 0 (their bits but the sign clear).
+  uint32_t bits = 0;
+  for (const int t : {CAirAiSample::AIR_KILL, CAirAiSample::SOFT_KILL, CAirAiSample::HARD_KILL,
+                      CAirAiSample::STRATEGIC_KILL, CAirAiSample::NAVAL_KILL,
+                      CAirAiSample::ANTI_AIR, CAirAiSample::TRANSPORT, CAirAiSample::AIR_COUNT,
+                      CAirAiSample::LAND_COUNT, CAirAiSample::NAVAL_COUNT})
+    bits |= std::bit_cast<uint32_t>(m_Fixed.totals[t]);
+  return (bits & 0x7fffffffu) == 0;
+}
+
+bool CAirAiProvincePlot::IsRareDraw(int draw) {
+  // |draw| / 32767 falls under 0.01 in float up to 327 (0.009980) and not from 328 (0.010010).
+  return std::abs(draw) <= 327;
 }
 
 CAirAiCombat CAirAiProvincePlot::GetRandomCombat(CVXCountry& viewer) const {
@@ -160,10 +182,8 @@ CAirAiCombat CAirAiProvincePlot::GetRandomCombat(CVXCountry& viewer) const {
   // Without queued samples both sides are empty, and adding a fixed sample of no country that
   // holds nothing leaves them so: no need to ask the viewer whose it is.
   if (HoldsNothing()) return picture;
-  for (auto it = m_Queue.Peek(); !it.IsNone(); it = it.Next()) {
-    const int r = Windows::Random();
-    if (static_cast<float>(std::abs(r)) / 32767.0f < 0.01f) picture += *it.Get();
-  }
+  for (auto it = m_Queue.Peek(); !it.IsNone(); it = it.Next())
+    if (IsRareDraw(Windows::Random())) picture += *it.Get();
   picture += m_Fixed;
   return picture;
 }

@@ -40,6 +40,9 @@ class CAirAiProvincePlot {
   void DeprecateSamples(const CDate& cutOff);
   // The fixed sample, and about one queued sample in a hundred, drawn with the system's Random.
   CAirAiCombat GetRandomCombat(CVXCountry& viewer) const;
+  // Whether a draw of the system's Random takes a queued sample: its size over 32767 is under
+  // 0.01.
+  static bool IsRareDraw(int draw);
 
   int GetQueuedCount() const { return m_Queue.GetSize(); }
   const CAirAiSample& GetFixedSample() const { return m_Fixed; }

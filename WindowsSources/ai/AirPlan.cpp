@@ -340,6 +340,10 @@ void CAIReorganizePlan::SplitInUnitsOnLocation() {
     CVXAirUnit* primary = desired->GetPrimaryUnit();
     if (primary == nullptr) {
       sendOff(wing, nullptr, true);
+    } else if (primary == unit && country.CommandsUnit(unit)) {
+      // The wing serves in its task force's unit already: the order would move nothing, and its
+      // handling would only refresh the order of battle.
+      if (CAIAirMarshal* marshal = CAIAirMarshal::Of(country.GetCountryID())) marshal->RefreshOob();
     } else if (primary->GetLocation() == unit->GetLocation()) {
       country.AddDivision(primary, wing);
     } else {
@@ -351,6 +355,9 @@ void CAIReorganizePlan::SplitInUnitsOnLocation() {
 }
 
 void CAIReorganizePlan::WriteToLog() {
+  // The AI log takes nothing: the value is asked only where the asking changes something (the
+  // task force's kind worked out and kept).
+  if (PassOverValue()) return;
   LogAI("Plan: %s\tAirbase: %s\tValue: %0.2f", GetName(), ProvinceName(BaseProvince()),
         static_cast<double>(GetValue()));
 }

@@ -140,14 +140,28 @@ const std::vector<CAirDivision*>& CDesiredAirTaskForce::FoundWings() {
   // While no object entered or left the registry, each id finds what it found.
   const uint32_t epoch = CVXDynamicObject::GetRegistryEpoch();
   if (m_FoundEpoch == epoch) return m_Found;
+  // The ids unchanged since the last finding (its epoch kept), they are the wings it found, in
+  // order.
+  const bool same = m_FoundEpoch != 0;
+  m_LastFound.swap(m_Found);
+  m_LastFoundObjects.swap(m_FoundObjects);
   m_Found.clear();
+  m_FoundObjects.clear();
   m_Holders.clear();
   m_Wings.Lock();
-  for (auto it = m_Wings.Head(); !it.IsNone(); it = it.Next()) {
-    if (CAirDivision* wing = Wing(it.Get()))
+  size_t i = 0;
+  for (auto it = m_Wings.Head(); !it.IsNone(); it = it.Next(), ++i) {
+    CVXDynamicObject* found = CVXDynamicObject::GetObjectFromID(it.Get());
+    CAirDivision* wing =
+        same && i < m_LastFound.size() && found != nullptr && found == m_LastFoundObjects[i]
+            ? m_LastFound[i]
+            : dynamic_cast<CAirDivision*>(found);
+    if (wing != nullptr) {
       m_Found.push_back(wing);
-    else
+      m_FoundObjects.push_back(found);
+    } else {
       m_Wings.Remove(it);
+    }
   }
   m_Wings.Unlock();
   m_Holders.resize(m_Found.size());

@@ -77,6 +77,11 @@ class CDesiredAirTaskForce : public CAirTaskForce {
   CAirTaskForceType* m_pType = nullptr;
   CList<DynamicID> m_Wings;
   std::vector<CAirDivision*> m_Found;
+  // Where each wing found lay in the registry, and the last finding's both while it is made
+  // anew: an id that finds the object its wing was found at finds that wing, without a cast.
+  std::vector<const CVXDynamicObject*> m_FoundObjects;
+  std::vector<CAirDivision*> m_LastFound;
+  std::vector<const CVXDynamicObject*> m_LastFoundObjects;
   // For each wing found, the unit that held it when last asked and what that unit's id found:
   // the same while the wings' epoch lasts and the wing stays in that unit.
   struct SHolder {

@@ -1,8 +1,10 @@
 // The air samples: the merge of two samples, one country's picture of a province, the ageing of
 // the queued air samples and the hourly collection from the units, each against values worked by
 // hand from the rules.
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -128,6 +130,100 @@ TEST_F(AirAiPlotMapTest, AFixedSampleJoinsByItsCountryUnlessItIsNothing) {
     EXPECT_EQ(picture.friendly.totals[CAirAiSample::AIR_KILL], 0.0f) << c.country;
   }
   Relation(1, 164).m_bAtWar = false;
+}
+
+// A draw takes a queued sample when its size over 32767 is under 0.01 in float: 327 / 32767 is
+// 0.009980, 328 / 32767 is 0.010010; the sign does not count.
+TEST(AirAiPlotTest, ADrawTakesASampleUpTo327EitherWay) {
+  const struct {
+    int draw;
+    bool taken;
+  } cases[] = {{0, true},     {100, true},     {327, true},    {-327, true},   {328, false},
+               {-328, false}, {-16905, false}, {32767, false}, {-32767, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CAirAiProvincePlot::IsRareDraw(c.draw), c.taken) << c.draw;
+    // As the quotient itself tells it.
+    const bool quotient = static_cast<float>(std::abs(c.draw)) / 32767.0f < 0.01f;
+    EXPECT_EQ(quotient, c.taken) << c.draw;
+  }
+}
+
+// A plot of no country holds nothing while each of its totals is 0 (a negative 0 added is 0);
+// any other value, a tiny one, an infinity or not a number, is something. The totals taken are
+// ones that add.
+TEST(AirAiPlotTest, AFixedSampleOfNoCountryHoldsNothingOnlyWithEveryTotalZero) {
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const struct {
+    int total;
+    float value;
+    bool nothing;
+  } cases[] = {
+      {CAirAiSample::AIR_KILL, 0.0f, true},
+      {CAirAiSample::AIR_KILL, -0.0f, true},
+      {CAirAiSample::TRANSPORT, -0.0f, true},
+      {CAirAiSample::AIR_KILL, tiny, false},
+      {CAirAiSample::TRANSPORT, -tiny, false},
+      {CAirAiSample::ANTI_AIR, std::numeric_limits<float>::infinity(), false},
+      {CAirAiSample::STRATEGIC_KILL, std::numeric_limits<float>::quiet_NaN(), false},
+      {CAirAiSample::NAVAL_COUNT, 2.0f, false},
+  };
+  for (const auto& c : cases) {
+    CAirAiProvincePlot plot;
+    CAirAiSample fixed;
+    fixed.totals[c.total] = c.value;
+    plot.AddFixedSample(fixed);
+    ASSERT_EQ(plot.GetFixedSample().GetCountryId(), 164);
+    EXPECT_EQ(plot.HoldsNothing(), c.nothing) << c.total << " " << c.value;
+    // As each total's own comparison tells it.
+    bool zero = true;
+    for (const float total : plot.GetFixedSample().totals) zero = zero && total == 0.0f;
+    EXPECT_EQ(zero, c.nothing) << c.total << " " << c.value;
+  }
+}
+
+// A fixed sample added to an empty side leaves it empty exactly when its kills, anti-air,
+// transport and counts are all 0: a vulnerability goes over only with its count. Each case is
+// also added to an empty side, as a picture adds it.
+TEST(AirAiPlotTest, AFixedSampleLeavesASideEmptyWithoutKillsTransportOrCounts) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const struct {
+    int total;
+    float value;
+    bool empty;
+  } cases[] = {
+      {CAirAiSample::AIR_KILL, 0.0f, true},
+      {CAirAiSample::AIR_VULNERABILITY, 4.0f, true},  // no air wing counted: left out
+      {CAirAiSample::SOFT_VULNERABILITY, nan, true},  // no division counted: left out
+      {CAirAiSample::NAVAL_VULNERABILITY, -2.0f, true},
+      {CAirAiSample::LAND_COUNT, -0.0f, true},
+      {CAirAiSample::SOFT_KILL, 1.0f, false},
+      {CAirAiSample::ANTI_AIR, tiny, false},
+      {CAirAiSample::TRANSPORT, -3.0f, false},
+      {CAirAiSample::NAVAL_KILL, nan, false},
+      {CAirAiSample::AIR_COUNT, 1.0f, false},
+      {CAirAiSample::NAVAL_COUNT, nan, false},
+  };
+  for (const auto& c : cases) {
+    CAirAiProvincePlot plot;
+    CAirAiSample fixed;
+    fixed.country = 2;  // whose it is does not count
+    fixed.totals[c.total] = c.value;
+    plot.AddFixedSample(fixed);
+    EXPECT_EQ(plot.FixedLeavesSideEmpty(), c.empty) << c.total << " " << c.value;
+    CAirAiSample side;
+    side += plot.GetFixedSample();
+    bool empty = true;
+    for (const float total : side.totals) empty = empty && total == 0.0f;
+    EXPECT_EQ(empty, c.empty) << c.total << " " << c.value;
+  }
+  // A vulnerability with its count goes over: not empty.
+  CAirAiProvincePlot plot;
+  CAirAiSample fixed;
+  fixed.totals[CAirAiSample::AIR_VULNERABILITY] = 4.0f;
+  fixed.totals[CAirAiSample::AIR_COUNT] = 2.0f;
+  plot.AddFixedSample(fixed);
+  EXPECT_FALSE(plot.FixedLeavesSideEmpty());
 }
 
 // Seed 1477233741 draws 100 (100 / 32767 is below 0.01: taken), then -16905 (left out).

@@ -71,6 +71,22 @@ class AirMarshalTest : public UnitsFixture {
     air.SetBase(base);
     return air;
   }
+  // A unit of one wing at home, the wing wanting a task force that holds it and one wing gone, of
+  // a kind that weighs air kills 10. The test leaves the wing wanting none.
+  CAirDivision& WingWantingATaskForce(CVXAirUnit*& unit) {
+    unit = &Wing(kHome, kHome);
+    auto* wing = static_cast<CAirDivision*>(unit->Head().Get());
+    kind_.m_AirKillWeight = 10.0f;
+    desired_ = std::make_unique<CDesiredAirTaskForce>(&kind_);
+    desired_->AddDivision(wing->GetID());
+    desired_->AddDivision(CVXDynamicObject::GetUniqueDynamicID());  // never made: gone
+    wing->SetDesiredTaskforce(desired_.get());
+    return *wing;
+  }
+  CAirBase* BaseAt(int province) {
+    P(province).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, province));
+    return dynamic_cast<CAirBase*>(P(province).GetAirBase());
+  }
   // The world's plot map, the enemy's forces at the border and in its own province as fixed
   // samples: land forces, and with air one aircraft of its own too.
   CAirAiPlotMap& EnemyPlots(bool air) {
@@ -139,6 +155,8 @@ class AirMarshalTest : public UnitsFixture {
   CAIKing* king_ = nullptr;
   CAirBase* base_ = nullptr;
   CAIAirMarshal* marshal_ = nullptr;
+  CAirTaskForceType kind_;
+  std::unique_ptr<CDesiredAirTaskForce> desired_;
 };
 
 TEST_F(AirMarshalTest, TheFirstTickOnlyRefreshesTheOrderOfBattle) {
@@ -1036,16 +1054,11 @@ TEST_F(AirMarshalTest, ARegroupingValuedOnceForAllBasesIsItsValueFromEach) {
 // task force dropped, and is refused only where the asking would work out the task force's kind.
 TEST_F(AirMarshalTest, APassedOverRegroupingDropsTheGoneWingsAndKeepsNoKindUnasked) {
   Marshal();
-  CVXAirUnit& air = Wing(kHome, kHome);
-  auto* wing = static_cast<CAirDivision*>(air.Head().Get());
-  CAirTaskForceType kind;
-  kind.m_AirKillWeight = 10.0f;
-  CDesiredAirTaskForce desired(&kind);
-  desired.AddDivision(wing->GetID());
-  desired.AddDivision(CVXDynamicObject::GetUniqueDynamicID());  // never made: gone
-  wing->SetDesiredTaskforce(&desired);
-  P(kBorder).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kBorder));
-  auto* border = dynamic_cast<CAirBase*>(P(kBorder).GetAirBase());
+  CVXAirUnit* unit = nullptr;
+  CAirDivision* wing = &WingWantingATaskForce(unit);
+  CVXAirUnit& air = *unit;
+  CDesiredAirTaskForce& desired = *desired_;
+  CAirBase* border = BaseAt(kBorder);
   const struct {
     CAirBase* base;
     bool kindKnown;
@@ -1067,6 +1080,72 @@ TEST_F(AirMarshalTest, APassedOverRegroupingDropsTheGoneWingsAndKeepsNoKindUnask
     EXPECT_EQ(desired.GetSize(), 1) << c.base->GetLocation() << " " << c.kindKnown;
   }
   wing->SetDesiredTaskforce(nullptr);
+}
+
+// A wing already in its task force's unit stays where it is at a regrouping, and the order of
+// battle is refreshed as the handling of an order to join that unit refreshes it: a wing came
+// since the marshal last counted, so the refresh counts 1 where it had 0.
+TEST_F(AirMarshalTest, ARegroupingLeavesAWingInItsTaskForcesUnitAndRefreshesTheOrderOfBattle) {
+  CAIAirMarshal& marshal = Marshal();
+  CAirTaskForceType kind;
+  for (const bool split : {false, true}) {
+    marshal.GetOob()->Init(own_);  // counted without the new wing
+    ASSERT_EQ(marshal.GetOob()->GetNoOfDivisions(), split ? 1 : 0);
+    CVXAirUnit& air = Wing(kHome, kHome);
+    auto* wing = static_cast<CAirDivision*>(air.Head().Get());
+    CDesiredAirTaskForce desired(&kind);
+    desired.AddDivision(wing->GetID());
+    wing->SetDesiredTaskforce(&desired);
+    ASSERT_EQ(desired.GetPrimaryUnit(), &air);
+    if (split) {
+      CAIReorganizePlan plan(*king_);
+      plan.SetOperationalParams(CActualAirTaskForce(&air), base_);
+      plan.AssignAir(air);
+      plan.SplitInUnitsOnLocation();
+    } else {
+      own_->AddDivision(&air, wing);  // the order itself
+    }
+    EXPECT_EQ(wing->GetUnit(), &air) << split;
+    EXPECT_EQ(air.GetSize(), 1) << split;
+    EXPECT_EQ(marshal.GetOob()->GetNoOfDivisions(), split ? 2 : 1) << split;
+    wing->SetDesiredTaskforce(nullptr);
+  }
+}
+
+// A regrouping's log line does what asking its value does: the gone wings of the first wing's
+// task force dropped, and the kind worked out only where the value works it out (from the
+// primary unit's base, not from another).
+TEST_F(AirMarshalTest, ARegroupingsLogLineChangesWhatItsValueChanges) {
+  Marshal();
+  CVXAirUnit* air = nullptr;
+  CAirDivision& wing = WingWantingATaskForce(air);
+  CAirBase* border = BaseAt(kBorder);
+  const struct {
+    CAirBase* base;
+    bool kindKnown;
+    bool kindAfter;
+  } cases[] = {
+      {border, false, false},  // worth 0 from elsewhere: no kind asked
+      {base_, false, true},    // from the primary's base the kind is worked out
+      {base_, true, true},     // known already
+  };
+  for (const auto& c : cases) {
+    for (const bool logged : {false, true}) {
+      while (desired_->GetSize() < 3) desired_->AddDivision(CVXDynamicObject::GetUniqueDynamicID());
+      CAIReorganizePlan plan(*king_);
+      CActualAirTaskForce force(air);
+      if (c.kindKnown) force.GetType();
+      plan.SetOperationalParams(force, c.base);
+      if (logged)
+        plan.WriteToLog();
+      else
+        plan.GetValue();
+      EXPECT_EQ(desired_->GetSize(), 1) << c.base->GetLocation() << " " << logged;
+      EXPECT_EQ(plan.GetTaskforce().KnowsType(), c.kindAfter && force.GetType() != nullptr)
+          << c.base->GetLocation() << " " << c.kindKnown << " " << logged;
+    }
+  }
+  wing.SetDesiredTaskforce(nullptr);
 }
 
 }  // namespace

@@ -39,6 +39,40 @@ class AirOobTest : public UnitsFixture {
       if (std::string(it.Get()->GetName()) == name) return it.Get();
     return nullptr;
   }
+  // Three air units at home, each with a wing of its own, the first with a loose one too.
+  struct SThreeUnits {
+    CVXAirUnit& first;
+    CAirDivision& a;
+    CAirDivision& loose;
+    CVXAirUnit& second;
+    CAirDivision& b;
+    CVXAirUnit& third;
+    CAirDivision& c;
+  };
+  SThreeUnits ThreeUnits() {
+    auto& first = Unit<CVXAirUnit>(own_, kHome);
+    CAirDivision& a = Wing(first, 2.0f, 0.0f);
+    CAirDivision& loose = Wing(first, 2.0f, 0.0f);
+    auto& second = Unit<CVXAirUnit>(own_, kHome);
+    CAirDivision& b = Wing(second, 2.0f, 0.0f);
+    auto& third = Unit<CVXAirUnit>(own_, kHome);
+    return {first, a, loose, second, b, third, Wing(third, 2.0f, 0.0f)};
+  }
+  // A change to a desired task force's wings or the registry, then the primary unit asked and
+  // the wings the force still holds.
+  struct SPrimaryStep {
+    const char* what;
+    std::function<void()> change;
+    CVXAirUnit* primary;
+    int wings;
+  };
+  static void Follow(CDesiredAirTaskForce& force, std::initializer_list<SPrimaryStep> steps) {
+    for (const SPrimaryStep& step : steps) {
+      step.change();
+      EXPECT_EQ(force.GetPrimaryUnit(), step.primary) << step.what;
+      EXPECT_EQ(force.GetSize(), step.wings) << step.what;
+    }
+  }
   float savedLimit_ = 0.0f;
 };
 
@@ -166,14 +200,8 @@ TEST_F(AirOobTest, ARefreshRebuildsOnlyWhenTheWingsOrKindsChange) {
 // The wings a desired task force finds are looked up again once an object entered or left the
 // registry, or its ids changed; which unit holds them and what they want are asked anew each time.
 TEST_F(AirOobTest, ThePrimaryUnitFollowsTheRegistryAndTheIds) {
-  auto& first = Unit<CVXAirUnit>(own_, kHome);
-  CAirDivision& a = Wing(first, 2.0f, 0.0f);
-  CAirDivision& loose = Wing(first, 2.0f, 0.0f);
-  auto& second = Unit<CVXAirUnit>(own_, kHome);
-  CAirDivision& b = Wing(second, 2.0f, 0.0f);
-  auto& third = Unit<CVXAirUnit>(own_, kHome);
+  auto [first, a, loose, second, b, third, late] = ThreeUnits();
   const DynamicID thirdID = third.GetID();
-  CAirDivision& late = Wing(third, 2.0f, 0.0f);
   const DynamicID lateID = late.GetID();
   late.CVXDynamicObject::Destroy();
   CAirOob oob(own_);
@@ -181,38 +209,68 @@ TEST_F(AirOobTest, ThePrimaryUnitFollowsTheRegistryAndTheIds) {
   force.AddDivision(a.GetID());
   force.AddDivision(b.GetID());
   for (CAirDivision* wing : {&a, &loose, &b, &late}) wing->SetDesiredTaskforce(&force);
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    CVXAirUnit* primary;
-    int wings;
-  };
-  const Step steps[] = {
-      {"both wings found: the first unit", [] {}, &first, 2},
-      {"asked again", [] {}, &first, 2},
-      {"the first unit mixed", [&] { loose.SetDesiredTaskforce(nullptr); }, &second, 2},
-      {"the second unit's wing gone", [&] { b.CVXDynamicObject::Destroy(); }, nullptr, 1},
-      {"an id whose wing is not there", [&] { force.AddDivision(lateID); }, nullptr, 1},
-      {"the mixing undone", [&] { loose.SetDesiredTaskforce(&force); }, &first, 1},
-      {"the late wing registered", [&] { late.CVXDynamicObject::Create(lateID); }, &first, 1},
-      {"its id put first", [&] { force.GetWings().AddHead(lateID); }, &third, 2},
-      // The late wing's unit found by its id no more: the first unit's wings all want the force.
-      {"the third unit unregistered", [&] { third.CVXDynamicObject::Destroy(); }, &first, 2},
-      {"the third unit registered", [&] { third.CVXDynamicObject::Create(thirdID); }, &third, 2},
-      // Nothing entered or left the registry: the late wing's new unit is asked.
-      {"the late wing moved to the second unit",
-       [&] {
-         third.Remove(static_cast<CDivision*>(&late));
-         late.SetUnit(&second);
-         second.AddTail(&late);
-       },
-       &second, 2},
-  };
-  for (const Step& step : steps) {
-    step.change();
-    EXPECT_EQ(force.GetPrimaryUnit(), step.primary) << step.what;
-    EXPECT_EQ(force.GetSize(), step.wings) << step.what;
-  }
+  Follow(
+      force,
+      {
+          {"both wings found: the first unit", [] {}, &first, 2},
+          {"asked again", [] {}, &first, 2},
+          {"the first unit mixed", [&] { loose.SetDesiredTaskforce(nullptr); }, &second, 2},
+          {"the second unit's wing gone", [&] { b.CVXDynamicObject::Destroy(); }, nullptr, 1},
+          {"an id whose wing is not there", [&] { force.AddDivision(lateID); }, nullptr, 1},
+          {"the mixing undone", [&] { loose.SetDesiredTaskforce(&force); }, &first, 1},
+          {"the late wing registered", [&] { late.CVXDynamicObject::Create(lateID); }, &first, 1},
+          {"its id put first", [&] { force.GetWings().AddHead(lateID); }, &third, 2},
+          // The late wing's unit found by its id no more: the first unit's wings all want the
+          // force.
+          {"the third unit unregistered", [&] { third.CVXDynamicObject::Destroy(); }, &first, 2},
+          {"the third unit registered", [&] { third.CVXDynamicObject::Create(thirdID); }, &third,
+           2},
+          // Nothing entered or left the registry: the late wing's new unit is asked.
+          {"the late wing moved to the second unit",
+           [&] {
+             third.Remove(static_cast<CDivision*>(&late));
+             late.SetUnit(&second);
+             second.AddTail(&late);
+           },
+           &second, 2},
+      });
+}
+
+// Found anew once the registry changed, a desired task force's ids find the wings they name now:
+// the same wings, another wing under a gone one's id, and no wing where a unit took a wing's id.
+// The first unit is mixed, so the primary unit is that of the second wing found.
+TEST_F(AirOobTest, TheWingsFoundAnewAreThoseTheIdsNameNow) {
+  auto [first, a, loose, second, b, third, c] = ThreeUnits();
+  c.CVXDynamicObject::Destroy();
+  auto& fourth = Unit<CVXAirUnit>(own_, kHome);
+  const DynamicID aID = a.GetID(), bID = b.GetID(), looseID = loose.GetID();
+  CAirOob oob(own_);
+  CDesiredAirTaskForce force(Kind(oob, "Air Superiority"));
+  force.AddDivision(aID);
+  force.AddDivision(bID);
+  for (CAirDivision* wing : {&a, &b, &c}) wing->SetDesiredTaskforce(&force);
+  Follow(force, {
+                    {"both wings found", [] {}, &second, 2},
+                    {"the registry changed, the wings stay",
+                     [&] {
+                       loose.CVXDynamicObject::Destroy();
+                       loose.CVXDynamicObject::Create(looseID);
+                     },
+                     &second, 2},
+                    {"another wing under the second's id",
+                     [&] {
+                       b.CVXDynamicObject::Destroy();
+                       c.CVXDynamicObject::Create(bID);
+                     },
+                     &third, 2},
+                    {"a unit under the first's id",
+                     [&] {
+                       a.CVXDynamicObject::Destroy();
+                       fourth.CVXDynamicObject::Destroy();
+                       fourth.CVXDynamicObject::Create(aID);
+                     },
+                     &third, 1},
+                });
 }
 
 // A task force finds its unit by id, looked up again once the registry changed: gone, back, or
