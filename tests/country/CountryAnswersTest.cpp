@@ -175,6 +175,27 @@ TEST_F(AnswersTest, APuppetPlansTheWarsOfItsMaster) {
   EXPECT_EQ(C(4)->EvaluateWar(1), -1.0f) << "not at war with its master";
 }
 
+// A puppet's wars are weighed past the bound, which never holds for a puppet: with the round's
+// facts and any floor below 100 the master's war gives 100, another -1, after the same draws.
+TEST_F(AnswersTest, APuppetWeighedWithTheRoundsFactsPlansTheWarsOfItsMaster) {
+  GiveArmy(4);
+  War({2}, {3});
+  C(4)->m_pDiplomacy->m_Master = 2;
+  const CVXCountry::SWarFacts facts = C(4)->GetWarFacts();
+  for (const int target : {3, 1}) {
+    ASSERT_TRUE(C(4)->CanWeDeclareWar(target, false)) << target;
+    vxsrand(9);
+    const float plain = C(4)->EvaluateWar(target);
+    const int next = vxrand();
+    EXPECT_EQ(plain, target == 3 ? 100.0f : -1.0f) << target;
+    for (const float floor : {0.0f, 50.0f, 99.0f}) {
+      vxsrand(9);
+      EXPECT_EQ(C(4)->EvaluateWarAbove(target, facts, floor), plain) << target << " " << floor;
+      EXPECT_EQ(vxrand(), next) << target << " " << floor;
+    }
+  }
+}
+
 TEST_F(AnswersTest, NoWarIsPlannedAgainstATreatyPartnerAPuppetOrWithoutArmies) {
   EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f) << "no land units";
   GiveArmy(1);
