@@ -592,7 +592,8 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
           : 0.0f;
   // Given a floor, a war sure to score at or below it is weighed no further.
   if (facts != nullptr && floor >= 0.0f) {
-    if (facts->guaranteed.none() && (!facts->season || facts->warWill <= 0)) return -1.0f;
+    // The season first: it is one flag, and most countries in season end the test there.
+    if ((!facts->season || facts->warWill <= 0) && facts->guaranteed.none()) return -1.0f;
     if (CannotScoreAbove(*this, target, *t, *facts, b, e, eradicate, floor)) return 0.0f;
   }
   // Read here only when no facts are given.
