@@ -211,6 +211,120 @@ void BoundOwnTerms(CVXCountry::SWarFacts& facts) {
   facts.boundOwn = own;
 }
 
+// EvaluateWarOf past its draws and its bound, apart so that the head, where most targets end,
+// stays lean: b is the first term as drawn, e the eradicate value and eradicate its draw.
+[[gnu::noinline]] float WarValueAfterDraws(const CVXCountry& self, CVXCountryID target,
+                                           const CVXCountry& other,
+                                           const std::bitset<COUNTRY_COUNT>* ourEnemies,
+                                           const CVXCountry::SWarFacts* facts,
+                                           const CVXCountry::SWarStanding& own, float b, int e,
+                                           float eradicate) {
+  const CVXCountry* t = &other;
+  // The preferences' values of a country of the table, from the facts when they are given.
+  auto protectVal = [&](int id) { return facts ? facts->protect[id] : ProtectVal(self, id); };
+  auto befriendVal = [&](int id) { return facts ? facts->befriend[id] : BefriendVal(self, id); };
+  const int warWill = own.warWill;
+  const bool season = own.season;
+  // Out of season only a guarantee to honour plans a war: a country that guarantees nobody has
+  // none, and the target's wars go unread.
+  if (facts != nullptr && facts->guaranteed.none() && (!season || warWill <= 0)) return -1.0f;
+  bool serious = e >= 1 && e >= 30;
+  bool commonEnemy = false;
+  bool guarantee = false;
+  float warTerms[2 * COUNTRY_COUNT];
+  int warTermCount = 0;
+  // The target's enemies do not change while the war is weighed.
+  const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
+  // The walk leaves out the rebels and id 0, and visits only the target's enemies.
+  std::bitset<COUNTRY_COUNT> walked = targetsEnemies;
+  walked.reset(0).reset(REBEL_COUNTRY);
+  // Out of season a war is planned only to honour a guarantee to one of those enemies.
+  if (facts != nullptr && (!season || warWill <= 0) && (facts->guaranteed & walked).none())
+    return -1.0f;
+  ForEachId(walked, [&](int k) {
+    if (self.IsEnemy(k)) commonEnemy = true;
+    const CVXWar* war = WarBetween(k, target);
+    if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
+      warTerms[warTermCount++] = static_cast<float>(protectVal(k));
+      const CVXCountry* victim = CVXCountry::Get(k);
+      if (Guarantees(self, k) && victim != nullptr && MonthsSince(victim->m_LastPeace) < 3 &&
+          victim->m_pAlliance == nullptr) {
+        warTerms[warTermCount++] =
+            2.0f * t->m_Belligerence -
+            CVXCountry::GetDistance(self.GetActingCapital(), t->GetActingCapital()) + 25.0f +
+            20.0f * static_cast<float>(own.aggressiveness);
+        serious = guarantee = true;
+      }
+    }
+    if (protectVal(k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
+      serious = true;
+  });
+  if (!guarantee) {
+    if (!season || warWill <= 0) return -1.0f;
+    const int master = MasterOf(*t);
+    if (master != 0 && BefriendVal(self, master) > 0) return -1.0f;
+    if (commonEnemy) return -1.0f;
+  }
+
+  static const std::bitset<COUNTRY_COUNT> kNone;
+  // A sum whose candidates (the guarantors and the enemy's enemies, never the rebels) are none
+  // is its first part: most countries at peace have neither.
+  auto scoreFrom = [](float first, const CVXCountry& country,
+                      const std::bitset<COUNTRY_COUNT>& guarantors, const CVXCountry* enemy,
+                      const std::bitset<COUNTRY_COUNT>& enemiesOfEnemy) {
+    std::bitset<COUNTRY_COUNT> candidates = guarantors | enemiesOfEnemy;
+    candidates.reset(REBEL_COUNTRY);
+    return candidates.none()
+               ? first
+               : AlliedMilitaryScoreFrom(first, country, guarantors, enemy, enemiesOfEnemy);
+  };
+  const float theirs =
+      facts ? scoreFrom(OwnAndAllianceScore(*t), *t, facts->guarantorsOf[target], &self,
+                        facts->enemies)
+            : AlliedMilitaryScore(*t, false, &self, ourEnemies ? *ourEnemies : EnemiesOf(self));
+  const float ours = facts ? scoreFrom(facts->ownAndAlliance, self, kNone, t, targetsEnemies)
+                           : AlliedMilitaryScore(self, true, t, targetsEnemies);
+  const float r = ours != 0.0f ? theirs / ours : 0.0f;
+  const bool greatPowers = own.greatPower && CVXCountry::IsGreatPower(target);
+  if (own.democratic) {
+    if (t->IsDemocratic()) b -= 150.0f;
+    const float lobby = static_cast<float>(own.defenseLobby - 4);
+    // Against a country of no strength at all the lobby alone decides.
+    float f = r > 0.0f ? std::min(1.0f / r, lobby) : lobby;
+    if (!own.greatPower) f = std::min(f, 1.0f);
+    b += f * t->m_Belligerence;
+  } else if (t->m_LandScore < 0.2f && r < 1.0f) {
+    b += 50.0f;
+  }
+  if (own.follower) b -= own.democratic ? 300.0f : 75.0f;
+  if (!self.m_Neighbours[target]) b -= greatPowers ? 50.0f : 200.0f;
+
+  float v = b + 10.0f * static_cast<float>(std::abs(own.government - t->GetGovernmentType()));
+  if (own.government == 0)
+    v += 20.0f;
+  else if (own.government == 1)
+    v += 10.0f;
+  if (e >= 1) v += eradicate;
+  v -= static_cast<float>(protectVal(target) + befriendVal(target));
+  for (int i = 0; i < warTermCount; ++i) v += warTerms[i];
+  if (!guarantee) v += static_cast<float>(warWill - 50);
+  float q = r;
+  if (r < 0.5f)
+    q = 0.5f;
+  else if (r > 1.0f)
+    q = (r - 1.0f) * 10.0f + r;
+  float result = (5.0f * static_cast<float>(own.defenseLobby) - 25.0f + v) / q;
+  if (guarantee) result += 100.0f * static_cast<float>(own.aggressiveness);
+  if (!serious) result *= 0.25f;
+  if (own.atWar) result *= 0.5f;
+  if (own.master != 0) {
+    const CVXCountry* master = CVXCountry::Get(own.master);
+    if (master != nullptr && master->AmIAtWarWith(target)) return 100.0f;
+    if (target != own.master) return -1.0f;
+  }
+  return result;
+}
+
 }  // namespace
 
 // The war value of a partner's wars to the answerer; false when they rule the partner out.
@@ -466,9 +580,6 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
             : PeaceTreatyBetween(self, target))
     return -1.0f;
 
-  // The preferences' values of a country of the table, from the facts when they are given.
-  auto protectVal = [&](int id) { return facts ? facts->protect[id] : ProtectVal(*this, id); };
-  auto befriendVal = [&](int id) { return facts ? facts->befriend[id] : BefriendVal(*this, id); };
   float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
   if (b > 0.0f && t->AmIAtWar()) b += 10.0f;
   // The second draw and the target's wars come before the strengths: out of season most wars
@@ -481,112 +592,15 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
           : 0.0f;
   // Given a floor, a war sure to score at or below it is weighed no further.
   if (facts != nullptr && floor >= 0.0f) {
-    if (facts->guaranteed.none() && (!facts->season || facts->warWill <= 0)) return -1.0f;
+    // The season first: it is one flag, and most countries in season end the test there.
+    if ((!facts->season || facts->warWill <= 0) && facts->guaranteed.none()) return -1.0f;
     if (CannotScoreAbove(*this, target, *t, *facts, b, e, eradicate, floor)) return 0.0f;
   }
   // Read here only when no facts are given.
   SWarStanding read;
   if (facts == nullptr) ReadWarStanding(read);
   const SWarStanding& own = facts != nullptr ? static_cast<const SWarStanding&>(*facts) : read;
-  const int warWill = own.warWill;
-  const bool season = own.season;
-  // Out of season only a guarantee to honour plans a war: a country that guarantees nobody has
-  // none, and the target's wars go unread.
-  if (facts != nullptr && facts->guaranteed.none() && (!season || warWill <= 0)) return -1.0f;
-  bool serious = e >= 1 && e >= 30;
-  bool commonEnemy = false;
-  bool guarantee = false;
-  float warTerms[2 * COUNTRY_COUNT];
-  int warTermCount = 0;
-  // The target's enemies do not change while the war is weighed.
-  const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
-  // The walk leaves out the rebels and id 0, and visits only the target's enemies.
-  std::bitset<COUNTRY_COUNT> walked = targetsEnemies;
-  walked.reset(0).reset(REBEL_COUNTRY);
-  // Out of season a war is planned only to honour a guarantee to one of those enemies.
-  if (facts != nullptr && (!season || warWill <= 0) && (facts->guaranteed & walked).none())
-    return -1.0f;
-  ForEachId(walked, [&](int k) {
-    if (IsEnemy(k)) commonEnemy = true;
-    const CVXWar* war = WarBetween(k, target);
-    if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
-      warTerms[warTermCount++] = static_cast<float>(protectVal(k));
-      const CVXCountry* victim = Get(k);
-      if (Guarantees(*this, k) && victim != nullptr && MonthsSince(victim->m_LastPeace) < 3 &&
-          victim->m_pAlliance == nullptr) {
-        warTerms[warTermCount++] = 2.0f * t->m_Belligerence -
-                                   GetDistance(GetActingCapital(), t->GetActingCapital()) + 25.0f +
-                                   20.0f * static_cast<float>(own.aggressiveness);
-        serious = guarantee = true;
-      }
-    }
-    if (protectVal(k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
-      serious = true;
-  });
-  if (!guarantee) {
-    if (!season || warWill <= 0) return -1.0f;
-    const int master = MasterOf(*t);
-    if (master != 0 && BefriendVal(*this, master) > 0) return -1.0f;
-    if (commonEnemy) return -1.0f;
-  }
-
-  static const std::bitset<COUNTRY_COUNT> kNone;
-  // A sum whose candidates (the guarantors and the enemy's enemies, never the rebels) are none
-  // is its first part: most countries at peace have neither.
-  auto scoreFrom = [](float first, const CVXCountry& country,
-                      const std::bitset<COUNTRY_COUNT>& guarantors, const CVXCountry* enemy,
-                      const std::bitset<COUNTRY_COUNT>& enemiesOfEnemy) {
-    std::bitset<COUNTRY_COUNT> candidates = guarantors | enemiesOfEnemy;
-    candidates.reset(REBEL_COUNTRY);
-    return candidates.none()
-               ? first
-               : AlliedMilitaryScoreFrom(first, country, guarantors, enemy, enemiesOfEnemy);
-  };
-  const float theirs =
-      facts ? scoreFrom(OwnAndAllianceScore(*t), *t, facts->guarantorsOf[target], this,
-                        facts->enemies)
-            : AlliedMilitaryScore(*t, false, this, ourEnemies ? *ourEnemies : EnemiesOf(*this));
-  const float ours = facts ? scoreFrom(facts->ownAndAlliance, *this, kNone, t, targetsEnemies)
-                           : AlliedMilitaryScore(*this, true, t, targetsEnemies);
-  const float r = ours != 0.0f ? theirs / ours : 0.0f;
-  const bool greatPowers = own.greatPower && IsGreatPower(target);
-  if (own.democratic) {
-    if (t->IsDemocratic()) b -= 150.0f;
-    const float lobby = static_cast<float>(own.defenseLobby - 4);
-    // Against a country of no strength at all the lobby alone decides.
-    float f = r > 0.0f ? std::min(1.0f / r, lobby) : lobby;
-    if (!own.greatPower) f = std::min(f, 1.0f);
-    b += f * t->m_Belligerence;
-  } else if (t->m_LandScore < 0.2f && r < 1.0f) {
-    b += 50.0f;
-  }
-  if (own.follower) b -= own.democratic ? 300.0f : 75.0f;
-  if (!m_Neighbours[target]) b -= greatPowers ? 50.0f : 200.0f;
-
-  float v = b + 10.0f * static_cast<float>(std::abs(own.government - t->GetGovernmentType()));
-  if (own.government == 0)
-    v += 20.0f;
-  else if (own.government == 1)
-    v += 10.0f;
-  if (e >= 1) v += eradicate;
-  v -= static_cast<float>(protectVal(target) + befriendVal(target));
-  for (int i = 0; i < warTermCount; ++i) v += warTerms[i];
-  if (!guarantee) v += static_cast<float>(warWill - 50);
-  float q = r;
-  if (r < 0.5f)
-    q = 0.5f;
-  else if (r > 1.0f)
-    q = (r - 1.0f) * 10.0f + r;
-  float result = (5.0f * static_cast<float>(own.defenseLobby) - 25.0f + v) / q;
-  if (guarantee) result += 100.0f * static_cast<float>(own.aggressiveness);
-  if (!serious) result *= 0.25f;
-  if (own.atWar) result *= 0.5f;
-  if (own.master != 0) {
-    const CVXCountry* master = Get(own.master);
-    if (master != nullptr && master->AmIAtWarWith(target)) return 100.0f;
-    if (target != own.master) return -1.0f;
-  }
-  return result;
+  return WarValueAfterDraws(*this, target, *t, ourEnemies, facts, own, b, e, eradicate);
 }
 
 float CVXCountry::CalcDesperation() {

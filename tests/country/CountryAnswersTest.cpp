@@ -175,6 +175,27 @@ TEST_F(AnswersTest, APuppetPlansTheWarsOfItsMaster) {
   EXPECT_EQ(C(4)->EvaluateWar(1), -1.0f) << "not at war with its master";
 }
 
+// A puppet's wars are weighed past the bound, which never holds for a puppet: with the round's
+// facts and any floor below 100 the master's war gives 100, another -1, after the same draws.
+TEST_F(AnswersTest, APuppetWeighedWithTheRoundsFactsPlansTheWarsOfItsMaster) {
+  GiveArmy(4);
+  War({2}, {3});
+  C(4)->m_pDiplomacy->m_Master = 2;
+  const CVXCountry::SWarFacts facts = C(4)->GetWarFacts();
+  for (const int target : {3, 1}) {
+    ASSERT_TRUE(C(4)->CanWeDeclareWar(target, false)) << target;
+    vxsrand(9);
+    const float plain = C(4)->EvaluateWar(target);
+    const int next = vxrand();
+    EXPECT_EQ(plain, target == 3 ? 100.0f : -1.0f) << target;
+    for (const float floor : {0.0f, 50.0f, 99.0f}) {
+      vxsrand(9);
+      EXPECT_EQ(C(4)->EvaluateWarAbove(target, facts, floor), plain) << target << " " << floor;
+      EXPECT_EQ(vxrand(), next) << target << " " << floor;
+    }
+  }
+}
+
 TEST_F(AnswersTest, NoWarIsPlannedAgainstATreatyPartnerAPuppetOrWithoutArmies) {
   EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f) << "no land units";
   GiveArmy(1);
@@ -397,10 +418,22 @@ TEST_F(AnswersTest, WarsArePlannedInSpringUnlessTheCapitalLiesFarSouth) {
     Today(1937, c.month, 10);
     P(A1).SetPoints(CMapPoint{0, 0}, CMapPoint{100, c.y});
     EXPECT_EQ(C(1)->EvaluateWar(4) != -1.0f, c.planned) << c.month << " " << c.y;
+    // With the round's facts and a floor, a country that guarantees nobody plans none out of
+    // season either, after the same draws.
+    const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+    vxsrand(9);
+    static_cast<void>(C(1)->EvaluateWar(4, facts, true));
+    const int next = vxrand();
+    vxsrand(9);
+    const float above = C(1)->EvaluateWarAbove(4, facts, 0.0f);
+    EXPECT_EQ(vxrand(), next) << c.month << " " << c.y;
+    if (!c.planned) EXPECT_EQ(above, -1.0f) << c.month << " " << c.y;
   }
   Prefs(1).m_War = 0;
   Today(1937, 4, 10);
   EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f) << "a war value of 0 plans no war";
+  const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+  EXPECT_EQ(C(1)->EvaluateWarAbove(4, facts, 0.0f), -1.0f) << "nor with the round's facts";
 }
 
 // Country 1 (ideology 0, a great power) weighs a war on its neighbour 4 of the same strength in
