@@ -99,6 +99,37 @@ void CAIRouter::Deliver(CAINotificationType kind, void (CAISubscriber::*handler)
   }
 }
 
+void CAIRouter::DeliverArmyMoved(CAINotificationType kind, CVXLandUnit& unit) {
+  CList<CAISubscriber*>& list = _SubscriberList[kind];
+  // The army's area, read again after any call, since a subscriber told may move the army.
+  const CVXOwnerArea* area = nullptr;
+  bool areaKnown = false;
+  for (auto it = list.Head(); !it.IsNone();) {
+    CAISubscriber* subscriber = it.Get();
+    if (subscriber == nullptr) {
+      auto next = it.Next();
+      list.Remove(it);
+      it = next;
+      continue;
+    }
+    if (subscriber->m_pArmyMovesArea != nullptr) {
+      if (!areaKnown) {
+        const CProvince* here = unit.GetProvince();
+        area = here != nullptr ? here->GetOwnerArea() : nullptr;
+        areaKnown = true;
+      }
+      const CVXOwnerArea* its = *subscriber->m_pArmyMovesArea;
+      if (its == nullptr || its != area) {
+        it = it.Next();
+        continue;
+      }
+    }
+    subscriber->NotifyArmyMoved(unit);
+    areaKnown = false;
+    it = it.Next();
+  }
+}
+
 namespace {
 
 // The unit's own agent hears first, whether it subscribed or not.
@@ -113,7 +144,10 @@ void CAIRouter::Notify(CAINotificationType kind, void (CAISubscriber::*handler)(
                        CVXLandUnit& unit) {
   if (!CVXGame::IsHost()) return;
   TellOwner(unit, handler);
-  Deliver<CVXLandUnit&>(kind, handler, unit);
+  if (handler == &CAISubscriber::NotifyArmyMoved)
+    DeliverArmyMoved(kind, unit);
+  else
+    Deliver<CVXLandUnit&>(kind, handler, unit);
 }
 
 void CAIRouter::Notify(CAINotificationType kind, void (CAISubscriber::*handler)(CVXNavalUnit&),
