@@ -188,6 +188,9 @@ class CAIRouter {
   static void NotifyAreaNeighborRemoved(CVXOwnerArea& area, CVXOwnerArea& neighbour);
 
  private:
+  // Visits the kind's subscribers in order, dropping the blanks met on the way.
+  template <class Visit>
+  static void ForEachSubscriber(CAINotificationType kind, Visit visit);
   template <class... Args>
   static void Deliver(CAINotificationType kind, void (CAISubscriber::*handler)(Args...),
                       Args... args);

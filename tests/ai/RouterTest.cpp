@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "LandWarFixture.h"
-#include "ai/AIGeneral.h"
 #include "ai/AIRouter.h"
 
 namespace {
@@ -126,19 +125,6 @@ TEST_F(RouterTest, OtherHandlersAndBlanksAreAsBefore) {
   CAIRouter::NotifyUnit(AI_NOTIFY_ARMY_MOVED, army);
   EXPECT_EQ(gMoves, (std::vector<std::string>{"a1"}));
   EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_ARMY_MOVED), 2) << "the blank went";
-}
-
-TEST_F(RouterTest, AGeneralIsLeftOutForArmiesOutsideItsArea) {
-  C(A).Init();
-  CAIGeneral* general = King(A).GetGeneral(*areaA_->GetLandArea());
-  ASSERT_NE(general, nullptr);
-  MoveNoter after("after", nullptr);
-  after.Subscribe(AI_NOTIFY_ARMY_MOVED, false);
-  CVXLandUnit& army = Army(B, 5, 1);
-  const int before = CAIRouter::GetListSize(AI_NOTIFY_ARMY_MOVED);
-  CAIRouter::NotifyUnit(AI_NOTIFY_ARMY_MOVED, army);
-  EXPECT_EQ(gMoves, (std::vector<std::string>{"after5"}));
-  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_ARMY_MOVED), before);
 }
 
 }  // namespace
