@@ -39,7 +39,7 @@ CVXLandArea* CAIGeneral::GetLandArea() const {
   return m_pArea != nullptr ? m_pArea->GetLandArea() : nullptr;
 }
 
-void CAIGeneral::NotifyArmyMoved(CVXLandUnit& army) { NotifyUnitMoved(army); }
+void CAIGeneral::NotifyArmyMoved(CVXLandUnit& army) { CAIMilitaryMinister::NotifyUnitMoved(army); }
 
 void CAIGeneral::NotifyProvinceControllerChanged(CVXCountry&, CProvince& province) {
   if (m_pArea != nullptr && province.GetOwnerArea() == m_pArea)

@@ -9,9 +9,10 @@ class CVXLandArea;
 
 class CAIGeneral : public CAIMilitaryMinister {
  public:
-  explicit CAIGeneral(CAIKing& king) : CAIMilitaryMinister(king) {}
+  explicit CAIGeneral(CAIKing& king) : CAIMilitaryMinister(king) { HearArmiesMovingIn(&m_pArea); }
 
-  void NotifyArmyMoved(CVXLandUnit& army) override;
+  // Only armies in the general's own area can matter to it (the hub counts on that).
+  void NotifyArmyMoved(CVXLandUnit& army) final;
   void NotifyProvinceControllerChanged(CVXCountry& previous, CProvince& province) override;
   void NotifyRevoltOccurred(CProvince& province) override;
   void Cleanup() override;

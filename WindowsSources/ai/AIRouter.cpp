@@ -81,9 +81,8 @@ bool CAIRouter::TotalShutdown() {
 
 int CAIRouter::GetListSize(CAINotificationType kind) { return _SubscriberList[kind].GetSize(); }
 
-template <class... Args>
-void CAIRouter::Deliver(CAINotificationType kind, void (CAISubscriber::*handler)(Args...),
-                        Args... args) {
+template <class Visit>
+void CAIRouter::ForEachSubscriber(CAINotificationType kind, Visit visit) {
   CList<CAISubscriber*>& list = _SubscriberList[kind];
   for (auto it = list.Head(); !it.IsNone();) {
     CAISubscriber* subscriber = it.Get();
@@ -94,9 +93,34 @@ void CAIRouter::Deliver(CAINotificationType kind, void (CAISubscriber::*handler)
       it = next;
       continue;
     }
-    (subscriber->*handler)(args...);
+    visit(*subscriber);
     it = it.Next();
   }
+}
+
+template <class... Args>
+void CAIRouter::Deliver(CAINotificationType kind, void (CAISubscriber::*handler)(Args...),
+                        Args... args) {
+  ForEachSubscriber(kind, [&](CAISubscriber& subscriber) { (subscriber.*handler)(args...); });
+}
+
+void CAIRouter::DeliverArmyMoved(CAINotificationType kind, CVXLandUnit& unit) {
+  // The army's area, read again after any call, since a subscriber told may move the army.
+  const CVXOwnerArea* area = nullptr;
+  bool areaKnown = false;
+  ForEachSubscriber(kind, [&](CAISubscriber& subscriber) {
+    if (subscriber.m_pArmyMovesArea != nullptr) {
+      if (!areaKnown) {
+        const CProvince* here = unit.GetProvince();
+        area = here != nullptr ? here->GetOwnerArea() : nullptr;
+        areaKnown = true;
+      }
+      const CVXOwnerArea* its = *subscriber.m_pArmyMovesArea;
+      if (its == nullptr || its != area) return;
+    }
+    subscriber.NotifyArmyMoved(unit);
+    areaKnown = false;
+  });
 }
 
 namespace {
@@ -113,7 +137,10 @@ void CAIRouter::Notify(CAINotificationType kind, void (CAISubscriber::*handler)(
                        CVXLandUnit& unit) {
   if (!CVXGame::IsHost()) return;
   TellOwner(unit, handler);
-  Deliver<CVXLandUnit&>(kind, handler, unit);
+  if (handler == &CAISubscriber::NotifyArmyMoved)
+    DeliverArmyMoved(kind, unit);
+  else
+    Deliver<CVXLandUnit&>(kind, handler, unit);
 }
 
 void CAIRouter::Notify(CAINotificationType kind, void (CAISubscriber::*handler)(CVXNavalUnit&),

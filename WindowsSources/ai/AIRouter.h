@@ -119,6 +119,15 @@ class CAISubscriber : public CIdentity {
   int Tick(int days, int value);
   int TickOnHour(int hours, int value);
   static bool TotalShutdown();
+
+ protected:
+  // A subscriber whose NotifyArmyMoved does nothing for an army outside the area the pointer holds
+  // (nor when it holds none) names it, and the hub leaves the call out for those armies.
+  void HearArmiesMovingIn(CVXOwnerArea* const* area) { m_pArmyMovesArea = area; }
+
+ private:
+  friend class CAIRouter;
+  CVXOwnerArea* const* m_pArmyMovesArea = nullptr;
 };
 
 // The static hub: one list of subscribers per kind. Every operation acts on the host only.
@@ -179,8 +188,13 @@ class CAIRouter {
   static void NotifyAreaNeighborRemoved(CVXOwnerArea& area, CVXOwnerArea& neighbour);
 
  private:
+  // Visits the kind's subscribers in order, dropping the blanks met on the way.
+  template <class Visit>
+  static void ForEachSubscriber(CAINotificationType kind, Visit visit);
   template <class... Args>
   static void Deliver(CAINotificationType kind, void (CAISubscriber::*handler)(Args...),
                       Args... args);
+  // The army-moved delivery, without the calls to subscribers that ignore the army's area.
+  static void DeliverArmyMoved(CAINotificationType kind, CVXLandUnit& unit);
   static CList<CAISubscriber*> _SubscriberList[AI_NOTIFICATION_COUNT];
 };
