@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "WindowsCompat/HeapPages.h"
 #include "combat/Combat.h"
 #include "map/CountryView.h"
 #include "map/Generations.h"
@@ -94,6 +95,11 @@ void CGameMapProvince::AllocateProvinces() {
   for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) Province[slot]._Number = slot;
   ForgetSeaDistanceRead();
   CProvince::_vNavalDistance = new float[NAVAL_INDEXES * NAVAL_INDEXES]();
+  // Every hour reads both all over the map: on large pages those reads miss the address cache
+  // less often.
+  Kestrel::KeepOnLargePages(Province, Province + MAP_PROVINCE_SLOTS);
+  Kestrel::KeepOnLargePages(CProvince::_vNavalDistance,
+                            CProvince::_vNavalDistance + NAVAL_INDEXES * NAVAL_INDEXES);
   CIdentity::SetProvinceLookup(LookUpProvince);
 }
 

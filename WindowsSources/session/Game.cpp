@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "WindowsCompat/HeapPages.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/TextCopy.h"
 #include "ai/AI.h"
@@ -214,6 +215,8 @@ int CVXGame::Init() {
   }
   _inGame = 1;
   CVXCombat::InitCombat();
+  // The world is made: the heap that holds it is asked onto large pages for the hourly walks.
+  Kestrel::KeepHeapOnLargePages();
   return 1;
 }
 

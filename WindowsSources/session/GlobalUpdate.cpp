@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "WindowsCompat/HeapPages.h"
 #include "ai/AirAiPlotMap.h"
 #include "combat/Combat.h"
 #include "country/Country.h"
@@ -83,6 +84,8 @@ int CVXGlobal::Update(CVXEvent* event) {
       for (int id = 0; id < PROVINCE_SLOTS; ++id)
         if (CProvince* province = CProvince::GetProvince(id))
           province->GetProductionLines().RemoveAll();
+      // What the world grew into during the day joins the rest on large pages.
+      Kestrel::KeepHeapOnLargePages();
       break;
     case _CVXEVT_GAME_STARTED_: {
       ValidateTreaties();

@@ -1,0 +1,96 @@
+// Tests of memory on large pages: which stretches of a range are asked for large pages. Whether
+// the kernel then finds free large pages depends on the machine's memory; the request itself
+// shows in the flags of the process's mappings ("hg").
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "WindowsCompat/HeapPages.h"
+
+namespace {
+
+constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+
+// The flags of the mapping that holds address, from the process's own map ("" when none).
+std::string FlagsAt(uintptr_t address) {
+  std::ifstream maps("/proc/self/smaps");
+  std::string line;
+  bool inside = false;
+  while (std::getline(maps, line)) {
+    uintptr_t from = 0, to = 0;
+    char dash = 0;
+    std::istringstream head(line);
+    if (head >> std::hex >> from >> dash >> to && dash == '-') {
+      inside = address >= from && address < to;
+      continue;
+    }
+    if (inside && line.rfind("VmFlags:", 0) == 0) return line;
+  }
+  return "";
+}
+
+bool AskedForLargePages(uintptr_t address) {
+  return FlagsAt(address).find(" hg") != std::string::npos;
+}
+
+// Ten stretches of memory in use, the first of them starting on a stretch's edge.
+class LargePages : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
+      GTEST_SKIP() << "this kernel has no large pages for programs";
+    mapped_ = mmap(nullptr, kMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped_, MAP_FAILED);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(mapped_);
+    base_ = (at + kLargePage - 1) & ~(kLargePage - 1);
+    std::memset(reinterpret_cast<void*>(base_), 1, 10 * kLargePage);
+  }
+  void TearDown() override {
+    if (mapped_ != nullptr && mapped_ != MAP_FAILED) munmap(mapped_, kMapped);
+  }
+  void* At(uintptr_t offset) const { return reinterpret_cast<void*>(base_ + offset); }
+
+  static constexpr size_t kMapped = 12 * kLargePage;
+  void* mapped_ = nullptr;
+  uintptr_t base_ = 0;
+};
+
+TEST_F(LargePages, OnlyTheWholeStretchesOfARangeAreAskedFor) {
+  // From a byte into the first stretch to a byte into the seventh: stretches two to six.
+  Kestrel::KeepOnLargePages(At(1), At(6 * kLargePage + 1));
+  EXPECT_FALSE(AskedForLargePages(base_));
+  EXPECT_FALSE(AskedForLargePages(base_ + kLargePage - 1));
+  EXPECT_TRUE(AskedForLargePages(base_ + kLargePage));
+  EXPECT_TRUE(AskedForLargePages(base_ + 6 * kLargePage - 1));
+  EXPECT_FALSE(AskedForLargePages(base_ + 6 * kLargePage));
+}
+
+TEST_F(LargePages, ARangeOnTheEdgesIsTakenWholeAndOneUnderAStretchIsLeftAlone) {
+  Kestrel::KeepOnLargePages(At(2 * kLargePage), At(4 * kLargePage));
+  EXPECT_FALSE(AskedForLargePages(base_ + 2 * kLargePage - 1));
+  EXPECT_TRUE(AskedForLargePages(base_ + 2 * kLargePage));
+  EXPECT_TRUE(AskedForLargePages(base_ + 4 * kLargePage - 1));
+  EXPECT_FALSE(AskedForLargePages(base_ + 4 * kLargePage));
+  // Inside one stretch, and backwards: nothing is asked for.
+  Kestrel::KeepOnLargePages(At(7 * kLargePage + 1), At(8 * kLargePage - 1));
+  Kestrel::KeepOnLargePages(At(9 * kLargePage), At(8 * kLargePage));
+  EXPECT_FALSE(AskedForLargePages(base_ + 7 * kLargePage + kLargePage / 2));
+  EXPECT_FALSE(AskedForLargePages(base_ + 8 * kLargePage + kLargePage / 2));
+}
+
+TEST_F(LargePages, TheDataInTheRangeIsKept) {
+  auto* bytes = static_cast<unsigned char*>(At(0));
+  for (size_t i = 0; i < 10 * kLargePage; i += 4093) bytes[i] = static_cast<unsigned char>(i);
+  Kestrel::KeepOnLargePages(At(0), At(10 * kLargePage));
+  for (size_t i = 0; i < 10 * kLargePage; i += 4093)
+    ASSERT_EQ(bytes[i], static_cast<unsigned char>(i)) << "at " << i;
+  EXPECT_EQ(bytes[1], 1);
+}
+
+}  // namespace
