@@ -50,8 +50,25 @@ endif
 
 # Benchmarks measure the optimised build, never the sanitized one: every bench_* program runs in a
 # temporary folder, then each benchmark's time is printed beside its baseline's, with the ratio.
+# PGO=1 builds in build/bench-pgo instead: the runner is first built counting its branches, plays
+# the generated worlds once, and the tree is then rebuilt with those counts, in the same folder
+# (the counts name its header paths). Each such build trains afresh, so the counts fit the code.
+PGO ?= 0
+ifeq ($(PGO),1)
+BENCH_DIR := build/bench-pgo
+endif
+BENCH_WORLD := $(BENCH_DIR)/full-world/Veltara2 Data Files
 build-bench: deps
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTARA_TESTS=OFF -DVELTARA_BENCH=ON
+ifeq ($(PGO),1)
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTARA_TESTS=OFF -DVELTARA_BENCH=ON -DVELTARA_PGO=GENERATE
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target runner fullworld
+	rm -rf $(BENCH_DIR)/pgo-profile
+	$(BENCH_DIR)/bin/runner --data "$(BENCH_WORLD)" --scenario 'scenarios\1936full.vxg' --days 120 --digest-every 3650 >/dev/null 2>&1
+	$(BENCH_DIR)/bin/runner --data "$(BENCH_DIR)/bin/Veltara2 Data Files" --days 90 --digest-every 3650 >/dev/null 2>&1
+	cmake -S . -B $(BENCH_DIR) -DVELTARA_PGO=USE
+else
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTARA_TESTS=OFF -DVELTARA_BENCH=ON -DVELTARA_PGO=OFF
+endif
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 
 bench: build-bench
