@@ -363,6 +363,11 @@ void CAIAirMarshal::ReconsiderUnits() {
       if (kind == kReorganizePlan && (hours + number) % 24 != 0 && !MarkedBase(*unit) &&
           static_cast<CAIReorganizePlan*>(current)->PassOverValue())
         continue;
+      // A plan against a province, due after neither 24 nor 168 hours, is passed over once what
+      // asking its value changes is done: the value chooses only between the two.
+      if (IsProvincePlanType(kind) && (hours + number) % 24 != 0 && !MarkedBase(*unit) &&
+          static_cast<CAIAirProvinceTargetPlan*>(current)->PassOverValue())
+        continue;
       if (current->GetValue() < 10.0f) period = 24;
     }
     const bool evacuating = MarkedBase(*unit);

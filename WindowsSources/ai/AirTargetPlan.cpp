@@ -2,9 +2,11 @@
 // their hourly steps to the base and the mission, and each kind's evaluation.
 #include "ai/AirTargetPlan.h"
 
+#include "WindowsCompat/Random.h"
 #include "ai/AI.h"
 #include "ai/AirAiPlotMap.h"
 #include "core/Debug.h"
+#include "core/Random.h"
 #include "map/Province.h"
 #include "map/SlotOwners.h"
 #include "military/AirUnit.h"
@@ -96,6 +98,41 @@ float CAIAirProvinceTargetPlan::GetValueAt(CAirTargetView& view, float baseFacto
     }
   }
   return sum / static_cast<float>(pictures) / baseFactor * distanceFactor;
+}
+
+bool CAIAirProvinceTargetPlan::PassOverValue() {
+  const int kind = Kind();
+  switch (kind) {
+    case kAirSuperiority:
+    case kInterdiction:
+    case kGroundAttack:
+    case kLogisticalStrike:
+    case kRunwayCratering:
+    case kStrategicStrike:
+    case kInstallationStrike:
+    case kNavalStrike:
+    case kConvoyBombing: break;
+    default: return false;
+  }
+  CVXAirUnit* unit = m_TaskForce.GetUnit();
+  const CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
+  if (unit == nullptr || m_pTarget == nullptr || plots == nullptr) return true;
+  unit->GetSample();
+  // A picture of a plot with queued samples draws one number for each of them; a quiet one
+  // draws none.
+  const CAirAiProvincePlot* plot = plots->GetPlot(m_pTarget->GetNumber());
+  const int queued = plot != nullptr ? plot->GetQueuedCount() : 0;
+  // The country's score of air superiority, which the naval strike's asks over water, draws one
+  // number where the country weighs its air missions; the other kinds' scores draw none.
+  const bool scoreDraws =
+      GetCountry().m_pPreferences != nullptr &&
+      (kind == kAirSuperiority || (kind == kNavalStrike && m_pTarget->IsWater()));
+  const int pictures = kind == kAirSuperiority ? 10 : 1;
+  for (int i = 0; i < pictures; ++i) {
+    for (int n = 0; n < queued; ++n) Windows::Random();
+    if (scoreDraws) vxagentrand();
+  }
+  return true;
 }
 
 bool CAIAirProvinceTargetPlan::MayBeWorthSomething(CAirTargetView& view) {
@@ -361,6 +398,9 @@ void CAIAirProvinceTargetPlan::Step(CVXAirUnit& unit) {
 }
 
 void CAIAirProvinceTargetPlan::WriteToLog() {
+  // The AI log takes nothing: the value is asked only where the asking changes more than the
+  // numbers drawn and the unit's sample.
+  if (PassOverValue()) return;
   LogAI("Plan: %s\tAirbase: %s\tTarget: %s\tValue: %0.2f", GetName(),
         ProvinceName(CProvince::GetProvince(BaseProvince())), ProvinceName(m_pTarget),
         static_cast<double>(GetValue()));
@@ -398,6 +438,12 @@ constexpr int kProvincePlanTypes[PROVINCE_PLAN_KINDS] = {
 
 int ProvincePlanType(int kind) {
   return kind >= 0 && kind < PROVINCE_PLAN_KINDS ? kProvincePlanTypes[kind] : 0;
+}
+
+bool IsProvincePlanType(int type) {
+  for (const int of : kProvincePlanTypes)
+    if (of == type) return true;
+  return false;
 }
 
 CAIAirProvinceTargetPlan* MakeProvincePlan(CAIKing& king, int kind) {

@@ -156,6 +156,11 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
                                 CProvince& target, const CVXCountry* own,
                                 const std::bitset<COUNTRY_COUNT>* enemies,
                                 SQuietAnswers* answers = nullptr);
+  // Does what asking GetValue does but for working the value out: the same numbers drawn in the
+  // same order, and the unit's sample kept for the hour. False, with nothing done, for a kind
+  // whose value reads what is kept from its first reading in the hour beyond the unit's sample
+  // (a port's ships' samples, an area's supply need): the value must be asked then.
+  bool PassOverValue();
   // The target alone changed; the task force and the base stay.
   void SetTarget(CProvince* target) { m_pTarget = target; }
   void WriteToLog() override;
@@ -198,4 +203,6 @@ constexpr int PROVINCE_PLAN_KINDS = 0
 #undef AIR_TARGET_PLAN
     ;
 int ProvincePlanType(int kind);
+// Whether the plan type is one of those kinds': a plan of it is a province target plan.
+bool IsProvincePlanType(int type);
 CAIAirProvinceTargetPlan* MakeProvincePlan(CAIKing& king, int kind);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "WindowsCompat/Random.h"
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/AirAiPlotMap.h"
@@ -1149,3 +1151,102 @@ TEST_F(AirMarshalTest, ARegroupingsLogLineChangesWhatItsValueChanges) {
 }
 
 }  // namespace
+
+// Passing over a province plan's value draws what asking it draws, number for number, and keeps
+// the unit's sample for the hour as the asking does. Over the border three samples are queued:
+// each picture there draws three numbers of the system's generator. Air superiority scores ten
+// pictures, each score drawing one number of the agents' generator where the country weighs its
+// missions; the naval strike scores one, drawing where it is over water; the others draw no
+// score. A port strike and an air supply read what is kept from their first reading in the hour,
+// and are refused.
+TEST_F(AirMarshalTest, APassedOverProvincePlanDrawsWhatAskingItsValueDraws) {
+  Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  CAirAiPlotMap* plots = &EnemyPlots(true);
+  for (int n = 0; n < 3; ++n) {
+    auto* seen = new CAirAiSample;
+    seen->country = foe_->GetCountryID();
+    seen->location = kBorder;
+    seen->date = CVXGame::GetCurrentDate();
+    seen->totals[CAirAiSample::AIR_KILL] = 1.0f;
+    seen->totals[CAirAiSample::AIR_COUNT] = 1.0f;
+    plots->AddSample(seen);
+  }
+  ASSERT_EQ(plots->GetPlot(kBorder)->GetQueuedCount(), 3);
+  CVXAirUnit& air = Wing(kHome, kHome);
+  const CActualAirTaskForce force(&air);
+  struct Case {
+    int type;
+    int target;
+    bool passed;
+    int drawn;   // of the system's generator
+    int scored;  // of the agents' generator, the country weighing its missions
+  };
+  const Case cases[] = {
+      {71, kHome, true, 0, 10},   {71, kBorder, true, 30, 10}, {71, kSea, true, 0, 10},
+      {78, kHome, true, 0, 0},    {78, kBorder, true, 3, 0},   {78, kSea, true, 0, 1},
+      {73, kHome, true, 0, 0},    {73, kBorder, true, 3, 0},   {72, kBorder, true, 3, 0},
+      {74, kBorder, true, 3, 0},  {75, kEnemy, true, 0, 0},    {76, kBorder, true, 3, 0},
+      {77, kEnemy, true, 0, 0},   {80, kBorder, true, 3, 0},   {80, kSea, true, 0, 0},
+      {79, kBorder, false, 0, 0}, {82, kHome, false, 0, 0},
+  };
+  CList<CAIAirProvinceTargetPlan*> plans;
+  MakeProvincePlans(*king_, plans);
+  CVXPreferences* const preferences = own_->m_pPreferences;
+  ASSERT_NE(preferences, nullptr);
+  // The next numbers of both generators, continuing from where they stand.
+  const auto next = [] {
+    return std::vector<int>{Windows::Random(), Windows::Random(), vxagentrand(), vxagentrand()};
+  };
+  const auto seed = [] {
+    Windows::SetRandomSeed(1234);
+    vxagentsrand(99);
+  };
+  for (const bool weighs : {true, false}) {
+    own_->m_pPreferences = weighs ? preferences : nullptr;
+    for (const Case& c : cases) {
+      CAIAirProvinceTargetPlan* plan = nullptr;
+      for (auto it = plans.Head(); !it.IsNone(); it = it.Next())
+        if (static_cast<int>(it.Get()->GetPlanType()) == c.type) plan = it.Get();
+      ASSERT_NE(plan, nullptr) << c.type;
+      plan->SetOperationalParams(force, base_, &P(c.target));
+      const std::string what = std::string(plan->GetName()) + " against " +
+                               std::to_string(c.target) + (weighs ? "" : ", unweighed");
+      // The numbers counted by hand.
+      seed();
+      for (int n = 0; n < c.drawn; ++n) Windows::Random();
+      for (int n = 0; n < (weighs ? c.scored : 0); ++n) vxagentrand();
+      const std::vector<int> counted = next();
+      seed();
+      plan->GetValue();
+      const std::vector<int> asked = next();
+      seed();
+      EXPECT_EQ(plan->PassOverValue(), c.passed) << what;
+      const std::vector<int> passed = next();
+      if (c.passed) {
+        EXPECT_EQ(asked, counted) << what;
+        EXPECT_EQ(passed, asked) << what;
+      } else {
+        seed();
+        EXPECT_EQ(passed, next()) << what << ": nothing drawn";
+      }
+    }
+  }
+  own_->m_pPreferences = preferences;
+  // In a new hour the passing over takes the unit's sample as the asking does: a wing's attack
+  // that changes after it changes nothing of the sample until the next hour.
+  auto* wing = static_cast<CAirDivision*>(air.Head().Get());
+  CAIAirProvinceTargetPlan* superiority = plans.Head().Get();
+  ASSERT_EQ(static_cast<int>(superiority->GetPlanType()), 71);
+  superiority->SetOperationalParams(force, base_, &P(kBorder));
+  const float before = air.GetSample().totals[CAirAiSample::AIR_KILL];
+  SetDate(CDate{1, 10, 5, 1939});
+  EXPECT_TRUE(superiority->PassOverValue());
+  wing->airattack = 4.0f;
+  EXPECT_EQ(air.GetSample().totals[CAirAiSample::AIR_KILL], before);
+  SetDate(CDate{2, 10, 5, 1939});
+  EXPECT_EQ(air.GetSample().totals[CAirAiSample::AIR_KILL], 2.0f * before);
+  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
