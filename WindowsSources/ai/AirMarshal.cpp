@@ -559,6 +559,10 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   // The unit's sample, asked first where the first candidate is valued, as each candidate's
   // value would: the unit keeps its sample for the hour from the first asking.
   std::optional<CAirAiSample> own;
+  // The pictures of every quiet target whose plot holds nothing, made with the unit's sample:
+  // the viewer's empty one, and that with the sample added.
+  std::optional<CAirAiCombat> nothing;
+  std::optional<CAirAiCombat> nothingWithOwn;
   // The candidates in their order, and those of them that may be worth something over a quiet
   // target (known once the unit's sample is).
   CAIAirProvinceTargetPlan* asked[PROVINCE_PLAN_KINDS] = {};
@@ -647,6 +651,9 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
           needs[n] = quietAsked[n]->QuietNeeds();
           quietNeeds |= needs[n];
         }
+        nothing.emplace(GetCountry());
+        nothingWithOwn.emplace(*nothing);
+        *nothingWithOwn += *own;
         ownCountry = CVXCountry::Get(own->country);
         if (ownCountry != nullptr) {
           ownEnemies = EnemiesOf(*ownCountry);
@@ -686,6 +693,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
                                                  static_cast<const CAirAiCombat*>(nullptr));
       if (knowOwnEnemies) view.SetOwnEnemies(&ownEnemies);
       view.SetFacts(facts);
+      if (quiet && brief->nothing) view.SetNothingPictures(&*nothing, &*nothingWithOwn);
       if (!quiet) {
         for (CAIAirProvinceTargetPlan* candidate : askedAll) {
           candidate->SetTarget(target);

@@ -248,13 +248,19 @@ bool CAIAirProvinceTargetPlan::MayBeWorthSomethingAnywhere(const CAirAiSample& o
 
 const CAirAiCombat* CAirTargetView::GetQuiet() {
   if (m_pQuiet == nullptr && m_pQuietPlot != nullptr) {
-    m_QuietDrawn.emplace(m_pQuietPlot->GetRandomCombat(m_Country));
-    m_pQuiet = &*m_QuietDrawn;
+    // A plot that holds nothing pictures both sides empty: the search's empty picture.
+    if (m_pNothing != nullptr) {
+      m_pQuiet = m_pNothing;
+    } else {
+      m_QuietDrawn.emplace(m_pQuietPlot->GetRandomCombat(m_Country));
+      m_pQuiet = &*m_QuietDrawn;
+    }
   }
   return m_pQuiet;
 }
 
 const CAirAiCombat& CAirTargetView::GetQuietWithOwn() {
+  if (m_pNothingWithOwn != nullptr && GetQuiet() == m_pNothing) return *m_pNothingWithOwn;
   if (!m_QuietWithOwn) {
     m_QuietWithOwn.emplace(*GetQuiet());
     *m_QuietWithOwn += m_Own;

@@ -56,6 +56,13 @@ class CAirTargetView {
     if (enemyEmpty >= 0) m_QuietEnemyEmpty = enemyEmpty;
     if (hostile >= 0) m_Hostile = hostile;
   }
+  // The pictures of a quiet target whose plot holds nothing, the same for every such target of a
+  // search: the viewer's empty picture, and that with the unit's sample added. Given, the view
+  // takes them instead of drawing the plot's picture and adding the sample to it.
+  void SetNothingPictures(const CAirAiCombat* empty, const CAirAiCombat* withOwn) {
+    m_pNothing = empty;
+    m_pNothingWithOwn = withOwn;
+  }
   // Whether the province is water (ocean or river), and its port: the target's from its facts.
   bool IsWaterAt(const CProvince& province) const;
   CVXPort* PortOf(const CProvince& province) const;
@@ -91,6 +98,8 @@ class CAirTargetView {
   const CAirAiPlotMap::SBrief* m_pBrief = nullptr;
   const std::bitset<COUNTRY_COUNT>* m_pOwnEnemies = nullptr;
   const SAirTargetFacts* m_pFacts = nullptr;
+  const CAirAiCombat* m_pNothing = nullptr;
+  const CAirAiCombat* m_pNothingWithOwn = nullptr;
   std::optional<CAirAiCombat> m_QuietDrawn;
   std::optional<CAirAiCombat> m_QuietWithOwn;
   // Each answer kept from the first asking: -1, not asked yet.

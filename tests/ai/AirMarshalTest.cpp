@@ -1240,12 +1240,63 @@ TEST_F(AirMarshalTest, APassedOverProvincePlanDrawsWhatAskingItsValueDraws) {
   ASSERT_EQ(static_cast<int>(superiority->GetPlanType()), 71);
   superiority->SetOperationalParams(force, base_, &P(kBorder));
   const float before = air.GetSample().totals[CAirAiSample::AIR_KILL];
+  ASSERT_GT(before, 0.0f);
   SetDate(CDate{1, 10, 5, 1939});
   EXPECT_TRUE(superiority->PassOverValue());
   wing->airattack = 4.0f;
   EXPECT_EQ(air.GetSample().totals[CAirAiSample::AIR_KILL], before);
   SetDate(CDate{2, 10, 5, 1939});
   EXPECT_EQ(air.GetSample().totals[CAirAiSample::AIR_KILL], 2.0f * before);
+  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// Over a quiet target whose plot holds nothing, a view given the search's pictures (the viewer's
+// empty one, and that with the unit's sample added) values every kind as the plan's own value
+// does, drawing the same numbers. Nothing was seen at home or at sea: both plots hold nothing.
+// With the enemy's forces at the border and in its own province, the pictures there are not
+// empty: a view is never given the pictures there by the search, and they are not taken here.
+TEST_F(AirMarshalTest, TheEmptyPicturesOfASearchValueAQuietTargetThatHoldsNothingAsItsOwnValue) {
+  Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  CAirAiPlotMap* plots = &EnemyPlots(true);
+  CVXAirUnit& air = Wing(kHome, kHome);
+  const CActualAirTaskForce force(&air);
+  const CAirAiSample sample = air.GetSample();
+  const CAirAiCombat empty(*ai_);
+  CAirAiCombat withOwn(*ai_);
+  withOwn += sample;
+  const float baseFactor = CAIAirPlan::BaseFactorAt(base_);
+  const float distanceFactor = CAIAirPlan::DistanceFactorAt(base_, &air);
+  CList<CAIAirProvinceTargetPlan*> plans;
+  MakeProvincePlans(*king_, plans);
+  int valued = 0;
+  for (const int target : {kHome, kBorder, kEnemy, kSea}) {
+    const bool holdsNothing = target == kHome || target == kSea;
+    const CAirAiProvincePlot* plot = plots->GetPlot(target);
+    ASSERT_EQ(plot->HoldsNothing(), holdsNothing) << target;
+    ASSERT_EQ(plots->GetBrief(target)->nothing, holdsNothing) << target;
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
+      it.Get()->SetOperationalParams(force, base_, &P(target));
+      vxagentsrand(5);
+      const float own = it.Get()->GetValue();
+      const int next = vxagentrand();
+      CAirTargetView view(*ai_, sample, P(target), plot, *plots->GetBrief(target));
+      if (holdsNothing) view.SetNothingPictures(&empty, &withOwn);
+      vxagentsrand(5);
+      EXPECT_EQ(it.Get()->GetValueAt(view, baseFactor, distanceFactor), own)
+          << it.Get()->GetName() << " against " << target;
+      EXPECT_EQ(vxagentrand(), next) << it.Get()->GetName() << " against " << target;
+      if (holdsNothing) {
+        EXPECT_EQ(view.GetQuiet(), &empty) << it.Get()->GetName() << " against " << target;
+        EXPECT_EQ(&view.GetQuietWithOwn(), &withOwn)
+            << it.Get()->GetName() << " against " << target;
+      }
+      if (holdsNothing && own != 0.0f) ++valued;
+    }
+  }
+  EXPECT_GT(valued, 0) << "some kind is worth something where nothing was seen";
   for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
