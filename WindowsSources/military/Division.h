@@ -17,6 +17,7 @@ class CVXEvent;
 class CVXParser;
 class CVXCountry;
 class CVXUnit;
+class CDivision;
 struct SDivisionUnitFacts;
 class CVXCombat;
 class CProvince;
@@ -83,6 +84,8 @@ class CAirAiSample {
   // The kills, anti-air and transport add; each vulnerability becomes the average of both sides
   // weighted by its counts; the counts add. A sample of no country takes the other's.
   CAirAiSample& operator+=(const CAirAiSample& other);
+  // The same as += the division's GetSample(), without making that sample.
+  void AddDivision(CDivision& division);
   int GetLocation() const { return location; }
   int GetCountryId() const { return country; }
   const CDate& GetSampleDate() const { return date; }

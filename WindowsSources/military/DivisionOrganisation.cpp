@@ -1,6 +1,7 @@
 // A division's hourly organisation regain, which draws its supplies and fuel, and its sample
 // for the computer players' air mission estimates.
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "ai/Preferences.h"
@@ -284,4 +285,75 @@ CAirAiSample* CNavalDivision::GetSample() {
   sample.totals[10] = Exposed(value, airdefence);
   sample.totals[14] = 1.0f;
   return &sample;
+}
+
+namespace {
+
+// Averages one kind's vulnerabilities with those of a single division of the kind, as += does.
+template <int N>
+void AverageOne(float* totals, int count, const int (&slots)[N], const float (&values)[N]) {
+  const float n = totals[count] + 1.0f;
+  if (n == 0.0f) return;
+  const float share = totals[count] / n;
+  for (int i = 0; i < N; ++i)
+    totals[slots[i]] = share * totals[slots[i]] + (1.0f - share) * values[i];
+  totals[count] = n;
+}
+
+// The same with a sample holding none of the kind: a count divided by itself is a share of one,
+// which keeps each value but turns -0.0 into +0.0.
+template <int N>
+void AverageNone(float* totals, int count, const int (&slots)[N]) {
+  const float n = totals[count] + 0.0f;
+  if (n == 0.0f) return;
+  if (!std::isfinite(n)) {
+    const float share = totals[count] / n;
+    for (int slot : slots) totals[slot] = share * totals[slot] + (1.0f - share) * 0.0f;
+  } else {
+    for (int slot : slots) totals[slot] += 0.0f;
+  }
+  totals[count] = n;
+}
+
+}  // namespace
+
+// A division's sample holds +0.0 in every total but its kind's: added to a sum, which is never
+// -0.0, it changes nothing.
+void CAirAiSample::AddDivision(CDivision& division) {
+  constexpr int kAirSlots[] = {AIR_VULNERABILITY, SURFACE_VULNERABILITY};
+  constexpr int kLandSlots[] = {HARD_VULNERABILITY, SOFT_VULNERABILITY};
+  constexpr int kNavalSlots[] = {NAVAL_VULNERABILITY};
+  if (division.IsLand()) {
+    auto& land = static_cast<CLandDivision&>(division);
+    const float value = SampleValue(land);
+    totals[ANTI_AIR] += land.GetDamageDealingFactor() * land.airattack;
+    const float exposed = Exposed(value, land.airdefence);
+    const float soft = exposed * land.softness / 100.0f;
+    AverageNone(totals, AIR_COUNT, kAirSlots);
+    AverageOne(totals, LAND_COUNT, kLandSlots, {exposed - soft, soft});
+    AverageNone(totals, NAVAL_COUNT, kNavalSlots);
+  } else if (division.IsAir()) {
+    auto& air = static_cast<CAirDivision&>(division);
+    const float value = SampleValue(air);
+    const float factor = air.GetDamageDealingFactor();
+    totals[AIR_KILL] += factor * air.airattack;
+    totals[SOFT_KILL] += factor * air.softattack;
+    totals[HARD_KILL] += factor * air.hardattack;
+    totals[STRATEGIC_KILL] += factor * air.strategicattack;
+    totals[NAVAL_KILL] += factor * air.navalattack;
+    totals[TRANSPORT] += air.transportcapability;
+    AverageOne(totals, AIR_COUNT, kAirSlots,
+               {Exposed(value, air.airdefence), Exposed(value, air.surfacedefence)});
+    AverageNone(totals, LAND_COUNT, kLandSlots);
+    AverageNone(totals, NAVAL_COUNT, kNavalSlots);
+  } else if (division.IsNaval()) {
+    auto& ship = static_cast<CNavalDivision&>(division);
+    const float value = SampleValue(ship);
+    totals[ANTI_AIR] += ship.GetDamageDealingFactor() * ship.airattack;
+    AverageNone(totals, AIR_COUNT, kAirSlots);
+    AverageNone(totals, LAND_COUNT, kLandSlots);
+    AverageOne(totals, NAVAL_COUNT, kNavalSlots, {Exposed(value, ship.airdefence)});
+  } else if (const CAirAiSample* sample = division.GetSample()) {
+    *this += *sample;
+  }
 }

@@ -304,9 +304,6 @@ CAirAiSample& CVXUnit::GetSample() {
   strengthSample.location = _Location;
   strengthSample.country = owner ? owner->GetCountryID() : NO_COUNTRY;
   strengthSample.date = now;
-  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
-    const CAirAiSample* sample = it.Get()->GetSample();
-    if (sample != nullptr) strengthSample += *sample;
-  }
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) strengthSample.AddDivision(*it.Get());
   return strengthSample;
 }

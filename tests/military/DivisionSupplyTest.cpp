@@ -1,5 +1,8 @@
 // A division's costs, its supply and fuel use, its supply efficiency, its hourly organisation
 // regain and its air sample, each against values worked by hand.
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -424,6 +427,62 @@ TEST_F(DivisionSupply, AirSamplesOfEachKind) {
   sample = ship->GetSample();
   EXPECT_FLOAT_EQ(sample->totals[5], 2.0f) << "ships deal full damage";
   EXPECT_FLOAT_EQ(sample->totals[14], 1.0f);
+}
+
+// Adding each division straight into a sum gives the same totals, bit for bit, as adding the
+// samples the divisions make, whatever the order of kinds. Two infantry (0.43 to lose each,
+// exposed x 1.5: 0.645) share the land vulnerabilities: hard (0.258 + 0) / 2, soft (0.387 +
+// 0.645) / 2. A wing and a ship without owner risk nothing; the ship's defence of -1.5 makes its
+// exposure -0.0, which the average turns into +0.0.
+TEST_F(DivisionSupply, DivisionsAddIntoASampleAsTheirOwnSamplesWould) {
+  auto* model = AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
+  model->cost = 10.0f;
+  model->buildtime = 160;
+  model->manpower = 10.0f;
+  auto* first = New<CLandDivision>(owner_);
+  first->Init(model);
+  first->airattack = 2.0f;
+  first->airdefence = 1.0f;
+  first->softness = 60.0f;
+  auto* second = New<CLandDivision>(owner_);
+  second->Init(model);
+  second->airattack = 1.0f;
+  second->airdefence = 1.0f;
+  second->softness = 100.0f;
+  auto* wing = New<CAirDivision>();
+  wing->airattack = 4.0f;
+  wing->hardattack = 0.5f;
+  wing->transportcapability = 6.0f;
+  wing->strength = 55.0f;  // damage factor 0.5
+  auto* ship = New<CNavalDivision>();
+  ship->airattack = 2.0f;
+  ship->airdefence = -1.5f;
+
+  const std::vector<std::vector<CDivision*>> orders = {
+      {first, wing, second, ship}, {ship, wing, first, second}, {wing, first, ship, second}};
+  for (const auto& order : orders) {
+    CAirAiSample made;
+    CAirAiSample added;
+    for (CDivision* division : order) {
+      made += *division->GetSample();
+      added.AddDivision(*division);
+    }
+    for (int t = 0; t < CAirAiSample::TOTALS; ++t) {
+      EXPECT_EQ(std::bit_cast<uint32_t>(added.totals[t]), std::bit_cast<uint32_t>(made.totals[t]))
+          << "total " << t;
+    }
+    EXPECT_EQ(added.country, made.country);
+    EXPECT_FLOAT_EQ(added.totals[CAirAiSample::ANTI_AIR], 5.0f);
+    EXPECT_FLOAT_EQ(added.totals[CAirAiSample::AIR_KILL], 2.0f);
+    EXPECT_FLOAT_EQ(added.totals[CAirAiSample::HARD_KILL], 0.25f);
+    EXPECT_FLOAT_EQ(added.totals[CAirAiSample::TRANSPORT], 6.0f);
+    EXPECT_FLOAT_EQ(added.totals[CAirAiSample::HARD_VULNERABILITY], 0.129f);
+    EXPECT_FLOAT_EQ(added.totals[CAirAiSample::SOFT_VULNERABILITY], 0.516f);
+    EXPECT_FALSE(std::signbit(added.totals[CAirAiSample::NAVAL_VULNERABILITY]));
+    EXPECT_EQ(added.totals[CAirAiSample::LAND_COUNT], 2.0f);
+    EXPECT_EQ(added.totals[CAirAiSample::AIR_COUNT], 1.0f);
+    EXPECT_EQ(added.totals[CAirAiSample::NAVAL_COUNT], 1.0f);
+  }
 }
 
 // A unit's regain asks each country's answers once for all its divisions: a division of another
