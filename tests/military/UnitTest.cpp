@@ -9,7 +9,17 @@
 
 namespace {
 
-class UnitTest : public UnitsFixture {};
+class UnitTest : public UnitsFixture {
+ protected:
+  // An army of the owner, registered and in the owner's list, that the test frees itself.
+  TestArmy* FreeStanding(CVXCountry* owner) {
+    auto* army = new TestArmy;
+    army->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    army->SetCountry(owner);
+    owner->GetUnits().AddTail(army);
+    return army;
+  }
+};
 
 struct SDivisionSpec {
   VLTDivisionType type;
@@ -241,10 +251,7 @@ TEST_F(UnitTest, AFreedUnitLeavesEveryProvinceListThatHoldsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* army = new TestArmy;
-    army->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
-    army->SetCountry(own_);
-    own_->GetUnits().AddTail(army);
+    auto* army = FreeStanding(own_);
     std::vector<CVXUnit*> expected;
     for (int i = 0; i < c.before; ++i) expected.push_back(i % 2 ? &third : &other);
     const size_t kept = expected.size();
@@ -292,10 +299,7 @@ TEST_F(UnitTest, AFreedUnitIsInNoProvinceListOrBattleWhateverTheMapsNoteSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* army = new TestArmy;
-    army->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
-    army->SetCountry(own_);
-    own_->GetUnits().AddTail(army);
+    auto* army = FreeStanding(own_);
     Add(*army, DIV_INFANTRY);
     CVXCombat* battle = nullptr;
     for (Step step : c.steps) {
