@@ -110,6 +110,8 @@ void UnitFreed_SearchOfTheMap(benchmark::State& state) {
     state.PauseTiming();
     auto* unit = new CVXLandUnit(world.owner);
     unit->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    // First in its country's list, which it leaves at once: the search of the map is measured.
+    world.owner->GetUnits().AddHead(unit);
     EvictCaches();
     state.ResumeTiming();
     delete unit;
