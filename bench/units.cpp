@@ -1,6 +1,6 @@
 // The units' hour and their steps: the hourly routine of 2,000 armies beside a plain loop over the
-// same organisation values, and units entering provinces beside moving a pointer between two
-// vectors.
+// same organisation values, units entering provinces beside moving a pointer between two vectors,
+// and a unit freed beside a walk over a table as large as the map.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,6 +95,44 @@ void UnitHour_BaselineFieldLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kUnits);
 }
 BENCHMARK(UnitHour_BaselineFieldLoop);
+
+// A unit freed in a world whose caches were filled by other work: its search of every province's
+// lists, beside a plain walk reading as many pointers out of a table the same size as the map.
+void EvictCaches() {
+  static std::vector<char> other(48 << 20);
+  for (size_t at = 0; at < other.size(); at += 64) other[at] = static_cast<char>(other[at] + 1);
+  benchmark::DoNotOptimize(other.data());
+}
+
+void UnitFreed_SearchOfTheMap(benchmark::State& state) {
+  World& world = TheWorld();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* unit = new CVXLandUnit(world.owner);
+    unit->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    // First in its country's list, which it leaves at once: the search of the map is measured.
+    world.owner->GetUnits().AddHead(unit);
+    EvictCaches();
+    state.ResumeTiming();
+    delete unit;
+  }
+}
+BENCHMARK(UnitFreed_SearchOfTheMap)->Iterations(300);
+
+void UnitFreed_BaselinePointerTable(benchmark::State& state) {
+  // One pointer for each province's list and battles, as far apart as the provinces are.
+  constexpr size_t kStride = sizeof(CProvince) / sizeof(void*);
+  std::vector<void*> table(MAP_PROVINCE_SLOTS * kStride, nullptr);
+  for (auto _ : state) {
+    state.PauseTiming();
+    EvictCaches();
+    state.ResumeTiming();
+    size_t found = 0;
+    for (size_t at = 0; at < table.size(); at += kStride) found += table[at] != nullptr;
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(UnitFreed_BaselinePointerTable)->Iterations(300);
 
 void UnitMoves_EnterProvince(benchmark::State& state) {
   World& world = TheWorld();

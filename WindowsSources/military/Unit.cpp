@@ -1,6 +1,8 @@
 // The unit object: construction, owner, commander and the questions asked of its divisions.
 #include "military/Unit.h"
 
+#include <vector>
+
 #include "ai/AIAgent.h"
 #include "combat/Combat.h"
 #include "country/Country.h"
@@ -22,6 +24,56 @@ bool CountryExists(int id) { return CVXCountry::Get(id) != nullptr; }
 bool IsFastType(VLTDivisionType type) {
   return type == DIV_MOTORIZED || type == DIV_MECHANIZED || type == DIV_LIGHT_ARMOR ||
          type == DIV_ARMOR;
+}
+
+// Takes a unit that goes out of every province's list and battles. Nearly every province's list
+// is empty and it has no battle: those are passed over without a call. A list is searched node by
+// node, and each node, lying apart in memory, is waited for in turn: the lists are searched
+// several at once, a node of each in turn, so that the waits overlap. The lists that hold the
+// unit are then told to remove it (the province's list is a plain CList, whose removal of an
+// element it does not hold does nothing).
+void LeaveEveryProvince(CVXUnit* unit) {
+  using Units = CList<CVXUnit*>;
+  struct SSearch {
+    Units* list;
+    const Units::Node* node;
+  };
+  constexpr int kAtOnce = 16;
+  SSearch searches[kAtOnce];
+  std::vector<Units*> holding;
+  int next = 0;  // the next province looked at
+  // The next province whose list has nodes, its battles left on the way.
+  auto begin = [&](SSearch& search) {
+    while (next < kProvinceSlots) {
+      CProvince* province = CProvince::GetProvince(next++);
+      if (province == nullptr) continue;
+      if (province->GetCombats() != nullptr) RemoveFromBattles(*province, unit);
+      Units& units = province->GetUnitList();
+      if (units.Head().IsNone()) continue;
+      search = {&units, units.Head().GetNode()};
+      return true;
+    }
+    return false;
+  };
+  int active = 0;
+  while (active < kAtOnce && begin(searches[active])) ++active;
+  while (active > 0) {
+    for (int i = 0; i < active;) {
+      SSearch& search = searches[i];
+      if (search.node->value == unit) {
+        holding.push_back(search.list);
+      } else if ((search.node = search.node->next) != nullptr) {
+        ++i;
+        continue;
+      }
+      // This list is done: the next province's takes its place, or the last search does.
+      if (begin(search))
+        ++i;
+      else
+        search = searches[--active];
+    }
+  }
+  for (Units* list : holding) list->Remove(unit);
 }
 
 // Damage in percent of a maximum; 0 for a maximum of 0.
@@ -55,17 +107,8 @@ CVXUnit::~CVXUnit() {
   commander = nullptr;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) it.Get()->SetUnit(nullptr);
   // After a whole world's provinces were emptied no list or battle holds the unit.
-  if (CProvince::GetProvince(0) != nullptr && !CProvince::NoUnitsOrBattles()) {
-    // Nearly every province's list is empty and it has no battle: those are passed over
-    // without a call (the list is a plain CList, whose search finds nothing in no nodes).
-    for (int id = 0; id < kProvinceSlots; ++id) {
-      CProvince* province = CProvince::GetProvince(id);
-      if (province == nullptr) continue;
-      if (CList<CVXUnit*>& units = province->GetUnitList(); !units.Head().IsNone())
-        units.Remove(this);
-      if (province->GetCombats() != nullptr) RemoveFromBattles(*province, this);
-    }
-  }
+  if (CProvince::GetProvince(0) != nullptr && !CProvince::NoUnitsOrBattles())
+    LeaveEveryProvince(this);
   _Location = 0;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   RemoveAll();

@@ -9,7 +9,17 @@
 
 namespace {
 
-class UnitTest : public UnitsFixture {};
+class UnitTest : public UnitsFixture {
+ protected:
+  // An army of the owner, registered and in the owner's list, that the test frees itself.
+  TestArmy* FreeStanding(CVXCountry* owner) {
+    auto* army = new TestArmy;
+    army->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    army->SetCountry(owner);
+    owner->GetUnits().AddTail(army);
+    return army;
+  }
+};
 
 struct SDivisionSpec {
   VLTDivisionType type;
@@ -214,6 +224,60 @@ TEST_F(UnitTest, DestroyingAUnitTakesItOutOfItsCountryAndProvinceAndDeletesItsDi
   EXPECT_TRUE(P(kEnemy).GetUnitList().IsEmpty());
 }
 
+// A unit freed leaves every province list that holds it, the lists searched several at once:
+// the map's first and last provinces, more lists than are searched at a time, lists where it
+// stands among other units (which keep their order), and a list holding it twice, of which the
+// first is taken as a removal takes the first node of the element.
+TEST_F(UnitTest, AFreedUnitLeavesEveryProvinceListThatHoldsIt) {
+  auto& other = Unit<TestArmy>(own_, kHome);
+  auto& third = Unit<TestArmy>(foe_, kEnemy);
+  std::vector<int> many;
+  for (int id = 1; id <= 20; ++id) many.push_back(id);
+  for (int id = 2590; id < 2608; ++id) many.push_back(id);
+  struct Case {
+    const char* name;
+    std::vector<int> provinces;
+    int before;  // other units listed before it in each
+    int after;   // and after it
+    bool twice;
+  };
+  const Case cases[] = {
+      {"the first province alone", {1}, 0, 0, false},
+      {"the last province", {2607}, 0, 0, false},
+      {"more lists than searched at once", many, 0, 0, false},
+      {"among others", {1, 9, 17, 2603}, 2, 1, false},
+      {"others after it in many lists", many, 0, 3, false},
+      {"twice in one list", {5}, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* army = FreeStanding(own_);
+    std::vector<CVXUnit*> expected;
+    for (int i = 0; i < c.before; ++i) expected.push_back(i % 2 ? &third : &other);
+    const size_t kept = expected.size();
+    for (int i = 0; i < c.after; ++i) expected.push_back(i % 2 ? &other : &third);
+    for (int id : c.provinces) {
+      CList<CVXUnit*>& list = P(id).GetUnitList();
+      for (size_t i = 0; i < expected.size(); ++i) {
+        if (i == kept) list.AddTail(army);
+        list.AddTail(expected[i]);
+      }
+      if (kept == expected.size()) list.AddTail(army);
+      if (c.twice) list.AddTail(army);
+    }
+    delete army;
+    for (int id : c.provinces) {
+      std::vector<CVXUnit*> left;
+      for (auto it = P(id).GetUnitList().Head(); !it.IsNone(); it = it.Next())
+        left.push_back(it.Get());
+      std::vector<CVXUnit*> wanted = expected;
+      if (c.twice) wanted.push_back(army);  // the second copy, a dangling address never read
+      EXPECT_EQ(left, wanted) << "province " << id;
+      P(id).GetUnitList().RemoveAll();
+    }
+  }
+}
+
 // A world's teardown notes once that no province holds a unit or a battle, and the units it
 // frees then skip the search of the map. A unit stood or a battle begun after the note, or a note
 // taken while one stood, must leave the search in force.
@@ -235,10 +299,7 @@ TEST_F(UnitTest, AFreedUnitIsInNoProvinceListOrBattleWhateverTheMapsNoteSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* army = new TestArmy;
-    army->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
-    army->SetCountry(own_);
-    own_->GetUnits().AddTail(army);
+    auto* army = FreeStanding(own_);
     Add(*army, DIV_INFANTRY);
     CVXCombat* battle = nullptr;
     for (Step step : c.steps) {
