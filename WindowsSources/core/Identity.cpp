@@ -11,6 +11,11 @@ constexpr uint32_t kCountrySlots = 186;
 
 bool IsLive(const CVXID& id) { return id != NOID && id.type != ID_DESTROYED; }
 
+// The dynamic objects entered under the computer players' own creator number. Their agents are
+// identities of that number and take an event each several times an hour: while no dynamic
+// object holds such an id, the dynamic registry is not searched for one.
+uint32_t gOwnCreatorDynamics = 0;
+
 // A registered id given twice would leave two objects answering to one name.
 void CheckUnused(bool taken, const CVXID& id) {
   if (taken) {
@@ -52,6 +57,7 @@ void CIdentity::TotalInit(const CVXID& id, int playerIndex) {
     _index.Clear();
     CVXDynamicObject::_pHashTable = new CHashTable<DynamicID, CVXDynamicObject>(IDENTITY_BUCKETS);
     CVXDynamicObject::ClearRegistryIndex();
+    gOwnCreatorDynamics = 0;
     CVXDynamicObject::NewRegistryEpoch();
     _bIsInited = true;
   }
@@ -65,6 +71,7 @@ void CIdentity::TotalCleanup() {
   delete CVXDynamicObject::_pHashTable;
   CVXDynamicObject::_pHashTable = nullptr;
   CVXDynamicObject::ClearRegistryIndex();
+  gOwnCreatorDynamics = 0;
   CVXDynamicObject::NewRegistryEpoch();
   CurrentID = NOID;
   _bIsInited = false;
@@ -124,6 +131,7 @@ CVXStaticObject* CVXStaticObject::GetObjectFromID(const StaticID& id) {
 }
 
 CVXDynamicObject* CVXDynamicObject::GetObjectFromID(const DynamicID& id) {
+  if (id.type == CIdentity::kOwnCreator && gOwnCreatorDynamics == 0) return nullptr;
   return _pHashTable ? _index.Find(id) : nullptr;
 }
 
@@ -211,6 +219,7 @@ bool CVXDynamicObject::Create(const DynamicID& id) {
   _id = id;
   _pHashTable->Add(this);
   _index.Insert(_id, this);
+  if (_id.type == CIdentity::kOwnCreator) ++gOwnCreatorDynamics;
   NewRegistryEpoch();
   return true;
 }
@@ -226,7 +235,7 @@ bool CVXDynamicObject::Destroy() {
 // As for identities: an object registered under NOID or the destroyed type still leaves.
 void CVXDynamicObject::Unlink() {
   if (_pHashTable && _pHashTable->RemoveItem(this)) {
-    _index.Erase(_id, this);
+    if (_index.Erase(_id, this) && _id.type == CIdentity::kOwnCreator) --gOwnCreatorDynamics;
     NewRegistryEpoch();
   }
 }

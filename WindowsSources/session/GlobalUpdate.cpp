@@ -66,7 +66,11 @@ int CVXGlobal::Update(CVXEvent* event) {
         const CVXTimeData* time = BlockOf<CVXTimeData>(event);
         WeatherUpdate(time ? time->seed : 0);
       }
-      for (int province = 0; province < PROVINCE_SLOTS; ++province)
+      // Only the provinces with a battle, in the map's order: few have one, and reading every
+      // province of the map for it each hour brings the whole map into the cache.
+      for (int province = CProvince::NextSlotWithCombat(0);
+           province >= 0 && province < PROVINCE_SLOTS;
+           province = CProvince::NextSlotWithCombat(province + 1))
         CVXCombat::UpdateCombatEvents(province);
       break;
     }

@@ -570,3 +570,43 @@ TEST_F(Registry, TheIdentityIndexHoldsTheRegistrysEntriesAfterEveryChange) {
 TEST_F(Registry, TheDynamicIndexHoldsTheRegistrysEntriesAfterEveryChange) {
   TheIndexHoldsTheRegistrysEntriesAfterEveryChange<DynamicRegistry>();
 }
+
+// The computer players' agents are identities of their own creator number (4776). A dynamic
+// object may still be entered under that number (a saved or sent id): it is found, first by
+// the dynamic look-up, for as long as it is entered, whatever else comes and goes.
+TEST_F(Registry, DynamicObjectsUnderTheComputerPlayersNumberAreFoundWhileEntered) {
+  constexpr uint16_t own = CIdentity::kOwnCreator;
+  ASSERT_EQ(own, 4776);
+  TestRegistered agent(CVXID(own, 1));
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(own, 1)), &agent);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 1)), nullptr);
+  {
+    TestDynamic a(DynamicID(own, 2)), b(DynamicID(own, 3)), other(DynamicID(4712, 2));
+    EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 2)), &a);
+    EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 3)), &b);
+    EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 1)), nullptr);
+    // One leaves by Destroy, then takes an id of another number; the other is still found.
+    EXPECT_TRUE(a.Destroy());
+    EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 2)), nullptr);
+    EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 3)), &b);
+    a.Create(DynamicID(4712, 9));
+    EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 3)), &b);
+    // Given a new id of the same number, it is found under that one.
+    b.Create(DynamicID(own, 4));
+    EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 3)), nullptr);
+    EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 4)), &b);
+    // Taking that number from another one counts once.
+    a.Create(DynamicID(own, 5));
+    EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 5)), &a);
+  }
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 4)), nullptr);
+  EXPECT_EQ(CVXDynamicObject::_pHashTable->GetCount(), 0u);
+  // A registry made anew starts with none; an object of the old one leaving changes nothing.
+  auto stale = std::make_unique<TestDynamic>(DynamicID(own, 6));
+  CIdentity::TotalCleanup();
+  CIdentity::TotalInit(NOID, 0);
+  TestDynamic fresh(DynamicID(own, 7));
+  stale.reset();
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 7)), &fresh);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(own, 6)), nullptr);
+}
