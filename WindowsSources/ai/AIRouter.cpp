@@ -38,11 +38,35 @@ void CAISubscriber::Unsubscribe(CAINotificationType kind) { CAIRouter::Unsubscri
 
 bool CAISubscriber::TotalShutdown() { return CAIRouter::TotalShutdown(); }
 
+CDate CAISubscriber::DueDate(const CDate& now, int hours) {
+  // The fields of an hour count, kept for the last few counts asked: every tick of a step comes
+  // due at one of a few hours, and turning a count into fields divides four times. The date's
+  // other bytes are now's, as AddHours leaves them.
+  struct SKept {
+    bool known = false;
+    int count = 0;
+    CDate fields{};
+  };
+  static SKept kept[8];
+  const int count = static_cast<int32_t>(int64_t{now.GetHours()} + hours);
+  SKept& slot = kept[static_cast<unsigned>(count) % 8u];
+  if (!slot.known || slot.count != count) {
+    slot.fields.ConvertFromHours(count);
+    slot.count = count;
+    slot.known = true;
+  }
+  CDate due = now;
+  due.year = slot.fields.year;
+  due.month = slot.fields.month;
+  due.day = slot.fields.day;
+  due.hour = slot.fields.hour;
+  return due;
+}
+
 namespace {
 
 int ScheduleTick(CAISubscriber& subscriber, int value, int hours) {
-  CDate due = CVXGame::GetCurrentDate();
-  due.AddHours(hours);
+  const CDate due = CAISubscriber::DueDate(CVXGame::GetCurrentDate(), hours);
   // A date without day, month and year would be served at once, a tick that never waits: before
   // the calendar runs no hour comes due.
   if (due.year == 0 && due.month == 0 && due.day == 0) return 0;

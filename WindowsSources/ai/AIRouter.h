@@ -3,6 +3,7 @@
 // is, and the hub that passes the world's reports to the subscribers of each kind (host only).
 #include <cstdint>
 
+#include "core/Date.h"
 #include "core/Identity.h"
 #include "core/List.h"
 #include "military/Leader.h"
@@ -118,6 +119,8 @@ class CAISubscriber : public CIdentity {
   // This subscriber's next tick, days or hours from now, with a value to tell ticks apart.
   int Tick(int days, int value);
   int TickOnHour(int hours, int value);
+  // The date a tick hours from now comes due: now with AddHours(hours).
+  static CDate DueDate(const CDate& now, int hours);
   static bool TotalShutdown();
 
  protected:

@@ -194,6 +194,13 @@ void CAIForeignMinister::WeighWar(CVXCountryID target, const CVXCountry::SWarFac
   if (w > 0.0f) ConsiderWar(target, w);
 }
 
+// Asked of every target of every round: its checks, the draws and the bound are compiled in one
+// piece, without the calls between them.
+[[gnu::flatten]] void CAIForeignMinister::WeighWarIfDeclarable(CVXCountryID target,
+                                                               const CVXCountry::SWarFacts& facts) {
+  if (m_Country.CanDeclareWarIn(target, facts)) WeighWar(target, facts);
+}
+
 void CAIForeignMinister::AllianceChoice(CVXCountryID target) {
   CVXAI& c = m_Country;
   const CVXCountry* t = CVXCountry::Get(target);
@@ -230,8 +237,8 @@ void CAIForeignMinister::WarAI() {
       Propose(DIPLO_ANNEX_NATION, 0, target, c.CanWeAnnexFromWar(target) ? 10000.0f : -1.0f);
       Propose(DIPLO_PUPPET_REGIME, 0, target, EvaluatePuppet(target));
       if (EvaluatePeaceOffer(target)) return;
-    } else if (c.CanDeclareWarIn(target, facts)) {
-      WeighWar(target, facts);
+    } else {
+      WeighWarIfDeclarable(target, facts);
     }
     // Influence is never tried on a country of the same government, and scores nothing there
     // before any draw.
@@ -279,7 +286,7 @@ void CAIForeignMinister::PeaceAI() {
       AllianceChoice(target);
     }
     // 3. War.
-    if (c.CanDeclareWarIn(target, facts)) WeighWar(target, facts);
+    WeighWarIfDeclarable(target, facts);
     // 4. A pact with an enemy of a country it guarantees.
     if (relation != nullptr && relation->m_bNonAggression) {
       bool guarded = false;

@@ -48,6 +48,8 @@ class CAIForeignMinister : public CAIMinister {
   void ConsiderWar(CVXCountryID target, float w);
   // ConsiderWar of a target the country may declare war on, weighed with the round's facts.
   void WeighWar(CVXCountryID target, const CVXCountry::SWarFacts& facts);
+  // WeighWar of the target when the country may declare war on it now (CanDeclareWarIn).
+  void WeighWarIfDeclarable(CVXCountryID target, const CVXCountry::SWarFacts& facts);
   bool EvaluatePeaceOffer(CVXCountryID target);
   bool OfferPeace(CVXCountryID target, bool a, bool b, bool whitePeace);
   bool SueForPeace(CVXCountryID target, bool a, bool b, bool c);

@@ -12,6 +12,7 @@
 
 #include "../country/CountryFixture.h"
 #include "../country/EventRecorder.h"
+#include "../map/MapFixture.h"
 #include "../script/ScriptTestSupport.h"
 #include "ai/AI.h"
 #include "ai/AIKing.h"
@@ -702,4 +703,45 @@ TEST_F(MinistersTest, AnAllyIsOfferedTheProvincesItClaimsAndTheTechnologiesItLac
   EXPECT_EQ(next, vxagentrand());
   delete CTechnology::_TechGroups[0];
   CTechnology::_TechGroups[0] = nullptr;
+}
+
+// A war is weighed only on a country the minister may declare war on, and then with the draws
+// of its value: one for the first term, one more for a country it would eradicate, none without
+// an army. Country 8 is allied to 10 and bound to 11 by a pact; out of season and guaranteeing
+// nobody, it plans no war whatever the draws. The same draws as asking and weighing apart.
+TEST_F(MinistersTest, AWarIsWeighedOnlyOnACountryItMayDeclareWarOn) {
+  CVXAI& c = Computer(8);
+  for (int id : {9, 10, 11, 12}) Computer(id);
+  c.m_pDiplomacy->m_Relations[10].m_bAllied = true;
+  c.m_pDiplomacy->m_Relations[11].m_bNonAggression = true;
+  c.m_pPreferences->m_Eradicate.AddTail(new VLTCountryValue{12, 10});
+  CAIForeignMinister minister(*c.GetKing());
+  const CVXCountry::SWarFacts unarmed = c.GetWarFacts();
+  auto* army = new CVXLandUnit(&c);
+  AddDivision(*army);
+  c.m_Units.AddTail(army);
+  const CVXCountry::SWarFacts armed = c.GetWarFacts();
+  ASSERT_TRUE(armed.landUnits);
+  ASSERT_FALSE(unarmed.landUnits);
+  const struct {
+    int target;
+    const CVXCountry::SWarFacts& facts;
+    int draws;
+  } cases[] = {
+      {8, armed, 0},  {10, armed, 0},  {11, armed, 0},   {9, armed, 1},
+      {12, armed, 2}, {9, unarmed, 0}, {12, unarmed, 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.target);
+    vxsrand(5);
+    for (int i = 0; i < test.draws; ++i) vxrand();
+    const int expected = vxrand();
+    vxsrand(5);
+    minister.WeighWarIfDeclarable(test.target, test.facts);
+    EXPECT_EQ(vxrand(), expected);
+    EXPECT_EQ(minister.m_WarCandidate, 0);
+    vxsrand(5);
+    if (c.CanDeclareWarIn(test.target, test.facts)) minister.WeighWar(test.target, test.facts);
+    EXPECT_EQ(vxrand(), expected) << "apart";
+  }
 }

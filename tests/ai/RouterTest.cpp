@@ -128,3 +128,33 @@ TEST_F(RouterTest, OtherHandlersAndBlanksAreAsBefore) {
 }
 
 }  // namespace
+
+// A tick's due date is now with the hours added, the month of 30 days and the year of 12
+// months; the fields kept for an hour count never stand for another (1 and 9 hours share a
+// place), and every answer is AddHours' own.
+TEST(DueDateTest, ATickComesDueTheHoursAfterNow) {
+  const struct {
+    CDate now;  // hour, day, month, year
+    int hours;
+    CDate due;
+  } cases[] = {
+      {{0, 0, 0, 1936}, 1, {1, 0, 0, 1936}},     {{0, 0, 0, 1936}, 9, {9, 0, 0, 1936}},
+      {{23, 0, 0, 1936}, 1, {0, 1, 0, 1936}},    {{23, 29, 11, 1936}, 1, {0, 0, 0, 1937}},
+      {{5, 10, 5, 1936}, 72, {5, 13, 5, 1936}},  {{5, 10, 5, 1936}, 0, {5, 10, 5, 1936}},
+      {{0, 0, 0, 1936}, -1, {23, 29, 11, 1935}}, {{0, 0, 0, 1936}, 1, {1, 0, 0, 1936}},
+      {{0, 0, 0, 0}, 0, {0, 0, 0, 0}},
+  };
+  for (int pass = 0; pass < 2; ++pass)
+    for (const auto& test : cases) {
+      const CDate due = CAISubscriber::DueDate(test.now, test.hours);
+      EXPECT_EQ(due.GetHours(), test.due.GetHours()) << test.hours;
+      EXPECT_EQ(due.year, test.due.year);
+      EXPECT_EQ(due.month, test.due.month);
+      EXPECT_EQ(due.day, test.due.day);
+      EXPECT_EQ(due.hour, test.due.hour);
+      CDate plain = test.now;
+      plain.AddHours(test.hours);
+      EXPECT_EQ(due.GetHours(), plain.GetHours());
+      EXPECT_EQ(due.year, plain.year);
+    }
+}
