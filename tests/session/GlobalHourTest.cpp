@@ -2,6 +2,8 @@
 // ends on the hour, wherever on the map the battle is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "combat/Combat.h"
@@ -14,6 +16,7 @@ namespace {
 class GlobalHourTest : public MapWorld {
  protected:
   void SetUp() override {
+    std::copy(std::begin(gCountryControl), std::end(gCountryControl), savedControl_);
     MapWorld::SetUp();
     // 1936-03-04 05:00: not an hour of the weather's step.
     now_ = timer_->GetDate();
@@ -23,6 +26,8 @@ class GlobalHourTest : public MapWorld {
   void TearDown() override {
     for (const auto& [slot, battle] : started_) P(slot).DeleteCombat(battle);
     MapWorld::TearDown();
+    // The fixture's countries took their control: the world is left as it was found.
+    std::copy(std::begin(savedControl_), std::end(savedControl_), gCountryControl);
   }
 
   // A battle in the slot whose special event ends the given hours from now.
@@ -47,6 +52,7 @@ class GlobalHourTest : public MapWorld {
   };
   std::vector<Started> started_;
   CDate now_;
+  int32_t savedControl_[COUNTRY_COUNT] = {};
 };
 
 }  // namespace
