@@ -1,5 +1,6 @@
 // The foreign minister's tick, the choice and execution of the best proposal, the loops of war
-// and of peace, and everything about making and answering peace.
+// and of peace with the first checks of a trade, and everything about making and answering
+// peace.
 #include "ai/ForeignMinister.h"
 
 #include <algorithm>
@@ -166,6 +167,31 @@ bool CAIForeignMinister::PassesSendGate(CVXCountryID target, int today) const {
 }
 
 // ---- The two loops ----
+
+inline float CAIForeignMinister::OpenNegotiationsWith(CVXCountryID target, CVXCountry* t,
+                                                      const CVXDipRelation* relation) {
+  CVXAI& c = m_Country;
+  const int self = c.GetCountryID();
+  // Each of these ends it without a draw, whichever holds.
+  if (m_LastAction == DIPLO_TRADE || t == nullptr || (relation != nullptr && relation->m_bAtWar))
+    return -1.0f;
+  // Neither master, puppet nor ally: nothing is offered whatever the score, once its first
+  // draw is made.
+  const bool allied = relation != nullptr && relation->m_bAllied;
+  if (Master(c) != target && Master(*t) != self && (!allied || c.HasCivilWar(target))) {
+    static_cast<void>(vxagentrand());
+    return -1.0f;
+  }
+  // The rest, for the few partners it concerns, apart: most targets end above.
+  return NegotiationsWith(target, *t);
+}
+
+float CAIForeignMinister::EvaluateOpenNegotiations(CVXCountryID target) {
+  const CVXCountry& c = m_Country;
+  return OpenNegotiationsWith(
+      target, CVXCountry::Get(target),
+      c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->GetRelation(target) : nullptr);
+}
 
 void CAIForeignMinister::ConsiderWar(CVXCountryID target, float w) {
   if (w > 50.0f && w > m_WarValue + 40.0f) {

@@ -109,9 +109,11 @@ class CAIForeignMinister : public CAIMinister {
   // The war value of a target, when the country's evaluation exists; false otherwise.
   bool WarValue(CVXCountryID target, float& value);
   // EvaluateOpenNegotiations of a round that read the target and the own record of it (null
-  // without diplomacy) once.
-  float OpenNegotiationsWith(CVXCountryID target, CVXCountry* partner,
-                             const CVXDipRelation* relation);
-  // EvaluateOpenNegotiations past its first checks: a master, a puppet or an ally.
-  float NegotiationsWith(CVXCountryID target, CVXCountry& partner);
+  // without diplomacy) once. Asked of every target of every round, most ending at its first
+  // checks: compiled into the rounds, where it is defined (ForeignMinister.cpp) and only asked.
+  [[gnu::always_inline]] inline float OpenNegotiationsWith(CVXCountryID target, CVXCountry* partner,
+                                                           const CVXDipRelation* relation);
+  // EvaluateOpenNegotiations past its first checks: a master, a puppet or an ally. Kept apart
+  // from the rounds.
+  [[gnu::noinline]] float NegotiationsWith(CVXCountryID target, CVXCountry& partner);
 };

@@ -301,31 +301,6 @@ float CAIForeignMinister::EvaluateDemandTerritory(CVXCountryID target) {
   return s + 10.0f * DGov(c, *t);
 }
 
-float CAIForeignMinister::EvaluateOpenNegotiations(CVXCountryID target) {
-  const CVXCountry& c = m_Country;
-  return OpenNegotiationsWith(
-      target, CVXCountry::Get(target),
-      c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->GetRelation(target) : nullptr);
-}
-
-float CAIForeignMinister::OpenNegotiationsWith(CVXCountryID target, CVXCountry* t,
-                                               const CVXDipRelation* relation) {
-  CVXAI& c = m_Country;
-  const int self = c.GetCountryID();
-  // Each of these ends it without a draw, whichever holds.
-  if (m_LastAction == DIPLO_TRADE || t == nullptr || (relation != nullptr && relation->m_bAtWar))
-    return -1.0f;
-  // Neither master, puppet nor ally: nothing is offered whatever the score, once its first
-  // draw is made.
-  const bool allied = relation != nullptr && relation->m_bAllied;
-  if (Master(c) != target && Master(*t) != self && (!allied || c.HasCivilWar(target))) {
-    static_cast<void>(vxagentrand());
-    return -1.0f;
-  }
-  // The rest, for the few partners it concerns, apart: most targets end above.
-  return NegotiationsWith(target, *t);
-}
-
 float CAIForeignMinister::NegotiationsWith(CVXCountryID target, CVXCountry& partner) {
   CVXAI& c = m_Country;
   const int self = c.GetCountryID();

@@ -745,3 +745,33 @@ TEST_F(MinistersTest, AWarIsWeighedOnlyOnACountryItMayDeclareWarOn) {
     EXPECT_EQ(vxrand(), expected) << "apart";
   }
 }
+
+// A trade ends at its first checks without a draw right after a trade or at war, and with one
+// draw for a country that is neither master, puppet nor ally; the puppet of country 8 is
+// weighed on, with two draws, and without provinces or technologies to give it, nothing.
+TEST_F(MinistersTest, ATradeEndsAtItsFirstChecksWithTheirDraws) {
+  CVXAI& c = Computer(8);
+  CVXAI& puppet = Computer(9);
+  Computer(10);
+  Computer(11);
+  puppet.m_pDiplomacy->m_Master = 8;
+  c.m_pDiplomacy->m_Relations[11].m_bAtWar = true;
+  CAIForeignMinister minister(*c.GetKing());
+  const struct {
+    int target;
+    bool justTraded;
+    int draws;
+  } cases[] = {
+      {10, true, 0}, {11, false, 0}, {10, false, 1}, {9, false, 2}, {9, true, 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.target);
+    minister.m_LastAction = test.justTraded ? DIPLO_TRADE : DIPLO_INFLUENCE;
+    vxagentsrand(5);
+    for (int i = 0; i < test.draws; ++i) vxagentrand();
+    const int expected = vxagentrand();
+    vxagentsrand(5);
+    EXPECT_EQ(minister.EvaluateOpenNegotiations(test.target), -1.0f);
+    EXPECT_EQ(vxagentrand(), expected);
+  }
+}
