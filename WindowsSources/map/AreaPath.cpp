@@ -107,6 +107,8 @@ bool CVXOwnerArea::FindBestPath(CVXOwnerArea& start, CVXOwnerArea& goal, CAreaCo
 namespace {
 
 uint64_t gReachStamp = 0;
+// One queue serves every flood, without allocating: the day's reckoning floods once a country.
+std::vector<CVXOwnerArea*> gFloodQueue;
 
 enum : uint8_t {
   kPriced = 1,    // the cost object has been asked
@@ -135,7 +137,8 @@ bool Admitted(CVXOwnerArea& area, uint8_t& state, CAreaCostCallback& cost) {
 
 void CAreaReach::Flood() {
   m_Stamp = ++gReachStamp;
-  std::vector<CVXOwnerArea*> queue;
+  std::vector<CVXOwnerArea*>& queue = gFloodQueue;
+  queue.clear();
   auto enter = [&](CVXOwnerArea& area, uint8_t& state) {
     if (state & kFlooded) return;
     state |= kFlooded;

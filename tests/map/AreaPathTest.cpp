@@ -178,3 +178,30 @@ TEST_F(AreaReachWorld, AReachFloodsAgainAfterAnotherTookTheMarks) {
   EXPECT_TRUE(second.Reaches(A(R_HOME)));
   EXPECT_TRUE(second.Reaches(A(R_SHUT)));
 }
+
+TEST_F(AreaReachWorld, AFloodAfterALargerOneWalksOnlyItsOwnAreas) {
+  // From BEHIND with nothing refused every area is flooded; from HOME with both its neighbours
+  // refused nothing is, and no area of the larger flood before may count as reached.
+  RefusingCost none({});
+  RefusingCost shut({R_NEAR1, R_NEAR2});
+  struct Flood {
+    int start;
+    CAreaCostCallback* cost;
+    std::vector<ReachCase> cases;
+  };
+  const Flood floods[] = {
+      {R_BEHIND, &none, {{R_BEYOND, true}, {R_HOME, true}, {R_MID, true}}},
+      {R_HOME,
+       &shut,
+       {{R_HOME, true}, {R_NEAR1, false}, {R_NEAR2, false}, {R_MID, false}, {R_BEYOND, false}}},
+      {R_BEHIND, &none, {{R_SHUT, true}, {R_NEAR1, true}, {R_BEYOND, true}}},
+  };
+  for (const Flood& f : floods) {
+    CAreaReach reach(A(f.start), *f.cost);
+    for (const ReachCase& c : f.cases) {
+      SCOPED_TRACE(testing::Message() << f.start << " -> " << c.goal);
+      EXPECT_EQ(reach.Reaches(A(c.goal)), c.reached);
+      EXPECT_EQ(Search(f.start, c.goal, *f.cost), c.reached);
+    }
+  }
+}
