@@ -31,6 +31,13 @@ namespace {
 
 class AirMarshalTest : public UnitsFixture {
  protected:
+  // A test's candidate plans and the plot map it gave the world go, and the world has none.
+  static void Release(CList<CAIAirProvinceTargetPlan*>& plans, CAirAiPlotMap* plots) {
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    delete plots;
+    gGlobal.m_pAirPlotMap = nullptr;
+  }
+
   // The first country is computer-run: it has a king.
   CVXCountry& MakeOwn() override {
     gCountryControl[1] = CONTROL_COMPUTER;
@@ -380,9 +387,7 @@ TEST_F(AirMarshalTest, TheSearchValuesEachCandidateAsItsOwnValue) {
     }
   }
   EXPECT_GT(valued, 0) << "some candidate is worth something";
-  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
-  delete plots;
-  gGlobal.m_pAirPlotMap = nullptr;
+  Release(plans, plots);
 }
 
 // The search leaves a candidate unasked over a quiet target only where it is surely worth
@@ -518,9 +523,7 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
     EXPECT_EQ(it.Get()->IsValuedOverAnyQuietTarget(),
               static_cast<int>(it.Get()->GetPlanType()) == 71)
         << it.Get()->GetName();
-  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
-  delete plots;
-  gGlobal.m_pAirPlotMap = nullptr;
+  Release(plans, plots);
 }
 
 // Telling a quiet target by its facts and brief works out its enemy side, and its hostility
@@ -587,9 +590,7 @@ TEST_F(AirMarshalTest, AToldTargetsAnswersServeItsView) {
       EXPECT_EQ(given->IsHostile(), plain->IsHostile()) << c.target;
     }
   }
-  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
-  delete plots;
-  gGlobal.m_pAirPlotMap = nullptr;
+  Release(plans, plots);
 }
 
 // The map's table of target facts follows every change of a port: a table kept from before one
@@ -1247,9 +1248,7 @@ TEST_F(AirMarshalTest, APassedOverProvincePlanDrawsWhatAskingItsValueDraws) {
   EXPECT_EQ(air.GetSample().totals[CAirAiSample::AIR_KILL], before);
   SetDate(CDate{2, 10, 5, 1939});
   EXPECT_EQ(air.GetSample().totals[CAirAiSample::AIR_KILL], 2.0f * before);
-  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
-  delete plots;
-  gGlobal.m_pAirPlotMap = nullptr;
+  Release(plans, plots);
 }
 
 // Over a quiet target whose plot holds nothing, a view given the search's pictures (the viewer's
@@ -1297,7 +1296,5 @@ TEST_F(AirMarshalTest, TheEmptyPicturesOfASearchValueAQuietTargetThatHoldsNothin
     }
   }
   EXPECT_GT(valued, 0) << "some kind is worth something where nothing was seen";
-  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
-  delete plots;
-  gGlobal.m_pAirPlotMap = nullptr;
+  Release(plans, plots);
 }

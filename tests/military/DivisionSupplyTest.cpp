@@ -109,11 +109,29 @@ class DivisionSupply : public MilitaryFixture {
     return d;
   }
 
+  // An infantry division of a model costing 10 a day for 160 hours and 10 manpower, with the air
+  // figures the samples read.
+  CLandDivision* SampledInfantry(float airattack, float airdefence, float softness) {
+    if (sampledModel_ == nullptr) {
+      sampledModel_ = AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
+      sampledModel_->cost = 10.0f;
+      sampledModel_->buildtime = 160;
+      sampledModel_->manpower = 10.0f;
+    }
+    auto* d = New<CLandDivision>(owner_);
+    d->Init(sampledModel_);
+    d->airattack = airattack;
+    d->airdefence = airdefence;
+    d->softness = softness;
+    return d;
+  }
+
   CVXCountry* owner_ = nullptr;
   std::unique_ptr<FactsUnit> unit_;
   float savedCostBonus_ = 0.0f, savedTimeBonus_ = 0.0f;
   std::unique_ptr<CBuilding> navalBase_, airBase_;
   std::vector<std::unique_ptr<CBuilding>> roads_;
+  CLandDivisionTemplate* sampledModel_ = nullptr;
 };
 
 }  // namespace
@@ -377,15 +395,7 @@ TEST_F(DivisionSupply, ShipsAndWingsRegainAtTheirBases) {
 }
 
 TEST_F(DivisionSupply, AirSamplesOfEachKind) {
-  auto* model = AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
-  model->cost = 10.0f;
-  model->buildtime = 160;
-  model->manpower = 10.0f;
-  auto* land = New<CLandDivision>(owner_);
-  land->Init(model);
-  land->airattack = 2.0f;
-  land->airdefence = 1.0f;
-  land->softness = 60.0f;
+  auto* land = SampledInfantry(2.0f, 1.0f, 60.0f);
   // The loss by the weights 2, 3 and 50. At strength 100 (not below 50): 2 x 5 x 40 + 3 x 10 =
   // 430, x 0.001; below 50: 2 x 10 x 160 + 3 x 10 = 3230.
   const SLossWeights weights{2.0f, 3.0f, 50.0f};
@@ -435,20 +445,8 @@ TEST_F(DivisionSupply, AirSamplesOfEachKind) {
 // 0.645) / 2. A wing and a ship without owner risk nothing; the ship's defence of -1.5 makes its
 // exposure -0.0, which the average turns into +0.0.
 TEST_F(DivisionSupply, DivisionsAddIntoASampleAsTheirOwnSamplesWould) {
-  auto* model = AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
-  model->cost = 10.0f;
-  model->buildtime = 160;
-  model->manpower = 10.0f;
-  auto* first = New<CLandDivision>(owner_);
-  first->Init(model);
-  first->airattack = 2.0f;
-  first->airdefence = 1.0f;
-  first->softness = 60.0f;
-  auto* second = New<CLandDivision>(owner_);
-  second->Init(model);
-  second->airattack = 1.0f;
-  second->airdefence = 1.0f;
-  second->softness = 100.0f;
+  auto* first = SampledInfantry(2.0f, 1.0f, 60.0f);
+  auto* second = SampledInfantry(1.0f, 1.0f, 100.0f);
   auto* wing = New<CAirDivision>();
   wing->airattack = 4.0f;
   wing->hardattack = 0.5f;
