@@ -220,6 +220,41 @@ CAirAiSample& FreshSample() {
 
 float Exposed(float value, float defence) { return value * (1.0f / (defence + 1.0f) + 1.0f); }
 
+// Each kind's totals of one division, for its own sample and for a sum it is added into.
+struct SLandTerms {
+  float antiAir, hard, soft;
+};
+SLandTerms LandTerms(CLandDivision& land) {
+  const float value = SampleValue(land);
+  const float exposed = Exposed(value, land.airdefence);
+  const float soft = exposed * land.softness / 100.0f;
+  return {land.GetDamageDealingFactor() * land.airattack, exposed - soft, soft};
+}
+
+struct SAirTerms {
+  float air, soft, hard, strategic, naval, airExposed, surfaceExposed, transport;
+};
+SAirTerms AirTerms(CAirDivision& air) {
+  const float value = SampleValue(air);
+  const float factor = air.GetDamageDealingFactor();
+  return {factor * air.airattack,
+          factor * air.softattack,
+          factor * air.hardattack,
+          factor * air.strategicattack,
+          factor * air.navalattack,
+          Exposed(value, air.airdefence),
+          Exposed(value, air.surfacedefence),
+          air.transportcapability};
+}
+
+struct SNavalTerms {
+  float antiAir, exposed;
+};
+SNavalTerms NavalTerms(CNavalDivision& ship) {
+  const float value = SampleValue(ship);
+  return {ship.GetDamageDealingFactor() * ship.airattack, Exposed(value, ship.airdefence)};
+}
+
 }  // namespace
 
 float DivisionLossValue(CDivision& division, const SLossWeights& weights) {
@@ -252,38 +287,36 @@ CAirAiSample& CAirAiSample::operator+=(const CAirAiSample& other) {
 }
 
 CAirAiSample* CLandDivision::GetSample() {
-  const float value = SampleValue(*this);
+  const SLandTerms terms = LandTerms(*this);
   CAirAiSample& sample = FreshSample();
-  sample.totals[5] = GetDamageDealingFactor() * airattack;
-  const float exposed = Exposed(value, airdefence);
-  sample.totals[9] = exposed * softness / 100.0f;
-  sample.totals[8] = exposed - sample.totals[9];
-  sample.totals[13] = 1.0f;
+  sample.totals[CAirAiSample::ANTI_AIR] = terms.antiAir;
+  sample.totals[CAirAiSample::SOFT_VULNERABILITY] = terms.soft;
+  sample.totals[CAirAiSample::HARD_VULNERABILITY] = terms.hard;
+  sample.totals[CAirAiSample::LAND_COUNT] = 1.0f;
   return &sample;
 }
 
 CAirAiSample* CAirDivision::GetSample() {
-  const float value = SampleValue(*this);
+  const SAirTerms terms = AirTerms(*this);
   CAirAiSample& sample = FreshSample();
-  const float factor = GetDamageDealingFactor();
-  sample.totals[0] = factor * airattack;
-  sample.totals[1] = factor * softattack;
-  sample.totals[2] = factor * hardattack;
-  sample.totals[3] = factor * strategicattack;
-  sample.totals[4] = factor * navalattack;
-  sample.totals[6] = Exposed(value, airdefence);
-  sample.totals[7] = Exposed(value, surfacedefence);
-  sample.totals[11] = transportcapability;
-  sample.totals[12] = 1.0f;
+  sample.totals[CAirAiSample::AIR_KILL] = terms.air;
+  sample.totals[CAirAiSample::SOFT_KILL] = terms.soft;
+  sample.totals[CAirAiSample::HARD_KILL] = terms.hard;
+  sample.totals[CAirAiSample::STRATEGIC_KILL] = terms.strategic;
+  sample.totals[CAirAiSample::NAVAL_KILL] = terms.naval;
+  sample.totals[CAirAiSample::AIR_VULNERABILITY] = terms.airExposed;
+  sample.totals[CAirAiSample::SURFACE_VULNERABILITY] = terms.surfaceExposed;
+  sample.totals[CAirAiSample::TRANSPORT] = terms.transport;
+  sample.totals[CAirAiSample::AIR_COUNT] = 1.0f;
   return &sample;
 }
 
 CAirAiSample* CNavalDivision::GetSample() {
-  const float value = SampleValue(*this);
+  const SNavalTerms terms = NavalTerms(*this);
   CAirAiSample& sample = FreshSample();
-  sample.totals[5] = GetDamageDealingFactor() * airattack;
-  sample.totals[10] = Exposed(value, airdefence);
-  sample.totals[14] = 1.0f;
+  sample.totals[CAirAiSample::ANTI_AIR] = terms.antiAir;
+  sample.totals[CAirAiSample::NAVAL_VULNERABILITY] = terms.exposed;
+  sample.totals[CAirAiSample::NAVAL_COUNT] = 1.0f;
   return &sample;
 }
 
@@ -324,35 +357,28 @@ void CAirAiSample::AddDivision(CDivision& division) {
   constexpr int kLandSlots[] = {HARD_VULNERABILITY, SOFT_VULNERABILITY};
   constexpr int kNavalSlots[] = {NAVAL_VULNERABILITY};
   if (division.IsLand()) {
-    auto& land = static_cast<CLandDivision&>(division);
-    const float value = SampleValue(land);
-    totals[ANTI_AIR] += land.GetDamageDealingFactor() * land.airattack;
-    const float exposed = Exposed(value, land.airdefence);
-    const float soft = exposed * land.softness / 100.0f;
+    const SLandTerms terms = LandTerms(static_cast<CLandDivision&>(division));
+    totals[ANTI_AIR] += terms.antiAir;
     AverageNone(totals, AIR_COUNT, kAirSlots);
-    AverageOne(totals, LAND_COUNT, kLandSlots, {exposed - soft, soft});
+    AverageOne(totals, LAND_COUNT, kLandSlots, {terms.hard, terms.soft});
     AverageNone(totals, NAVAL_COUNT, kNavalSlots);
   } else if (division.IsAir()) {
-    auto& air = static_cast<CAirDivision&>(division);
-    const float value = SampleValue(air);
-    const float factor = air.GetDamageDealingFactor();
-    totals[AIR_KILL] += factor * air.airattack;
-    totals[SOFT_KILL] += factor * air.softattack;
-    totals[HARD_KILL] += factor * air.hardattack;
-    totals[STRATEGIC_KILL] += factor * air.strategicattack;
-    totals[NAVAL_KILL] += factor * air.navalattack;
-    totals[TRANSPORT] += air.transportcapability;
-    AverageOne(totals, AIR_COUNT, kAirSlots,
-               {Exposed(value, air.airdefence), Exposed(value, air.surfacedefence)});
+    const SAirTerms terms = AirTerms(static_cast<CAirDivision&>(division));
+    totals[AIR_KILL] += terms.air;
+    totals[SOFT_KILL] += terms.soft;
+    totals[HARD_KILL] += terms.hard;
+    totals[STRATEGIC_KILL] += terms.strategic;
+    totals[NAVAL_KILL] += terms.naval;
+    totals[TRANSPORT] += terms.transport;
+    AverageOne(totals, AIR_COUNT, kAirSlots, {terms.airExposed, terms.surfaceExposed});
     AverageNone(totals, LAND_COUNT, kLandSlots);
     AverageNone(totals, NAVAL_COUNT, kNavalSlots);
   } else if (division.IsNaval()) {
-    auto& ship = static_cast<CNavalDivision&>(division);
-    const float value = SampleValue(ship);
-    totals[ANTI_AIR] += ship.GetDamageDealingFactor() * ship.airattack;
+    const SNavalTerms terms = NavalTerms(static_cast<CNavalDivision&>(division));
+    totals[ANTI_AIR] += terms.antiAir;
     AverageNone(totals, AIR_COUNT, kAirSlots);
     AverageNone(totals, LAND_COUNT, kLandSlots);
-    AverageOne(totals, NAVAL_COUNT, kNavalSlots, {Exposed(value, ship.airdefence)});
+    AverageOne(totals, NAVAL_COUNT, kNavalSlots, {terms.exposed});
   } else if (const CAirAiSample* sample = division.GetSample()) {
     *this += *sample;
   }
