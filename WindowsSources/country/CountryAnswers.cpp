@@ -146,6 +146,12 @@ float PersonalityTerms(const CVXCountry& answerer, const CVXCountry& partner) {
   return f;
 }
 
+// Out of season, or without a will to war, only a guarantee to honour plans a war: a country
+// that guarantees nobody weighs every war at -1.
+bool WarsEndAtTheirDraws(const CVXCountry::SWarFacts& facts) {
+  return (!facts.season || facts.warWill <= 0) && facts.guaranteed.none();
+}
+
 // Whether a war weighed with the facts is sure to score at or below the floor (0 or more) when
 // the target's wars hold none of the evaluator's guarantees: b is its first term as drawn, e and
 // eradicate the eradicate value and its draw. The strengths' ratio r only moves the rest within
@@ -533,21 +539,23 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
         static_cast<float>(static_cast<int>(m_pDomesticPolicy->GetBelligerenceNeeded(0)));
   facts.now = CVXGame::GetCurrentDate();
   if (const CVXPreferences* prefs = PreferencesOf(*this)) {
-    // What CVXPreferences::Lookup answers: the first entry for a country counts.
+    // What CVXPreferences::Lookup answers: the first entry for a country counts. Gives the sum
+    // of the positive values kept, one a country: those of the table's other entries are 0.
     auto fill = [](const CList<VLTCountryValue*>& list, int(&values)[COUNTRY_COUNT]) {
       std::bitset<COUNTRY_COUNT> seen;
+      int64_t positive = 0;
       for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
         const int id = it.Get()->country;
         if (id < 0 || id >= COUNTRY_COUNT || seen.test(static_cast<size_t>(id))) continue;
         seen.set(static_cast<size_t>(id));
         values[id] = it.Get()->value;
+        if (values[id] > 0) positive += values[id];
       }
+      return positive;
     };
     fill(prefs->m_Eradicate, facts.eradicate);
-    fill(prefs->m_Protect, facts.protect);
+    facts.protectSum = fill(prefs->m_Protect, facts.protect);
     fill(prefs->m_Befriend, facts.befriend);
-    for (const int value : facts.protect)
-      if (value > 0) facts.protectSum += value;
   }
   BoundOwnTerms(facts);
   return facts;
@@ -579,6 +587,13 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
   if (facts ? facts->peaceTreaties.test(static_cast<size_t>(target))
             : PeaceTreatyBetween(self, target))
     return -1.0f;
+  // Out of season a country that guarantees nobody plans no war: only the draws are made, and
+  // nothing is reckoned from them.
+  if (facts != nullptr && WarsEndAtTheirDraws(*facts)) {
+    static_cast<void>(vxrand());
+    if (facts->eradicate[target] >= 1) static_cast<void>(vxrand());
+    return -1.0f;
+  }
 
   float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
   if (b > 0.0f && t->AmIAtWar()) b += 10.0f;
@@ -592,8 +607,6 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
           : 0.0f;
   // Given a floor, a war sure to score at or below it is weighed no further.
   if (facts != nullptr && floor >= 0.0f) {
-    // The season first: it is one flag, and most countries in season end the test there.
-    if ((!facts->season || facts->warWill <= 0) && facts->guaranteed.none()) return -1.0f;
     if (CannotScoreAbove(*this, target, *t, *facts, b, e, eradicate, floor)) return 0.0f;
   }
   // Read here only when no facts are given.

@@ -298,6 +298,46 @@ TEST_F(AnswersTest, OutOfSeasonOnlyAGuaranteeToHonourPlansAWar) {
   EXPECT_NE(alone, -1.0f);
 }
 
+// A country that guarantees nobody and is out of season, or has no will to war, weighs every war
+// at -1 after its draws: one, and a second for a target it means to eradicate. With the round's
+// facts it makes the same draws as without them, with a floor or without.
+TEST_F(AnswersTest, AWarRuledOutBySeasonStillMakesItsDraws) {
+  GiveArmy(1);
+  C(1)->m_Capital = A1;
+  P(A1).SetPoints(CMapPoint{0, 0}, CMapPoint{100, 3299});
+  const struct {
+    int month;
+    int war;
+    int eradicate;
+    int draws;
+  } cases[] = {{7, 50, 0, 1}, {7, 50, 30, 2}, {4, 0, 0, 1}, {4, -10, 1, 2}, {1, 80, 200, 2}};
+  for (const auto& c : cases) {
+    Today(1937, c.month, 10);
+    Prefs(1).m_War = c.war;
+    for (auto it = Prefs(1).m_Eradicate.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    Prefs(1).m_Eradicate.RemoveAll();
+    if (c.eradicate != 0) AddValue(Prefs(1).m_Eradicate, 4, c.eradicate);
+    CRandom draws(9);
+    for (int i = 0; i < c.draws; ++i) static_cast<void>(draws.Next());
+    const int next = draws.Next();
+    vxsrand(9);
+    EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f) << c.month << " " << c.war;
+    EXPECT_EQ(vxrand(), next) << c.month << " " << c.war << " " << c.eradicate;
+    const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+    EXPECT_EQ(facts.eradicate[4], c.eradicate);
+    vxsrand(9);
+    EXPECT_EQ(C(1)->EvaluateWar(4, facts), -1.0f) << c.month << " " << c.war;
+    EXPECT_EQ(vxrand(), next) << c.month << " " << c.war << " " << c.eradicate;
+    vxsrand(9);
+    EXPECT_EQ(C(1)->EvaluateWar(4, facts, true), -1.0f) << c.month << " " << c.war;
+    EXPECT_EQ(vxrand(), next) << c.month << " " << c.war << " " << c.eradicate;
+    for (float floor : {0.0f, 50.0f}) {
+      vxsrand(9);
+      EXPECT_EQ(C(1)->EvaluateWarAbove(4, facts, floor), -1.0f) << c.month << " " << floor;
+      EXPECT_EQ(vxrand(), next) << c.month << " " << c.war << " " << floor;
+    }
+  }
+}
 // Weighed from the round's facts, both sides' strengths come out as read afresh. Country 1 weighs
 // a war on 4 in spring; land scores 1, 2, 4, 8 and 16 for countries 1-5 keep every sum exact.
 // The target's side: its own, its alliance's, its guarantors' with their alliances', and the
@@ -482,6 +522,7 @@ TEST_F(AnswersTest, TheRoundsFactsSumThePositiveProtectValues) {
   AddValue(Prefs(1).m_Protect, 3, -10);
   AddValue(Prefs(1).m_Protect, 2, 50);  // a later entry for the same country is not read
   AddValue(Prefs(1).m_Protect, 5, 20);
+  AddValue(Prefs(1).m_Protect, COUNTRY_COUNT, 40);  // beyond the table
   EXPECT_EQ(C(1)->GetWarFacts().protectSum, 30 + 20);
 }
 
