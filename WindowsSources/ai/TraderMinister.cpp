@@ -93,7 +93,8 @@ VRaw AtLeastNothing(VRaw x) {
 // surplus: GetDailyIncome less Use, summed term by term in their order, all four at once. A scan
 // reads them of every candidate, and the calls with their checks cost several times the sums.
 // Gives the raw materials of which the partner has a surplus, bit r for raw material r.
-unsigned RawBalances(const CVXCountry& partner, float (&balance)[kRawMaterials]) {
+[[gnu::always_inline]] inline unsigned RawBalances(const CVXCountry& partner,
+                                                   float (&balance)[kRawMaterials]) {
   static_assert(RESOURCE_OIL == 0 && RESOURCE_ENERGY == 1 && RESOURCE_METAL == 2 &&
                 RESOURCE_RARE_MATERIALS == 3);
   const float* accounts = partner.m_DailyAccounts;
@@ -462,8 +463,17 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     const bool priced = waiting[static_cast<size_t>(id)] || player;
     // Too poor an agreement scores nothing and is never chosen: where nothing else hangs on the
     // candidate, the checks that read its own records are skipped.
-    if (!priced && c.m_TAEffectivity[id] < kLeastEfficiency) continue;
+    const bool efficient = !(c.m_TAEffectivity[id] < kLeastEfficiency);
+    if (!priced && !efficient) continue;
     if (passedOver[static_cast<size_t>(id)]) continue;
+    // Most candidates have none of what the country lacks to spare: with no worth below
+    // nothing, their trade is worth nothing. Where nothing else hangs on the candidate, that
+    // passes it over before the checks of war and masters, which pass over few; the scan
+    // changes no candidate's balances.
+    float raw[kRawMaterials];
+    const unsigned surplus = efficient ? RawBalances(*candidate, raw) : 0u;
+    const bool sellsNothing = (surplus & terms.lacking) == 0 && terms.noneBelowNothing;
+    if (!priced && sellsNothing) continue;
     if (c.AmIAtWarWith(id)) continue;
     const int theirMaster = Master(*candidate);
     if (theirMaster != 0 && theirMaster != self) continue;
@@ -492,12 +502,7 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     // What ScorePartner gives: too poor an agreement scores nothing, and a trade worth nothing
     // weighs to nothing (or to no number) whatever its weights, while the best so far is never
     // below 0. Either leaves the candidate unchosen.
-    if (c.m_TAEffectivity[id] < kLeastEfficiency) continue;
-    float raw[kRawMaterials];
-    const unsigned surplus = RawBalances(*candidate, raw);
-    // Most candidates have none of what the country lacks to spare: with no worth below
-    // nothing, their trade is worth nothing.
-    if ((surplus & terms.lacking) == 0 && terms.noneBelowNothing) continue;
+    if (!efficient || sellsNothing) continue;
     const float worth = TradeWorth(*candidate, terms, raw, surplus);
     if (worth == 0.0f) continue;
     const float total = WeightOf(*candidate).Score(worth);
