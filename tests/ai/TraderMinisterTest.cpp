@@ -83,7 +83,9 @@ TEST_F(TraderMinisterTest, AllFourBalancesAreReadAtOnceEachFromItsOwnCounters) {
     const float plain = partner.GetDailyIncome(r) - Use(partner, r);
     EXPECT_EQ(plain, raw[r]);
     // A shortfall is the plain balance itself.
-    if (plain < 0.0f) EXPECT_EQ(CAITraderMinister::PartnerBalance(partner, r), plain);
+    if (plain < 0.0f) {
+      EXPECT_EQ(CAITraderMinister::PartnerBalance(partner, r), plain);
+    }
     EXPECT_FLOAT_EQ(CAITraderMinister::PartnerBalance(partner, r), balance[r]);
   }
 }
@@ -153,6 +155,41 @@ TEST_F(TraderMinisterTest, APartnerWithNothingToSellIsNeverChosen) {
     SCOPED_TRACE(test.name);
     for (int i = 0; i < 2; ++i)
       CVXCountry::Get(9 + i)->Account(ACC_PRODUCED, RESOURCE_METAL) = test.metalMade[i];
+    CAITraderMinister trader(*c.GetKing());
+    for (float& need : trader.m_Need) need = 0.0f;
+    trader.m_Need[RESOURCE_METAL] = 20.0f;
+    trader.m_Need[RESOURCE_OIL] = -10.0f;
+    const CVXCountry* chosen = trader.ChoosePartner();
+    EXPECT_EQ(chosen != nullptr ? chosen->GetCountryID() : 0, test.chosen);
+  }
+}
+
+// A player's country asked fewer than 14 days ago ends the scan with nobody chosen, even when it
+// has nothing to sell and a later partner sells: 9 is a player's country making no metal, 10
+// makes 30 metal. Asked on the day itself nobody is chosen; asked 30 days ago, 10 is.
+TEST_F(TraderMinisterTest, APlayersCountryWithNothingToSellStillEndsTheScan) {
+  const struct {
+    const char* name;
+    int month;  // of 1935 or 1936 when the player's country was asked last
+    int year;
+    int chosen;  // 0: none
+  } cases[] = {
+      {"asked today", 0, 1936, 0},
+      {"asked 30 days ago", 11, 1935, 10},
+  };
+  CVXAI& c = Computer(8);
+  for (float& worth : c.m_pPreferences->m_Trade.m_ResourceValues) worth = 1.0f;
+  c.m_Money = 1000.0f;
+  Make(9);
+  CVXAI& seller = Computer(10);
+  seller.Account(ACC_PRODUCED, RESOURCE_METAL) = 30.0f;
+  for (int id = 9; id <= 10; ++id) c.m_TAEffectivity[id] = 1.0f;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CDate asked{};
+    asked.year = static_cast<int16_t>(test.year);
+    asked.month = static_cast<int8_t>(test.month);
+    c.m_DiplomaticSendDates[9] = asked;
     CAITraderMinister trader(*c.GetKing());
     for (float& need : trader.m_Need) need = 0.0f;
     trader.m_Need[RESOURCE_METAL] = 20.0f;
