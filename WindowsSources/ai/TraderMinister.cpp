@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <typeinfo>
 #include <vector>
@@ -71,42 +73,63 @@ void MarkCountries(const CVXCountryList& list, std::bitset<COUNTRY_COUNT>& marks
 
 int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
 
+// The four raw materials side by side: each lane is summed apart, as its own float sum.
+typedef float VRaw __attribute__((vector_size(16)));
+typedef int32_t VRawMask __attribute__((vector_size(16)));
+
+VRaw LoadRaw(const float* first) {
+  VRaw v;
+  std::memcpy(&v, first, sizeof v);
+  return v;
+}
+
+// std::max(0.0f, x) in every lane: x where 0 < x, else +0.
+VRaw AtLeastNothing(VRaw x) {
+  const VRaw zero = {};
+  return zero < x ? x : zero;
+}
+
 // A partner's daily balances of the raw materials before what deals bring it is taken off a
 // surplus: GetDailyIncome less Use, summed term by term in their order, all four at once. A scan
 // reads them of every candidate, and the calls with their checks cost several times the sums.
 // Gives the raw materials of which the partner has a surplus, bit r for raw material r.
-unsigned RawBalances(const CVXCountry& partner, float (&balance)[kRawMaterials]) {
+[[gnu::always_inline]] inline unsigned RawBalances(const CVXCountry& partner,
+                                                   float (&balance)[kRawMaterials]) {
+  static_assert(RESOURCE_OIL == 0 && RESOURCE_ENERGY == 1 && RESOURCE_METAL == 2 &&
+                RESOURCE_RARE_MATERIALS == 3);
+  const float* accounts = partner.m_DailyAccounts;
+  const auto row = [accounts](int a) { return LoadRaw(accounts + a * RESOURCE_COUNT); };
   const float* freeAmounts = partner.m_FreeProduction.m_Amounts;
   const float* units = partner.m_UnitConsumption;
+  const VRaw freeOf = {freeAmounts[CTradeDeal::OIL], freeAmounts[CTradeDeal::ENERGY],
+                       freeAmounts[CTradeDeal::METAL], freeAmounts[CTradeDeal::RARE_MATERIALS]};
+  const VRaw converted = row(ACC_CONVERTED);
+  VRaw income = row(ACC_PRODUCED) + row(ACC_CONVOY_IN) + row(ACC_FROM_PUPPETS) + row(ACC_TRADE_IN);
+  income += AtLeastNothing(freeOf);
+  income += AtLeastNothing(converted);
+  VRaw use = row(ACC_TRADE_OUT) + row(ACC_TO_MASTER) + row(ACC_CONVOY_OUT);
+  use += AtLeastNothing(-converted);
+  use += AtLeastNothing(-freeOf);
+  // The others' use adds what their IC needs, oil's the units' fuel.
   const float fuel = units[UACC_OWN_FUEL] + units[UACC_ALLIED_FUEL];
-  const float* accounts = partner.m_DailyAccounts;
-  const float* ic = accounts + ACC_IC_NEED * RESOURCE_COUNT;
-  const float freeOf[kRawMaterials] = {
-      freeAmounts[CTradeDeal::OIL], freeAmounts[CTradeDeal::ENERGY], freeAmounts[CTradeDeal::METAL],
-      freeAmounts[CTradeDeal::RARE_MATERIALS]};
-  // Oil's use adds the units' fuel, takes it off again and adds the territory's; the others' add
-  // what their IC needs. Taking off 0 and adding -0 leave a sum as it is, zeros' signs included.
-  const float more[kRawMaterials] = {fuel, ic[RESOURCE_ENERGY], ic[RESOURCE_METAL],
-                                     ic[RESOURCE_RARE_MATERIALS]};
-  const float less[kRawMaterials] = {fuel, 0.0f, 0.0f, 0.0f};
-  const float last[kRawMaterials] = {units[UACC_TERRITORY_FUEL], -0.0f, -0.0f, -0.0f};
-  float sums[kRawMaterials];  // apart from the partner's fields, for the compiler
-  for (int r = 0; r < kRawMaterials; ++r) {
-    const auto at = [accounts, r](int a) { return accounts[a * RESOURCE_COUNT + r]; };
-    float income = at(ACC_PRODUCED) + at(ACC_CONVOY_IN) + at(ACC_FROM_PUPPETS) + at(ACC_TRADE_IN);
-    income += std::max(0.0f, freeOf[r]);
-    income += std::max(0.0f, at(ACC_CONVERTED));
-    float use = at(ACC_TRADE_OUT) + at(ACC_TO_MASTER) + at(ACC_CONVOY_OUT);
-    use += std::max(0.0f, -at(ACC_CONVERTED));
-    use += std::max(0.0f, -freeOf[r]);
-    use += more[r];
-    use = use - less[r] + last[r];
-    sums[r] = income - use;
-  }
-  std::copy(sums, sums + kRawMaterials, balance);
+  VRaw more = row(ACC_IC_NEED);
+  more[0] = fuel;
+  use += more;
+  VRaw sums = income - use;
+  // Oil's use takes the fuel off again and adds the territory's. The others' take off 0 and add
+  // -0, which leave a sum as it is, zeros' signs included.
+  sums[0] = income[0] - ((use[0] - fuel) + units[UACC_TERRITORY_FUEL]);
+  std::memcpy(balance, &sums, sizeof sums);
+  const VRaw zero = {};
+  const VRawMask spare = sums > zero;
+#if defined(__SSE__)
+  // The lanes' signs, all four in one read.
+  return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<VRaw>(spare)));
+#else
   unsigned surplus = 0;
-  for (int r = 0; r < kRawMaterials; ++r) surplus |= (sums[r] > 0.0f ? 1u : 0u) << r;
+  for (int r = 0; r < kRawMaterials; ++r) surplus |= (static_cast<unsigned>(spare[r]) & 1u) << r;
   return surplus;
+#endif
 }
 
 // A partner's balance of a surplus leaves out what deals bring it, and keeps 90 % of the rest.
@@ -285,15 +308,17 @@ CAITraderMinister::SScanTerms CAITraderMinister::ScanTerms(const float* mod) con
 }
 
 float CAITraderMinister::TradeWorth(const CVXCountry& candidate, const float* mod) const {
-  return TradeWorth(candidate, ScanTerms(mod));
+  float raw[kRawMaterials];
+  const unsigned surplus = RawBalances(candidate, raw);
+  return TradeWorth(candidate, ScanTerms(mod), raw, surplus);
 }
 
-float CAITraderMinister::TradeWorth(const CVXCountry& candidate, const SScanTerms& terms) const {
-  float raw[kRawMaterials];
+float CAITraderMinister::TradeWorth(const CVXCountry& candidate, const SScanTerms& terms,
+                                    const float* raw, unsigned surplus) const {
   // Only a surplus sells: a partner without one of what the country lacks adds nothing to buy,
   // what deals bring it taken off or not. A resource the country neither lacks nor has to spare
   // leaves the partner's balance unused.
-  const bool sells = (RawBalances(candidate, raw) & terms.lacking) != 0;
+  const bool sells = (surplus & terms.lacking) != 0;
   float buy = 0.0f;
   if (sells) {
     for (int r = 0; r < kRawMaterials; ++r) {
@@ -424,6 +449,9 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
   for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next())
     if (it.Get()->country >= 0 && it.Get()->country < COUNTRY_COUNT)
       waiting.set(static_cast<size_t>(it.Get()->country));
+  const std::bitset<COUNTRY_COUNT> passedOver = enemies | embargoed;
+  // Nor does it change the country's master.
+  const int ourMaster = Master(c);
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     const CVXCountry* candidate = CVXCountry::Get(id);
     if (id == self || candidate == nullptr) continue;
@@ -432,13 +460,22 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     // a player's country can end the search. Any other country's price is read only once it
     // scores best so far.
     const bool player = gCountryControl[id] != CONTROL_COMPUTER;
-    const bool priced = waiting.test(static_cast<size_t>(id)) || player;
+    const bool priced = waiting[static_cast<size_t>(id)] || player;
     // Too poor an agreement scores nothing and is never chosen: where nothing else hangs on the
     // candidate, the checks that read its own records are skipped.
-    if (!priced && c.m_TAEffectivity[id] < kLeastEfficiency) continue;
-    if (enemies.test(static_cast<size_t>(id)) || embargoed.test(static_cast<size_t>(id))) continue;
+    const bool efficient = !(c.m_TAEffectivity[id] < kLeastEfficiency);
+    if (!priced && !efficient) continue;
+    if (passedOver[static_cast<size_t>(id)]) continue;
+    // Most candidates have none of what the country lacks to spare: with no worth below
+    // nothing, their trade is worth nothing. Where nothing else hangs on the candidate, that
+    // passes it over before the checks of war and masters, which pass over few; the scan
+    // changes no candidate's balances.
+    float raw[kRawMaterials];
+    const unsigned surplus = efficient ? RawBalances(*candidate, raw) : 0u;
+    const bool sellsNothing = (surplus & terms.lacking) == 0 && terms.noneBelowNothing;
+    if (!priced && sellsNothing) continue;
     if (c.AmIAtWarWith(id)) continue;
-    const int theirMaster = Master(*candidate), ourMaster = Master(c);
+    const int theirMaster = Master(*candidate);
     if (theirMaster != 0 && theirMaster != self) continue;
     if (ourMaster != 0 && (ourMaster != id || (c.m_Neighbours[id]))) continue;
     if (priced) {
@@ -465,8 +502,8 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     // What ScorePartner gives: too poor an agreement scores nothing, and a trade worth nothing
     // weighs to nothing (or to no number) whatever its weights, while the best so far is never
     // below 0. Either leaves the candidate unchosen.
-    if (c.m_TAEffectivity[id] < kLeastEfficiency) continue;
-    const float worth = TradeWorth(*candidate, terms);
+    if (!efficient || sellsNothing) continue;
+    const float worth = TradeWorth(*candidate, terms, raw, surplus);
     if (worth == 0.0f) continue;
     const float total = WeightOf(*candidate).Score(worth);
     if (!(total > best)) continue;

@@ -68,7 +68,10 @@ class CAITraderMinister : public CAIMinister {
     bool noneBelowNothing = true;  // no worth below 0
   };
   SScanTerms ScanTerms(const float* mod) const;
-  float TradeWorth(const CVXCountry& candidate, const SScanTerms& terms) const;
+  // With the candidate's raw balances and the raw materials it has to spare, as a scan reads
+  // them.
+  float TradeWorth(const CVXCountry& candidate, const SScanTerms& terms, const float* raw,
+                   unsigned surplus) const;
   void ClearCoolDown();
   float Mod(int resource) const;
 };
