@@ -620,6 +620,13 @@ TEST_F(AirMarshalTest, TheTargetFactsFollowThePortsOfTheMap) {
     EXPECT_EQ(border->port, step.port) << step.change;
     EXPECT_TRUE(AirTargetFacts(kSea)->water) << step.change;
     EXPECT_FALSE(AirTargetFacts(kSea)->port) << step.change;
+    // The whole table, as a search asks it once, holds each slot's facts where they lie.
+    const SAirTargetFacts* table = AirTargetFactsTable();
+    ASSERT_NE(table, nullptr) << step.change;
+    EXPECT_EQ(&table[kBorder], AirTargetFacts(kBorder)) << step.change;
+    EXPECT_EQ(table[kBorder].number, kBorder) << step.change;
+    EXPECT_EQ(table[kBorder].port, step.port) << step.change;
+    EXPECT_TRUE(table[kSea].water) << step.change;
     // A view told the facts answers from them as the province would.
     CAirTargetView view(*ai_, own, P(kBorder), nullptr);
     view.SetFacts(border);
@@ -629,6 +636,7 @@ TEST_F(AirMarshalTest, TheTargetFactsFollowThePortsOfTheMap) {
   }
   // The sea made land, and land sea: the table follows the terrain too.
   P(kSea).SetTerrain(TERRAIN_PLAINS);
+  EXPECT_FALSE(AirTargetFactsTable()[kSea].water) << "the table asked first after the change";
   EXPECT_FALSE(AirTargetFacts(kSea)->water);
   P(kSea).SetTerrain(TERRAIN_RIVER);
   EXPECT_TRUE(AirTargetFacts(kSea)->water);
