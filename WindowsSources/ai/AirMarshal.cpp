@@ -467,10 +467,13 @@ CAIAirPlan* CAIAirMarshal::CreateBestPlan(CActualAirTaskForce* force) {
   CollectBases(m_Bases);
   CAIAirPlan* province =
       unit != nullptr && !unit->IsEmpty() ? CreateBestProvincePlan(force, m_Bases) : nullptr;
-  CAIAirPlan* idle = CreateBestIdlePlan(force, m_Bases);
+  // The idle search's winner is worth what the search found: its value draws nothing and reads
+  // only what nothing since has changed.
+  float idleValue = 0.0f;
+  CAIAirPlan* idle = CreateBestIdlePlan(force, m_Bases, &idleValue);
   if (province == nullptr) return idle;
   if (idle == nullptr) return province;
-  if (province->GetValue() > idle->GetValue()) {
+  if (province->GetValue() > idleValue) {
     Recycle(idle);
     return province;
   }
@@ -484,8 +487,14 @@ CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force) {
   return CreateBestIdlePlan(force, bases);
 }
 
+CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force, float& value) {
+  std::vector<CAirBase*> bases;
+  CollectBases(bases);
+  return CreateBestIdlePlan(force, bases, &value);
+}
+
 CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force,
-                                              const std::vector<CAirBase*>& bases) {
+                                              const std::vector<CAirBase*>& bases, float* value) {
   CAirAiProfile scope(788, "No unit", GetCountry().GetName(), &m_ProfileHint);
   // The idle, regrouping and drop plans, those the unit's task-force kind allows.
   CAIAirPlan** pool = m_pCandidates + PROVINCE_PLAN_KINDS;
@@ -524,6 +533,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force,
     }
   }
   if (winner != nullptr) winner->SetOperationalParams(*force, winnerBase);
+  if (value != nullptr) *value = best;
   // The others are kept for the next search, with no base: a base may go before it.
   for (int n = 0; n < IDLE_KINDS; ++n)
     if (asked[n] != nullptr) {
