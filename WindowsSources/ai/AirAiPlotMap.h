@@ -87,6 +87,12 @@ class CAirAiPlotMap {
     if (m_BriefsStale) RemakeBriefs();
     return &m_Briefs[province];
   }
+  // All the briefs (PLOTS of them, by province) as the plots stand: a search over many targets
+  // asks once, and reads the table while no plot changes.
+  const SBrief* GetBriefs() const {
+    if (m_BriefsStale) RemakeBriefs();
+    return m_Briefs;
+  }
 
   // The world state's hourly step: ageing, then collection.
   static void HourlyUpdate();

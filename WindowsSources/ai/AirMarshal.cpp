@@ -121,8 +121,8 @@ bool Threatens(const CProvince& neighbour, const CProvince& base, const CVXCount
 // A target's province and plot fetched into the cache two targets ahead of the one valued:
 // targets lie apart in memory and are cold by the time a unit's search comes. A hint only: it
 // reads nothing.
-void PrefetchTarget(int id, const CAirAiPlotMap* plots) {
-  const char* province = reinterpret_cast<const char*>(CProvince::GetProvince(id));
+void PrefetchTarget(const CProvince* target, int id, const CAirAiPlotMap* plots) {
+  const char* province = reinterpret_cast<const char*>(target);
   if (province != nullptr)
     for (size_t at = 0; at < sizeof(CProvince); at += 64) __builtin_prefetch(province + at);
   if (const CAirAiProvincePlot* plot = plots ? plots->GetPlot(id) : nullptr) {
@@ -133,8 +133,8 @@ void PrefetchTarget(int id, const CAirAiPlotMap* plots) {
 
 // Only the lines of a quiet target that the tests read without valuing it: the province's last
 // ones, where its controller and port lie.
-void PrefetchTested(int id) {
-  const char* province = reinterpret_cast<const char*>(CProvince::GetProvince(id));
+void PrefetchTested(const CProvince* target) {
+  const char* province = reinterpret_cast<const char*>(target);
   if (province == nullptr) return;
   const char* end = province + sizeof(CProvince);
   __builtin_prefetch(end - 128);
@@ -144,8 +144,8 @@ void PrefetchTested(int id) {
 
 // The next target's port, whose province came into the cache a target ago: the port strike asks
 // whether ships lie there.
-void PrefetchPort(int id) {
-  if (const CProvince* province = CProvince::GetProvince(id))
+void PrefetchPort(const CProvince* province) {
+  if (province != nullptr)
     if (const CVXPort* port = province->GetPort()) {
       // Its list and the countries of its ships.
       for (size_t at = 0; at < sizeof(CVXPort); at += 64)
@@ -467,10 +467,13 @@ CAIAirPlan* CAIAirMarshal::CreateBestPlan(CActualAirTaskForce* force) {
   CollectBases(m_Bases);
   CAIAirPlan* province =
       unit != nullptr && !unit->IsEmpty() ? CreateBestProvincePlan(force, m_Bases) : nullptr;
-  CAIAirPlan* idle = CreateBestIdlePlan(force, m_Bases);
+  // The idle search's winner is worth what the search found: its value draws nothing and reads
+  // only what nothing since has changed.
+  float idleValue = 0.0f;
+  CAIAirPlan* idle = CreateBestIdlePlan(force, m_Bases, &idleValue);
   if (province == nullptr) return idle;
   if (idle == nullptr) return province;
-  if (province->GetValue() > idle->GetValue()) {
+  if (province->GetValue() > idleValue) {
     Recycle(idle);
     return province;
   }
@@ -484,8 +487,14 @@ CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force) {
   return CreateBestIdlePlan(force, bases);
 }
 
+CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force, float& value) {
+  std::vector<CAirBase*> bases;
+  CollectBases(bases);
+  return CreateBestIdlePlan(force, bases, &value);
+}
+
 CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force,
-                                              const std::vector<CAirBase*>& bases) {
+                                              const std::vector<CAirBase*>& bases, float* value) {
   CAirAiProfile scope(788, "No unit", GetCountry().GetName(), &m_ProfileHint);
   // The idle, regrouping and drop plans, those the unit's task-force kind allows.
   CAIAirPlan** pool = m_pCandidates + PROVINCE_PLAN_KINDS;
@@ -524,6 +533,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force,
     }
   }
   if (winner != nullptr) winner->SetOperationalParams(*force, winnerBase);
+  if (value != nullptr) *value = best;
   // The others are kept for the next search, with no base: a base may go before it.
   for (int n = 0; n < IDLE_KINDS; ++n)
     if (asked[n] != nullptr) {
@@ -604,43 +614,54 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   bool portAsked = false;
   for (CAIAirProvinceTargetPlan* candidate : askedAll)
     portAsked = portAsked || candidate->GetPlanType() == kPortStrikePlan;
+  // The provinces, their facts and the plots' briefs as tables, asked once: nothing a search does
+  // changes the map or the plots. Once there are provinces at all, every slot has its province
+  // and its facts, and every number a base's range gives is a slot with a plot.
+  static_assert(CAirBase::kProvinces < MAP_PROVINCE_SLOTS &&
+                CAirBase::kProvinces < CAirAiPlotMap::PLOTS);
+  CProvince* const provinces = CProvince::GetProvince(0);
+  const SAirTargetFacts* const factsTable = AirTargetFactsTable();
+  const bool mapped = provinces != nullptr && factsTable != nullptr;
+  const CAirAiPlotMap::SBrief* const briefs =
+      shared && mapped && !bases.empty() ? plots->GetBriefs() : nullptr;
   for (size_t at = 0; at < bases.size() && askedCount > 0; ++at) {
     CAirBase* const base = bases[at];
     int count = 0;
     const int32_t* inRange = base->GetProvincesInRange(force->GetRange(), count);
     const float baseFactor = CAIAirPlan::BaseFactorAt(base);
     const float distanceFactor = CAIAirPlan::DistanceFactorAt(base, unit);
-    // The task force and the base are the candidates' for all the base's targets.
-    for (CAIAirProvinceTargetPlan* candidate : askedAll)
-      candidate->SetOperationalParams(*force, base, nullptr);
-    if (count > 0) PrefetchTarget(inRange[0], plots);
-    if (count > 1) PrefetchTarget(inRange[1], plots);
-    const SAirTargetFacts* nextFacts = nullptr;
+    // The task force and the base are the candidates' for all the base's targets where their
+    // own value is asked; the values at a view take the base's factors instead, and the winner
+    // is given its task force and base at the end.
+    if (!shared)
+      for (CAIAirProvinceTargetPlan* candidate : askedAll)
+        candidate->SetOperationalParams(*force, base, nullptr);
+    // Without provinces no target is there.
+    if (!mapped) continue;
+    if (count > 0) PrefetchTarget(provinces + inRange[0], inRange[0], plots);
+    if (count > 1) PrefetchTarget(provinces + inRange[1], inRange[1], plots);
     for (int i = 0; i < count; ++i) {
+      const int id = inRange[i];
       if (i + 2 < count) {
         // A quiet target is read whole only where a candidate is valued over any quiet target;
         // elsewhere few are valued, and the tests read little of it.
-        const CAirAiPlotMap::SBrief* ahead =
-            own && !valuedEverywhere ? plots->GetBrief(inRange[i + 2]) : nullptr;
-        if (ahead != nullptr && !ahead->queued)
-          PrefetchTested(inRange[i + 2]);
+        const int ahead = inRange[i + 2];
+        if (own && !valuedEverywhere && !briefs[ahead].queued)
+          PrefetchTested(provinces + ahead);
         else
-          PrefetchTarget(inRange[i + 2], plots);
+          PrefetchTarget(provinces + ahead, ahead, plots);
       }
       // The number, water and port from the map's table: the province's own lines are read only
-      // for what the candidates ask beyond them. The next target's, looked up for its port, serve
-      // it in its turn.
-      const SAirTargetFacts* facts = i > 0 && portAsked ? nextFacts : AirTargetFacts(inRange[i]);
-      if (i + 1 < count && portAsked) {
-        nextFacts = AirTargetFacts(inRange[i + 1]);
-        if (nextFacts != nullptr && nextFacts->port) PrefetchPort(inRange[i + 1]);
-      }
-      CProvince* target = CProvince::GetProvince(inRange[i]);
-      if (target == nullptr) continue;
-      const int number = facts != nullptr ? facts->number : target->GetNumber();
+      // for what the candidates ask beyond them. The next target's port is fetched ahead.
+      if (i + 1 < count && portAsked && factsTable[inRange[i + 1]].port)
+        PrefetchPort(provinces + inRange[i + 1]);
+      CProvince* const target = provinces + id;
+      const SAirTargetFacts* const facts = &factsTable[id];
+      const int number = facts->number;
       // The brief tells a quiet target without reading its plot; the plot's picture is drawn
       // only for a candidate that is valued.
-      const CAirAiPlotMap::SBrief* brief = shared ? plots->GetBrief(number) : nullptr;
+      const CAirAiPlotMap::SBrief* brief =
+          shared && number >= 0 && number < CAirAiPlotMap::PLOTS ? &briefs[number] : nullptr;
       const bool quiet = brief != nullptr && !brief->queued;
       if (shared && !own) {
         own.emplace(unit->GetSample());

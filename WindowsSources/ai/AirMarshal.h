@@ -119,6 +119,9 @@ class CAIAirMarshal : public CAIMinister {
   CAIAirPlan* CreateBestPlan(CActualAirTaskForce* force);
   CAIAirPlan* CreateBestProvincePlan(CActualAirTaskForce* force);
   CAIAirPlan* CreateBestIdlePlan(CActualAirTaskForce* force);
+  // The same, with what the search found the winner worth (0 when none won): its value asked
+  // again at once tells the same.
+  CAIAirPlan* CreateBestIdlePlan(CActualAirTaskForce* force, float& value);
   // The air bases of the country's alliance (the country alone outside one) that new plans may use.
   void CollectBases(CList<CAirBase*>& bases);
   // A plan a search gave that was never started, taken back as a candidate of later searches.
@@ -142,7 +145,8 @@ class CAIAirMarshal : public CAIMinister {
   // The searches over the bases given.
   CAIAirPlan* CreateBestProvincePlan(CActualAirTaskForce* force,
                                      const std::vector<CAirBase*>& bases);
-  CAIAirPlan* CreateBestIdlePlan(CActualAirTaskForce* force, const std::vector<CAirBase*>& bases);
+  CAIAirPlan* CreateBestIdlePlan(CActualAirTaskForce* force, const std::vector<CAirBase*>& bases,
+                                 float* value = nullptr);
   void CollectBases(std::vector<CAirBase*>& bases);
   // The pooled candidates gone.
   void DeleteCandidates();

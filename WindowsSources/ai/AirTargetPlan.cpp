@@ -359,7 +359,14 @@ uint64_t gFactsStamp = 0;
 }  // namespace
 
 const SAirTargetFacts* AirTargetFacts(int slot) {
-  if (!IsProvinceSlot(slot) || CProvince::GetProvince(slot) == nullptr) return nullptr;
+  if (!IsProvinceSlot(slot)) return nullptr;
+  const SAirTargetFacts* table = AirTargetFactsTable();
+  return table != nullptr ? &table[slot] : nullptr;
+}
+
+const SAirTargetFacts* AirTargetFactsTable() {
+  // Every slot has its province once there are provinces at all.
+  if (CProvince::GetProvince(0) == nullptr) return nullptr;
   if (gFactsStamp != SlotOwners::gSurveyStamp) {
     for (int s = 0; s < MAP_PROVINCE_SLOTS; ++s) {
       const CProvince* province = CProvince::GetProvince(s);
@@ -371,7 +378,7 @@ const SAirTargetFacts* AirTargetFacts(int slot) {
     }
     gFactsStamp = SlotOwners::gSurveyStamp;
   }
-  return &gFacts[slot];
+  return gFacts;
 }
 
 void CAIAirProvinceTargetPlan::SetMainMission(CVXAirUnit* unit, int province) {

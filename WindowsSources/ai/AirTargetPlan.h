@@ -22,6 +22,10 @@ struct SAirTargetFacts {
 };
 // The facts of the slot as the map stands, or null for a number that is no slot or no province.
 const SAirTargetFacts* AirTargetFacts(int slot);
+// The facts of every slot (MAP_PROVINCE_SLOTS of them, by slot) as the map stands, or null while
+// there are no provinces: a search over many targets asks once, and reads the table while the
+// map stays as it is.
+const SAirTargetFacts* AirTargetFactsTable();
 
 // What a search over many targets for one unit asks once of each target and shares among the
 // candidates: the unit's sample, the target's picture when its plot holds no queued sample (then

@@ -331,7 +331,21 @@ TEST_F(AirAiPlotMapTest, ABriefFollowsEveryChangeOfItsPlot) {
     EXPECT_EQ(brief->sideEmpty, step.sideEmpty) << step.change;
     // Another plot is untouched by it all.
     EXPECT_TRUE(map->GetBrief(kHome)->nothing) << step.change;
+    // The whole table, asked after the change, tells the same: it is where each brief lies.
+    const CAirAiPlotMap::SBrief* briefs = map->GetBriefs();
+    ASSERT_NE(briefs, nullptr);
+    EXPECT_EQ(&briefs[kEnemy], map->GetBrief(kEnemy)) << step.change;
+    EXPECT_EQ(briefs[kEnemy].fixedCountry, step.fixedCountry) << step.change;
+    EXPECT_EQ(briefs[kEnemy].queued, step.queued) << step.change;
+    EXPECT_EQ(briefs[kEnemy].nothing, step.nothing) << step.change;
+    EXPECT_EQ(briefs[kEnemy].sideEmpty, step.sideEmpty) << step.change;
+    EXPECT_TRUE(briefs[kHome].nothing) << step.change;
   }
+  // Asked first after a change, the table is remade as a single brief's asking would remake it.
+  map->AddFixedSample(ground);
+  EXPECT_EQ(map->GetBriefs()[kEnemy].fixedCountry, 2);
+  EXPECT_FALSE(map->GetBriefs()[kEnemy].nothing);
+  EXPECT_FALSE(map->GetBriefs()[kEnemy].sideEmpty);
   EXPECT_EQ(map->GetBrief(-1), nullptr);
   EXPECT_EQ(map->GetBrief(CAirAiPlotMap::PLOTS), nullptr);
 }

@@ -1,6 +1,7 @@
 // The air marshal and its plans: the first tick, plans given to the units it holds, the cover
 // requests and their tables, bases to leave, paratroop wishes, and the values of the plans that
 // work at a base.
+#include <bit>
 #include <bitset>
 #include <cmath>
 #include <functional>
@@ -261,6 +262,30 @@ TEST_F(AirMarshalTest, WithoutABaseInUseNoPlanIsFound) {
   ASSERT_NE(plan, nullptr);
   EXPECT_EQ(plan->GetAirbase(), base_);
   delete plan;
+}
+
+// The idle search tells what its winner is worth, as the winner's own value tells it: a wing
+// resting at its own unused base rests there, worth 0.1 / 0.5 (the least use counted) x 1 (no
+// way to go), as nothing regroups and no drop is wished for.
+TEST_F(AirMarshalTest, TheIdleSearchTellsWhatItsWinnerIsWorth) {
+  CAIAirMarshal& marshal = Marshal();
+  CVXAirUnit& air = Wing(kHome, kHome);
+  CActualAirTaskForce force(&air);
+  float value = -1.0f;
+  CAIAirPlan* plan = marshal.CreateBestIdlePlan(&force, value);
+  ASSERT_NE(plan, nullptr);
+  EXPECT_EQ(static_cast<int>(plan->GetPlanType()), 68);
+  EXPECT_EQ(plan->GetAirbase(), base_);
+  EXPECT_FLOAT_EQ(value, 0.2f);
+  EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(plan->GetValue()))
+      << "the same to the bit";
+  delete plan;
+  // No base in use: nothing wins, and the value told is 0.
+  base_->m_bEvacuate = 1;
+  value = -1.0f;
+  EXPECT_EQ(marshal.CreateBestIdlePlan(&force, value), nullptr);
+  EXPECT_EQ(value, 0.0f);
+  base_->m_bEvacuate = 0;
 }
 
 TEST_F(AirMarshalTest, CoverRequestsApplyFromTheirStartDayToTheirEndDay) {
@@ -620,6 +645,13 @@ TEST_F(AirMarshalTest, TheTargetFactsFollowThePortsOfTheMap) {
     EXPECT_EQ(border->port, step.port) << step.change;
     EXPECT_TRUE(AirTargetFacts(kSea)->water) << step.change;
     EXPECT_FALSE(AirTargetFacts(kSea)->port) << step.change;
+    // The whole table, as a search asks it once, holds each slot's facts where they lie.
+    const SAirTargetFacts* table = AirTargetFactsTable();
+    ASSERT_NE(table, nullptr) << step.change;
+    EXPECT_EQ(&table[kBorder], AirTargetFacts(kBorder)) << step.change;
+    EXPECT_EQ(table[kBorder].number, kBorder) << step.change;
+    EXPECT_EQ(table[kBorder].port, step.port) << step.change;
+    EXPECT_TRUE(table[kSea].water) << step.change;
     // A view told the facts answers from them as the province would.
     CAirTargetView view(*ai_, own, P(kBorder), nullptr);
     view.SetFacts(border);
@@ -629,6 +661,7 @@ TEST_F(AirMarshalTest, TheTargetFactsFollowThePortsOfTheMap) {
   }
   // The sea made land, and land sea: the table follows the terrain too.
   P(kSea).SetTerrain(TERRAIN_PLAINS);
+  EXPECT_FALSE(AirTargetFactsTable()[kSea].water) << "the table asked first after the change";
   EXPECT_FALSE(AirTargetFacts(kSea)->water);
   P(kSea).SetTerrain(TERRAIN_RIVER);
   EXPECT_TRUE(AirTargetFacts(kSea)->water);
