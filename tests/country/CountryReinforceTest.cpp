@@ -28,19 +28,25 @@ class ReinforceTest : public MilitaryFixture {
     country_->m_ManPower = 100.0f;
     country_->m_Metal = country_->m_Energy = country_->m_RareMaterials = 100.0f;
     // Infantry: model 0 costs 2 IC over 10 days and 1 manpower; model 1 costs 4 over 20 days.
-    for (int model = 0; model < 4; ++model) {
-      auto* t = AddModel<CLandDivisionTemplate>(0);
-      t->cost = model == 0 ? 2.0f : 4.0f;
-      t->buildtime = model == 0 ? 10 : 20;
-      t->manpower = 1.0f;
-      t->upgrade_cost_factor = 0.5f;
-      t->upgrade_time_factor = 0.5f;
-    }
+    for (int model = 0; model < 4; ++model)
+      Model(0, model == 0 ? 2.0f : 4.0f, model == 0 ? 10 : 20, 0.5f);
   }
   void TearDown() override {
     country_->m_ForcePool.RemoveAll();
     CVXRules::_ProductionOn = savedProduction_;
     MilitaryFixture::TearDown();
+  }
+
+  // The type's next model: its cost a day and build time, 1 manpower, and the factor of both
+  // for an upgrade to it.
+  static CLandDivisionTemplate* Model(int type, float cost, int buildtime, float factor) {
+    auto* t = AddModel<CLandDivisionTemplate>(type);
+    t->cost = cost;
+    t->buildtime = buildtime;
+    t->manpower = 1.0f;
+    t->upgrade_cost_factor = factor;
+    t->upgrade_time_factor = factor;
+    return t;
   }
 
   CDivision* Pool(int model, float strength) {
@@ -159,12 +165,7 @@ TEST_F(ReinforceTest, LightArmourOfModelTwoBecomesArmour) {
   // model 2 at once, its strength kept.
   for (int model = 0; model < 3; ++model) {
     AddModel<CLandDivisionTemplate>(4);
-    auto* t = AddModel<CLandDivisionTemplate>(5);
-    t->cost = 2.0f;
-    t->buildtime = 1;
-    t->upgrade_cost_factor = 1.0f;
-    t->upgrade_time_factor = 1.0f;
-    t->manpower = 1.0f;
+    Model(5, 2.0f, 1, 1.0f);
   }
   country_->AddNewDivisionModel(4, 2);
   country_->AddNewDivisionModel(5, 2);
@@ -238,14 +239,7 @@ TEST_F(ReinforceTest, APassOfManyModelsUpgradesEachAsItsOwn) {
   // Models 0 to 40 of infantry, each above 0 costing 2 a day over 10 days; a division of each
   // model below 40 and the budget for all of them. A gap to model 40 of 4 or more takes the
   // floor of 1 day and finishes at once; gaps 3, 2 and 1 take 10 / 9, 10 / 4 and 10 days.
-  for (int model = 4; model <= 40; ++model) {
-    auto* t = AddModel<CLandDivisionTemplate>(0);
-    t->cost = 4.0f;
-    t->buildtime = 20;
-    t->manpower = 1.0f;
-    t->upgrade_cost_factor = 0.5f;
-    t->upgrade_time_factor = 0.5f;
-  }
+  for (int model = 4; model <= 40; ++model) Model(0, 4.0f, 20, 0.5f);
   for (int model = 0; model <= 40; ++model) country_->AddNewDivisionModel(0, model);
   country_->m_TotalIC = 1000;
   country_->m_UpgradeShare = 0.2f;
