@@ -14,6 +14,7 @@
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/Division.h"
+#include "military/DivisionKind.h"
 #include "military/Unit.h"
 #include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
@@ -155,10 +156,13 @@ SDivisionDraw DivisionDraw(const CDivision& division, const CVXUnit*& factsOf,
     factsOf = unit;
   }
   const SDivisionUnitFacts* known = unit != nullptr ? &facts : nullptr;
+  // The class asked once for the supplies, the fuel and the draw's kind: a division is of one
+  // class only.
+  const EDivisionKind kind = KindOf(division);
   SDivisionDraw draw;
-  draw.supply = division.GetCurrentSupplyConsumption(known, answers);
-  draw.fuel = division.GetCurrentFuelConsumption(known);
-  draw.kind = division.IsAir() ? 1 : division.IsNaval() ? 2 : 0;
+  draw.supply = CurrentSupplyConsumption(division, kind, known, answers);
+  draw.fuel = CurrentFuelConsumption(division, kind, known);
+  draw.kind = kind == EDivisionKind::Air ? 1 : kind == EDivisionKind::Naval ? 2 : 0;
   draw.offensive = division.HasOffensive();
   draw.deployed = unit != nullptr;
   return draw;
@@ -244,23 +248,24 @@ float CVXCountry::GetAverageDailyIncome(int resource) const {
   return history.Mean();
 }
 
-float CVXCountry::CalcDailyManpower() const {
-  const CProvince* capital = CProvince::GetProvince(m_Capital);
+namespace {
+// The day's manpower of the country, its national provinces read as a set already.
+float DailyManpower(const CVXCountry& c, const CNationalProvinces& national) {
+  const CProvince* capital = CProvince::GetProvince(c.m_Capital);
   const int continent = capital ? capital->GetContinent() : -1;
-  const CVXOwnerArea* home = GetHomeArea();
+  const CVXOwnerArea* home = c.GetHomeArea();
   const CVXOwnerArea* acting = home;
-  const bool atWar = AmIAtWar();
-  const int security = GetMinisterPersonality(MinisterOfSecurity);
-  const CNationalProvinces national(m_NationalProvinces);
+  const bool atWar = c.AmIAtWar();
+  const int security = c.GetMinisterPersonality(MinisterOfSecurity);
   float sum = 0.0f;
-  for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
+  for (auto it = c.m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* p = CProvince::GetProvince(it.Get());
     if (p == nullptr) continue;
     if (atWar && p->GetOwnerArea() != acting) continue;
     const bool remote = p->GetContinent() != continent && p->GetOwnerArea() != home;
     const float f = remote ? Eco(19) : 1.0f;
     const float mp = static_cast<float>(p->GetManpower());
-    if (national.IsNational(*p, const_cast<CVXCountry&>(*this))) {
+    if (national.IsNational(*p, const_cast<CVXCountry&>(c))) {
       sum += mp * Eco(17) * f;
     } else {
       sum += mp * Eco(18) * f;
@@ -268,13 +273,18 @@ float CVXCountry::CalcDailyManpower() const {
       if (security == 25) sum += mp * 0.1f * Eco(17) * f;
     }
   }
-  if (GetMinisterPersonality(ChiefOfStaff) == 35) sum *= 1.25f;
+  if (c.GetMinisterPersonality(ChiefOfStaff) == 35) sum *= 1.25f;
   if (security == 26) sum *= 0.9f;
   if (security == 25) sum *= 1.1f;
-  sum *= GetPolicyFactor(POLICY_MANPOWER_GROWTH);
-  const float diff = CDifficulty::GetDiffMod(GetCountryID(), DIFF_MANPOWER);
-  return (1.0f + diff) * sum * m_RelativeManpower +
-         m_FreeProduction.m_Amounts[CTradeDeal::MANPOWER];
+  sum *= c.GetPolicyFactor(POLICY_MANPOWER_GROWTH);
+  const float diff = CDifficulty::GetDiffMod(c.GetCountryID(), DIFF_MANPOWER);
+  return (1.0f + diff) * sum * c.m_RelativeManpower +
+         c.m_FreeProduction.m_Amounts[CTradeDeal::MANPOWER];
+}
+}  // namespace
+
+float CVXCountry::CalcDailyManpower() const {
+  return DailyManpower(*this, CNationalProvinces(m_NationalProvinces));
 }
 
 // Less at war, as the policy and the ministers ask, easier at a lower difficulty.
@@ -342,12 +352,14 @@ void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
     const float s = GetSupplyProduction(m_SupplyShare, true);
     AddFloor0(m_Supplies, s);
     Account(ACC_PRODUCED, RESOURCE_SUPPLIES) += s;
-    m_ManPower = std::min(kManpowerCap, std::max(0.0f, m_ManPower + CalcDailyManpower()));
+    // The national provinces as a set, read once for the manpower and the output.
+    const CNationalProvinces national(m_NationalProvinces);
+    m_ManPower =
+        std::min(kManpowerCap, std::max(0.0f, m_ManPower + DailyManpower(*this, national)));
 
     float produced[4] = {};  // oil, metal, energy, rare materials
     // Our terms of the output are the same for every province we control: asked once.
     CProvince::SControllerTerms terms = CProvince::ControllerTerms(*this);
-    const CNationalProvinces national(m_NationalProvinces);
     terms.national = &national;
     for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = CProvince::GetProvince(it.Get());

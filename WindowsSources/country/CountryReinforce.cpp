@@ -3,6 +3,9 @@
 // production.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,7 @@ constexpr int ARMOUR = 5;
 
 // A template's figure, 0 for none.
 struct Figures {
-  float cost = 0.0f, time = 0.0f, manpower = 0.0f;
+  float cost, time, manpower;
 };
 Figures Of(const CDivisionTemplate* t) {
   if (t == nullptr) return {};
@@ -62,14 +65,43 @@ Price UpgradePrice(const CDivisionTemplate* model, const Figures& upgrade, float
   return {cost, std::max(1.0f, time * Eco(26))};
 }
 
-float PriorityScore(const CDivision& d) {
+// Whether provinces are front provinces, each asked once while a pass offers its divisions:
+// the offer changes no controller and no relation, and many divisions stand in one province.
+class FrontProvinces {
+ public:
+  // A new pass: every answer of the last one is forgotten.
+  void NextPass() {
+    if (++m_Pass > kLastPass) {
+      std::fill(std::begin(m_Known), std::end(m_Known), 0u);
+      m_Pass = 1;
+    }
+  }
+  bool Of(const CProvince& province, int where) {
+    uint32_t& known = m_Known[where];
+    if (known >> 1 == m_Pass) return (known & 1u) != 0;
+    const bool front = province.IsFrontProvince(false);
+    known = m_Pass << 1 | (front ? 1u : 0u);
+    return front;
+  }
+
+ private:
+  static constexpr uint32_t kLastPass = 0x7fffffffu;
+  uint32_t m_Pass = 0;
+  // Of each province: the pass it was asked in, times 2, plus its answer.
+  uint32_t m_Known[PROVINCE_SLOTS] = {};
+};
+
+// The score a division is served by, high first; fronts, when given, answer for the provinces.
+float PriorityScore(const CDivision& d, FrontProvinces* fronts = nullptr) {
   float score = d.experience;
   if (const CVXUnit* unit = d.GetUnit()) {
     if (unit->isPrioritized) score += 1000.0f;
     const int where = unit->GetLocation();
     const CProvince* province =
         where >= 0 && where < PROVINCE_SLOTS ? CProvince::GetProvince(where) : nullptr;
-    if (province != nullptr && province->IsFrontProvince(false)) score += 50.0f;
+    if (province != nullptr &&
+        (fronts != nullptr ? fronts->Of(*province, where) : province->IsFrontProvince(false)))
+      score += 50.0f;
   }
   if (d.IsLand())
     score += 200.0f;
@@ -145,6 +177,118 @@ class MinisterModifiers {
   float m_Value[DIVISION_TYPE_COUNT] = {};
 };
 
+// What an upgrade pass asks the country's model lists, the model tables and its ministers for
+// the divisions of one type, model and class, and for the brigades of one kind and model: the
+// pass changes none of them, so each is asked once, the first time the pass meets it. A pass
+// that meets more than the room holds asks again for the rest.
+class UpgradeQuotes {
+ public:
+  // Without initial values: the room of a pass is filled only as far as it is used.
+  struct Division {
+    int type, model;
+    bool naval;
+    // A newer model of the type is the country's; or light armour of model 2 can become armour.
+    bool next, toArmour;
+    int newType, newModel;
+    CDivisionTemplate* target;
+    Figures upgrade;
+    float factor;
+    int gap;
+    // The price at the last maximum strength asked.
+    bool priced;
+    float maxStrength;
+    Price price;
+  };
+  struct Brigade {
+    int kind, model;
+    bool next;
+    Price price;
+  };
+
+  UpgradeQuotes(const CVXCountry& country, MinisterModifiers& modifiers, float costMod,
+                float prodMod)
+      : m_Country(country), m_Modifiers(modifiers), m_CostMod(costMod), m_ProdMod(prodMod) {}
+
+  const Division& Of(const CDivision& d) {
+    const int type = d.type;
+    const bool naval = d.IsNaval();
+    for (int i = 0; i < m_DivisionCount; ++i) {
+      const Division& q = m_Divisions[i];
+      if (q.type == type && q.model == d.model && q.naval == naval) return q;
+    }
+    Division& q = m_DivisionCount < kRoom ? m_Divisions[m_DivisionCount++] : m_Spare;
+    q = Ask(d, naval);
+    return q;
+  }
+  // The price of the quote's upgrade for the division, whose maximum strength is its share.
+  Price PriceOf(const Division& quote, const CDivision& d) {
+    auto& q = const_cast<Division&>(quote);
+    if (!q.priced || !SameBits(q.maxStrength, d.max_strength)) {
+      q.price = UpgradePrice(q.target, q.upgrade, q.factor, d.max_strength / 100.0f, q.gap);
+      q.maxStrength = d.max_strength;
+      q.priced = true;
+    }
+    return q.price;
+  }
+  // kind: a brigade kind within the table.
+  const Brigade& Of(int kind, int model) {
+    for (int i = 0; i < m_BrigadeCount; ++i) {
+      const Brigade& q = m_Brigades[i];
+      if (q.kind == kind && q.model == model) return q;
+    }
+    Brigade& q = m_BrigadeCount < kRoom ? m_Brigades[m_BrigadeCount++] : m_SpareBrigade;
+    q = Ask(kind, model);
+    return q;
+  }
+
+ private:
+  static constexpr int kRoom = 32;
+
+  static bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+  Division Ask(const CDivision& d, bool naval) const {
+    Division q{};
+    q.type = d.type;
+    q.model = d.model;
+    q.naval = naval;
+    const int type = d.type;
+    q.next = !naval && type >= 0 && type < DIVISION_TYPE_COUNT &&
+             m_Country.m_DivisionModels[type].Contains(static_cast<short>(d.model + 1));
+    q.toArmour = type == LIGHT_ARMOUR && d.model == 2 &&
+                 m_Country.m_DivisionModels[ARMOUR].Contains(static_cast<short>(2));
+    if (!q.next && !q.toArmour) return q;
+    q.newType = q.next ? type : ARMOUR;
+    q.newModel = q.next ? d.model + 1 : 2;
+    q.target = gGlobal.FindDivisionTemplate(q.newType, q.newModel);
+    q.upgrade = ::Of(m_Country.FindUpgradeTemplate(q.newType));
+    q.factor = m_Modifiers.Of(d.type) * m_CostMod * m_ProdMod;
+    q.gap = m_Country.GetLatestDivisionModel(q.newType) - d.model;
+    return q;
+  }
+  Brigade Ask(int kind, int model) const {
+    Brigade q{};
+    q.kind = kind;
+    q.model = model;
+    q.next = m_Country.m_BrigadeModels[kind].Contains(static_cast<short>(model + 1));
+    if (!q.next) return q;
+    q.price = UpgradePrice(
+        gGlobal.FindBrigadeTemplate(kind, model), ::Of(m_Country.FindUpgradeExtra(kind)),
+        m_Country.GetMinisterModifier(static_cast<VLTDivisionExtra>(kind)) * m_CostMod * m_ProdMod,
+        1.0f, m_Country.GetLatestBrigadeModel(kind) - model);
+    return q;
+  }
+
+  const CVXCountry& m_Country;
+  MinisterModifiers& m_Modifiers;
+  const float m_CostMod, m_ProdMod;  // the policy's upgrade cost, production time and cost
+  Division m_Divisions[kRoom];
+  Division m_Spare;
+  int m_DivisionCount = 0;
+  Brigade m_Brigades[kRoom];
+  Brigade m_SpareBrigade;
+  int m_BrigadeCount = 0;
+};
+
 }  // namespace
 
 void CVXCountry::ReinfPrioAdd(CDivision* division, CList<CDivision*>* list) const {
@@ -192,12 +336,14 @@ void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
   // The orders and their lists keep their room from one day to the next: nothing a pass calls
   // starts another, and the lists are only read.
   static PriorityOrder reinforceOrder, upgradeOrder;
+  static FrontProvinces fronts;
   reinforceOrder.Clear();
   upgradeOrder.Clear();
+  fronts.NextPass();
   auto offer = [&](CDivision* division) {
     const bool reinforced = CanReinforce(division), upgraded = CanUpgrade(division);
     if (division == nullptr || !(reinforced || upgraded)) return;
-    const float score = PriorityScore(*division);
+    const float score = PriorityScore(*division, &fronts);
     if (reinforced) reinforceOrder.Add(division, score);
     if (upgraded) upgradeOrder.Add(division, score);
   };
@@ -274,22 +420,17 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
   const float prodMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetProdTimeAndCostMod() : 1.0f;
   const bool local = IsLocal();
   MinisterModifiers modifiers(*this);
+  UpgradeQuotes quotes(*this, modifiers, costMod, prodMod);
   for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
     CDivision* d = it.Get();
     const float f = transport * SupplyFactor(d);
-    const int type = d->type;
-    const bool next = !d->IsNaval() && type >= 0 && type < DIVISION_TYPE_COUNT &&
-                      m_DivisionModels[type].Contains(static_cast<short>(d->model + 1));
-    const bool toArmour = type == LIGHT_ARMOUR && d->model == 2 &&
-                          m_DivisionModels[ARMOUR].Contains(static_cast<short>(2));
-    if (next || toArmour) {
+    const UpgradeQuotes::Division& quote = quotes.Of(*d);
+    if (quote.next || quote.toArmour) {
       ++m_UpgradableDivisions;
-      const int newType = next ? type : ARMOUR;
-      const int newModel = next ? d->model + 1 : 2;
-      CDivisionTemplate* model = gGlobal.FindDivisionTemplate(newType, newModel);
-      const Price price = UpgradePrice(
-          model, Of(FindUpgradeTemplate(newType)), modifiers.Of(d->type) * costMod * prodMod,
-          d->max_strength / 100.0f, GetLatestDivisionModel(newType) - d->model);
+      const int newType = quote.newType;
+      const int newModel = quote.newModel;
+      CDivisionTemplate* model = quote.target;
+      const Price price = quotes.PriceOf(quote, *d);
       const float c = price.cost;
       const float time = price.time;
       m_UpgradeICNeed += c * f;
@@ -314,16 +455,12 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
       budget -= used;
     }
     const int kind = d->extra;
-    if (kind == EXTRA_NONE || kind < 0 || kind >= BRIGADE_TYPE_COUNT ||
-        !m_BrigadeModels[kind].Contains(static_cast<short>(d->brigade_model + 1)))
-      continue;
+    if (kind == EXTRA_NONE || kind < 0 || kind >= BRIGADE_TYPE_COUNT) continue;
+    const UpgradeQuotes::Brigade& brigade = quotes.Of(kind, d->brigade_model);
+    if (!brigade.next) continue;
     ++m_UpgradableBrigades;
-    const Price price = UpgradePrice(
-        gGlobal.FindBrigadeTemplate(kind, d->brigade_model), Of(FindUpgradeExtra(kind)),
-        GetMinisterModifier(static_cast<VLTDivisionExtra>(kind)) * costMod * prodMod, 1.0f,
-        GetLatestBrigadeModel(kind) - d->brigade_model);
-    const float c = price.cost;
-    const float time = price.time;
+    const float c = brigade.price.cost;
+    const float time = brigade.price.time;
     m_UpgradeICNeed += c * f;
     const float x = std::max(0.0f, std::min(budget / c, f));
     const float used = c * x;

@@ -782,6 +782,64 @@ TEST_F(EconomyTest, TheTransportLoadReadsTheIncomeWalksDrawsOnlyWhenTheWalkReadE
   c.m_Units.Remove(&army);
 }
 
+TEST_F(EconomyTest, TheIncomeWalksDrawsAreThoseOfEachDivisionAlone) {
+  // Each of the three classes standing still at half strength on the plains or at sea: land
+  // and air draw supplies by strength, a ship by its full size and half of it away from a port;
+  // of the fuel a quarter, a hundredth of that in the air, a ship's by its full size.
+  CVXCountry& c = One();
+  auto half = [&c](CDivision& d, float supplies, float fuel) {
+    d.SetCountry(&c);
+    d.max_strength = 100.0f;
+    d.strength = 50.0f;
+    d.supplyconsumption = supplies;
+    d.fuelconsumption = fuel;
+  };
+  CVXLandUnit& army = Army(1, 2);
+  army.SetLocation(A1);
+  half(*army.Head().Get(), 2.0f, 1.0f);
+  half(*army.Head().Next().Get(), 4.0f, 2.0f);
+  CVXNavalUnit& fleet = Fleet(1);
+  fleet.SetLocation(SEA_ATL1);
+  half(*fleet.Head().Get(), 3.0f, 2.0f);
+  CVXAirUnit& wing = Plane(1);
+  wing.SetLocation(A1);
+  wing.SetBase(A1);
+  half(*wing.Head().Get(), 2.0f, 4.0f);
+  for (CVXUnit* unit :
+       {static_cast<CVXUnit*>(&army), static_cast<CVXUnit*>(&fleet), static_cast<CVXUnit*>(&wing)})
+    c.m_Units.AddTail(unit);
+  const struct {
+    float supply, fuel;
+    int kind;
+  } expected[] = {
+      {1.0f, 0.125f, 0},  // 2 x 0.5; 1 x 0.5 x 0.25
+      {2.0f, 0.25f, 0},   // 4 x 0.5; 2 x 0.5 x 0.25
+      {1.5f, 0.5f, 2},    // 3 x 0.5; 2 x 0.25
+      {1.0f, 0.005f, 1},  // 2 x 0.5; 4 x 0.5 x 0.01 x 0.25
+  };
+  SOwnDivisionDraws draws;
+  c.IncomeProcess(&draws);
+  ASSERT_EQ(draws.draws.size(), 4u);
+  const CDivision* divisions[] = {army.Head().Get(), army.Head().Next().Get(), fleet.Head().Get(),
+                                  wing.Head().Get()};
+  for (size_t i = 0; i < 4; ++i) {
+    const SDivisionDraw& draw = draws.draws[i];
+    EXPECT_FLOAT_EQ(draw.supply, expected[i].supply) << i;
+    EXPECT_FLOAT_EQ(draw.fuel, expected[i].fuel) << i;
+    EXPECT_EQ(draw.kind, expected[i].kind) << i;
+    EXPECT_TRUE(draw.deployed) << i;
+    // The walk's draw is the division's own, asked alone.
+    const SDivisionDraw alone = DivisionDraw(*divisions[i]);
+    EXPECT_EQ(draw.supply, alone.supply) << i;
+    EXPECT_EQ(draw.fuel, alone.fuel) << i;
+    EXPECT_EQ(draw.kind, alone.kind) << i;
+    EXPECT_EQ(draw.offensive, alone.offensive) << i;
+  }
+  for (CVXUnit* unit :
+       {static_cast<CVXUnit*>(&army), static_cast<CVXUnit*>(&fleet), static_cast<CVXUnit*>(&wing)})
+    c.m_Units.Remove(unit);
+}
+
 TEST_F(EconomyTest, ProductionLinesLoadTransportCapacity) {
   CVXCountry& c = One();
   c.m_TotalIC = 0;

@@ -5,6 +5,7 @@
 #include "session/Rules.h"
 #include "session/WorldLinks.h"
 #include "tests/military/MilitaryFixture.h"
+#include "tests/military/UnitsFixture.h"
 
 namespace {
 
@@ -27,19 +28,25 @@ class ReinforceTest : public MilitaryFixture {
     country_->m_ManPower = 100.0f;
     country_->m_Metal = country_->m_Energy = country_->m_RareMaterials = 100.0f;
     // Infantry: model 0 costs 2 IC over 10 days and 1 manpower; model 1 costs 4 over 20 days.
-    for (int model = 0; model < 4; ++model) {
-      auto* t = AddModel<CLandDivisionTemplate>(0);
-      t->cost = model == 0 ? 2.0f : 4.0f;
-      t->buildtime = model == 0 ? 10 : 20;
-      t->manpower = 1.0f;
-      t->upgrade_cost_factor = 0.5f;
-      t->upgrade_time_factor = 0.5f;
-    }
+    for (int model = 0; model < 4; ++model)
+      Model(0, model == 0 ? 2.0f : 4.0f, model == 0 ? 10 : 20, 0.5f);
   }
   void TearDown() override {
     country_->m_ForcePool.RemoveAll();
     CVXRules::_ProductionOn = savedProduction_;
     MilitaryFixture::TearDown();
+  }
+
+  // The type's next model: its cost a day and build time, 1 manpower, and the factor of both
+  // for an upgrade to it.
+  static CLandDivisionTemplate* Model(int type, float cost, int buildtime, float factor) {
+    auto* t = AddModel<CLandDivisionTemplate>(type);
+    t->cost = cost;
+    t->buildtime = buildtime;
+    t->manpower = 1.0f;
+    t->upgrade_cost_factor = factor;
+    t->upgrade_time_factor = factor;
+    return t;
   }
 
   CDivision* Pool(int model, float strength) {
@@ -158,12 +165,7 @@ TEST_F(ReinforceTest, LightArmourOfModelTwoBecomesArmour) {
   // model 2 at once, its strength kept.
   for (int model = 0; model < 3; ++model) {
     AddModel<CLandDivisionTemplate>(4);
-    auto* t = AddModel<CLandDivisionTemplate>(5);
-    t->cost = 2.0f;
-    t->buildtime = 1;
-    t->upgrade_cost_factor = 1.0f;
-    t->upgrade_time_factor = 1.0f;
-    t->manpower = 1.0f;
+    Model(5, 2.0f, 1, 1.0f);
   }
   country_->AddNewDivisionModel(4, 2);
   country_->AddNewDivisionModel(5, 2);
@@ -175,4 +177,177 @@ TEST_F(ReinforceTest, LightArmourOfModelTwoBecomesArmour) {
   EXPECT_EQ(d->model, 2);
   EXPECT_FLOAT_EQ(d->strength, 80.0f);
   EXPECT_EQ(d->div_upgr_progress, 0.0f);
+}
+
+TEST_F(ReinforceTest, UpgradesOfOneModelArePricedByEachDivisionsStrength) {
+  // Models 0 to 3 are the country's. Model 1, 2 or 3 costs 4 x 0.5 = 2 a day at full strength,
+  // over 20 x 0.5 = 10 days, cut by the square of the gap to model 3 when it is above 1. The
+  // artillery brigade of model 0 costs max(1, 2 x 0.5) = 1 over 10 x 0.5 = 5 days.
+  for (int model = 0; model <= 3; ++model) country_->AddNewDivisionModel(0, model);
+  for (int model = 0; model < 2; ++model) {
+    auto* t = new CLandDivisionTemplate;
+    t->cost = 2.0f;
+    t->buildtime = 10;
+    t->upgrade_cost_factor = 0.5f;
+    t->upgrade_time_factor = 0.5f;
+    gGlobal.m_BrigadeTemplates[EXTRA_ARTILLERY].AddTail(t);
+    country_->AddNewBrigadeModel(EXTRA_ARTILLERY, model);
+  }
+  country_->m_TotalIC = 12;
+  country_->m_UpgradeShare = 0.5f;  // 6 IC, served in the pool's order (every score is 220)
+  const struct {
+    int model;
+    float maxStrength;
+    bool artillery;
+    float progress, brigadeProgress;
+  } cases[] = {
+      // Gap 3: 10 / 9 days. 2 IC buys the day: 0.9; its brigade's 1 IC a fifth; 3 left.
+      {0, 100.0f, true, 0.9f, 0.2f},
+      // Half the strength pays max(1, 2 x 0.5) = 1 for the same day; 2 left.
+      {0, 50.0f, false, 0.9f, 0.0f},
+      // Full strength again pays 2; nothing is left for its brigade.
+      {0, 100.0f, true, 0.9f, 0.0f},
+      // Gap 2 (10 / 4 days) and gap 1 (10 days): nothing left to buy them.
+      {1, 100.0f, false, 0.0f, 0.0f},
+      {2, 100.0f, false, 0.0f, 0.0f},
+  };
+  std::vector<CDivision*> divisions;
+  for (const auto& c : cases) {
+    CDivision* d = Pool(c.model, 100.0f);
+    d->max_strength = c.maxStrength;
+    d->strength = c.maxStrength;
+    if (c.artillery) {
+      d->extra = EXTRA_ARTILLERY;
+      d->brigade_model = 0;
+    }
+    divisions.push_back(d);
+  }
+  Pool(3, 100.0f);  // the latest model: nothing to upgrade to
+  country_->PerformReinforceAndUpgrade(true);
+  for (size_t i = 0; i < divisions.size(); ++i) {
+    EXPECT_NEAR(divisions[i]->div_upgr_progress, cases[i].progress, 1e-5f) << i;
+    EXPECT_NEAR(divisions[i]->brig_upgr_progress, cases[i].brigadeProgress, 1e-5f) << i;
+  }
+  // The needs: 2 + 1 + 2 + 2 + 2 for the divisions, 1 + 1 for the brigades.
+  EXPECT_NEAR(country_->m_UpgradeICNeed, 11.0f, 1e-5f);
+  EXPECT_EQ(country_->m_UpgradableDivisions, 5);
+  EXPECT_EQ(country_->m_UpgradableBrigades, 2);
+  EXPECT_NEAR(country_->m_Metal, 94.0f, 1e-4f);
+}
+
+TEST_F(ReinforceTest, APassOfManyModelsUpgradesEachAsItsOwn) {
+  // Models 0 to 40 of infantry, each above 0 costing 2 a day over 10 days; a division of each
+  // model below 40 and the budget for all of them. A gap to model 40 of 4 or more takes the
+  // floor of 1 day and finishes at once; gaps 3, 2 and 1 take 10 / 9, 10 / 4 and 10 days.
+  for (int model = 4; model <= 40; ++model) Model(0, 4.0f, 20, 0.5f);
+  for (int model = 0; model <= 40; ++model) country_->AddNewDivisionModel(0, model);
+  country_->m_TotalIC = 1000;
+  country_->m_UpgradeShare = 0.2f;
+  country_->m_Metal = country_->m_Energy = country_->m_RareMaterials = 1000.0f;
+  std::vector<CDivision*> divisions;
+  for (int model = 0; model < 40; ++model) divisions.push_back(Pool(model, 100.0f));
+  country_->PerformReinforceAndUpgrade(true);
+  for (int model = 0; model < 40; ++model) {
+    const CDivision* d = divisions[static_cast<size_t>(model)];
+    const int gap = 40 - model;
+    if (gap >= 4) {
+      EXPECT_EQ(d->model, model + 1) << model;
+      EXPECT_EQ(d->div_upgr_progress, 0.0f) << model;
+    } else {
+      EXPECT_EQ(d->model, model) << model;
+      const float progress = gap == 3 ? 0.9f : gap == 2 ? 0.4f : 0.1f;
+      EXPECT_NEAR(d->div_upgr_progress, progress, 1e-5f) << model;
+    }
+  }
+  EXPECT_EQ(country_->m_UpgradableDivisions, 40);
+  // 40 x 2 asked, less the 37 finished.
+  EXPECT_NEAR(country_->m_UpgradeICNeed, 6.0f, 1e-4f);
+  EXPECT_NEAR(country_->m_Metal, 920.0f, 1e-3f);
+}
+
+namespace {
+
+// Interceptor wings of the first country on its home province and on the border, which faces
+// the second country's province: a front while the two are at war. Every wing is supplied from
+// the home province and may upgrade to model 1, 2 a day over 10 days.
+class ReinforceFrontsTest : public UnitsFixture {
+ protected:
+  void SetUp() override {
+    UnitsFixture::SetUp();
+    for (int var = 22; var <= 26; ++var) gGlobal.m_EconomyVars[var] = 1.0f;
+    delete own_->m_pDomesticPolicy;
+    own_->m_pDomesticPolicy = nullptr;
+    own_->m_TotalIC = 3;
+    own_->m_UpgradeShare = 1.0f;  // 3 IC: a day and a half of upgrades
+    own_->m_TransportCapacity = 10;
+    own_->m_TransportCapacityUsed = 5;
+    own_->m_Metal = own_->m_Energy = own_->m_RareMaterials = 100.0f;
+    own_->m_Capital = own_->m_ActingCapital = kHome;
+    P(kHome).SetSupplier(kHome);
+    P(kBorder).SetSupplier(kHome);
+    P(kHome).SetPool(CProvince::POOL_SUPPLIES, 10.0f);
+    AddModel<CAirDivisionTemplate>(DIV_INTERCEPTOR);
+    auto* next = AddModel<CAirDivisionTemplate>(DIV_INTERCEPTOR);
+    next->cost = 4.0f;
+    next->buildtime = 20;
+    next->upgrade_cost_factor = 0.5f;
+    next->upgrade_time_factor = 0.5f;
+    own_->AddNewDivisionModel(DIV_INTERCEPTOR, 0);
+    own_->AddNewDivisionModel(DIV_INTERCEPTOR, 1);
+  }
+  void TearDown() override {
+    own_->m_Units.RemoveAll();
+    UnitsFixture::TearDown();
+  }
+
+  TestAir& Wings(int province) {
+    TestAir& unit = Unit<TestAir>(own_, province);
+    unit.SetBase(province);
+    unit.SetOriginalOwner(1);
+    return unit;
+  }
+  static CDivision& Wing(TestAir& unit, float experience) {
+    CDivision& d = Add<CAirDivision>(unit, DIV_INTERCEPTOR);
+    d.SetCountry(unit.GetCountry());
+    d.model = 0;
+    d.experience = experience;
+    return d;
+  }
+  void SetWar(bool atWar) {
+    Relation(1, 2).m_bAtWar = atWar;
+    Relation(2, 1).m_bAtWar = atWar;
+    own_->m_pDiplomacy->m_bAtWar = atWar;
+    foe_->m_pDiplomacy->m_bAtWar = atWar;
+  }
+};
+
+}  // namespace
+
+TEST_F(ReinforceFrontsTest, TheFrontIsAskedAgainEachDay) {
+  // Two units of wings on the border, one at home. A wing scores its experience and 100; on a
+  // front 50 more.
+  TestAir& first = Wings(kBorder);
+  TestAir& second = Wings(kBorder);
+  TestAir& home = Wings(kHome);
+  CDivision& a = Wing(first, 0.0f);
+  CDivision& b = Wing(first, 10.0f);
+  CDivision& c = Wing(second, 5.0f);
+  CDivision& h = Wing(home, 30.0f);
+  ASSERT_TRUE(P(kBorder).IsFrontProvince(false));
+  // At war: b 160, c 155, a 150, h 130. b buys a whole day (0.1) and c half of one.
+  own_->PerformReinforceAndUpgrade(true);
+  EXPECT_NEAR(b.div_upgr_progress, 0.1f, 1e-6f);
+  EXPECT_NEAR(c.div_upgr_progress, 0.05f, 1e-6f);
+  EXPECT_EQ(a.div_upgr_progress, 0.0f);
+  EXPECT_EQ(h.div_upgr_progress, 0.0f);
+  EXPECT_EQ(own_->m_UpgradableDivisions, 4);
+  EXPECT_NEAR(own_->m_UpgradeICNeed, 8.0f, 1e-5f);
+  // At peace the border is no front: h 130, b 110, c 105, a 100.
+  SetWar(false);
+  ASSERT_FALSE(P(kBorder).IsFrontProvince(false));
+  own_->PerformReinforceAndUpgrade(true);
+  EXPECT_NEAR(h.div_upgr_progress, 0.1f, 1e-6f);
+  EXPECT_NEAR(b.div_upgr_progress, 0.15f, 1e-6f);
+  EXPECT_NEAR(c.div_upgr_progress, 0.05f, 1e-6f);
+  EXPECT_EQ(a.div_upgr_progress, 0.0f);
 }
