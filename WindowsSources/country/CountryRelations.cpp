@@ -1,5 +1,6 @@
 // The country's first relation values, trade goodwill, belligerence for a war, and its lists of
 // allies, friends and enemies.
+#include <algorithm>
 #include <cmath>
 
 #include "country/Country.h"
@@ -82,19 +83,22 @@ void CVXCountry::MakeJealousNeighbours() {
     CVXCountry* other = Get(id);
     if (other == nullptr) continue;
     CVXDipRelation& relation = relations[id];
+    // The value as GetValue reads it, clamped without a branch: a NaN or a -0 comes through
+    // the same.
+    const float read = std::min(std::max(relation.m_Value, -200.0f), 200.0f);
     // Without trade nothing is added: the value read clamped, plus 0 (as the sum would be), is
     // in range already and needs no clamp again.
-    float value = relation.GetValue() + 0.0f;
+    float value = read + 0.0f;
     if (relation.m_bTrade) {
       float sum = goodwills[id];
       // The partner's ideology is asked only where there is goodwill to hold back.
       if (sum > 0.0f) {
         const float threshold =
             democratic && IsDemocraticIdeology(other->GetGovernmentType()) ? 200.0f : 50.0f;
-        if (relation.GetValue() > threshold) sum = 0.0f;
+        if (read > threshold) sum = 0.0f;
       }
       // Clamped once: a clamped value stays as it is when clamped again.
-      value = CVXDipRelation::Clamp200(relation.GetValue() + sum);
+      value = CVXDipRelation::Clamp200(read + sum);
     }
     relation.m_Value = value;
     if (other->m_pDiplomacy != nullptr) other->m_pDiplomacy->m_Relations[self].m_Value = value;

@@ -170,6 +170,28 @@ int CWeather::GetDistance(int a, int b) {
   return 3;
 }
 
+void CWeatherDistances::Reset() {
+  m_Centre = -1;
+  if (++m_Epoch == 0) {
+    // After every stamp was used once: none may pass for the new round.
+    for (uint32_t& stamp : m_Stamp) stamp = 0;
+    m_Epoch = 1;
+  }
+}
+
+int CWeatherDistances::Get(int centre, int province) {
+  if (centre != m_Centre || m_Epoch == 0) {
+    Reset();
+    m_Centre = centre;
+  }
+  if (!IsProvinceRow(province)) return CWeather::GetDistance(centre, province);
+  if (m_Stamp[province] != m_Epoch) {
+    m_Stamp[province] = m_Epoch;
+    m_Distance[province] = static_cast<int8_t>(CWeather::GetDistance(centre, province));
+  }
+  return m_Distance[province];
+}
+
 Direction CWeather::GetDir(int from, int to) {
   const CProvince* a = Prov(from);
   const CProvince* b = Prov(to);
@@ -256,6 +278,8 @@ void CWeather::Update(int seed) {
   }
 
   // Fronts.
+  static CWeatherDistances distances;
+  distances.Reset();
   int last = seed;
   for (auto node = patterns.Head(); !node.IsNone();) {
     CWeatherPattern* pattern = *node;
@@ -300,7 +324,7 @@ void CWeather::Update(int seed) {
         it = next;
         continue;
       }
-      const int k = GetDistance(pattern->centre, id);
+      const int k = distances.Get(pattern->centre, id);
       if (k == 1) {
         if (!moved) {
           const Direction dir = GetDir(pattern->centre, id);
@@ -333,7 +357,7 @@ void CWeather::Update(int seed) {
         const int nid = p->GetNeighborRecord(i).neighbor;
         CProvince* n = Prov(nid);
         if (n == nullptr || n->HasWeather() || IsDrySeason(month, *n)) continue;
-        const int v = GetDistance(pattern->centre, nid) * (IsRainSeason(month, *n) ? 3 : 5);
+        const int v = distances.Get(pattern->centre, nid) * (IsRainSeason(month, *n) ? 3 : 5);
         if (v <= 0 || r % v == 0) {
           Precipitation(*n);
           pattern->provinces.AddTail(nid);

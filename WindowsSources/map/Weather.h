@@ -89,3 +89,18 @@ class CWeather {
 };
 
 void MoveCentre(CWeatherPattern* pattern, int province);
+
+// CWeather::GetDistance from one centre, each answer kept until the centre changes or Reset is
+// called: the step asks it of the same provinces again and again, and the map does not change
+// under one step.
+class CWeatherDistances {
+ public:
+  void Reset();
+  int Get(int centre, int province);
+
+ private:
+  int m_Centre = -1;
+  uint32_t m_Epoch = 0;
+  uint32_t m_Stamp[PROVINCE_ROWS] = {};
+  int8_t m_Distance[PROVINCE_ROWS] = {};
+};

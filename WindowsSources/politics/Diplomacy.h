@@ -30,6 +30,7 @@ constexpr int GUARANTEE_MONTHS = 60;
 enum ERelationFlagGroup : int {
   RELATION_FLAGS_ENEMY,    // at war, non-aggression pact: what EnemiesOf reads
   RELATION_FLAGS_DERIVED,  // allied, same side, peace offer: what SetFlags rebuilds
+  RELATION_FLAGS_TRADE,    // trade agreement: what ValidateTreaties clears
 };
 
 // A flag of a relation record that counts every change of its group's flags, so that what is
@@ -61,6 +62,7 @@ class CRelationFlag {
 
 using CEnemyFlag = CRelationFlag<RELATION_FLAGS_ENEMY>;
 using CDerivedFlag = CRelationFlag<RELATION_FLAGS_DERIVED>;
+using CTradeFlag = CRelationFlag<RELATION_FLAGS_TRADE>;
 
 // A diplomacy's master, counting for every country id how many diplomacies in existence name it:
 // the search for a country's puppets is passed over while none does. Reads and writes as an
@@ -155,7 +157,7 @@ class CVXDipRelation : public CLScripter {
   CDerivedFlag m_bAllied;
   CDerivedFlag m_bSameSide;
   CDerivedFlag m_bPeaceOffer;
-  bool m_bTrade = false;
+  CTradeFlag m_bTrade;
   CEnemyFlag m_bNonAggression;
   bool m_bAccess = false;
 };

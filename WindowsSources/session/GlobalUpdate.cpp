@@ -46,6 +46,44 @@ void SetRelationFlag(int country, int toward, Flag CVXDipRelation::*flag, bool o
   if (CVXDipRelation* relation = Relation(country, toward)) relation->*flag = on;
 }
 
+// The records the last validation left with a trade or pact flag on, between countries that
+// exist: while no such flag changed since and every id holds the same country and diplomacy,
+// only these can have one on.
+struct SFlaggedRecords {
+  bool valid = false;
+  uint64_t tradeChanges = 0;
+  uint64_t enemyChanges = 0;
+  CVXCountry* countries[COUNTRY_COUNT] = {};
+  CVXDiplomacy* diplomacies[COUNTRY_COUNT] = {};
+  std::vector<std::pair<int, int>> records;
+};
+SFlaggedRecords gFlagged;
+
+bool FlaggedRecordsHold() {
+  const SFlaggedRecords& kept = gFlagged;
+  if (!kept.valid || kept.tradeChanges != CTradeFlag::Changes() ||
+      kept.enemyChanges != CEnemyFlag::Changes() ||
+      std::memcmp(kept.countries, CVXCountry::_pCountry, sizeof kept.countries) != 0)
+    return false;
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    const CVXCountry* country = kept.countries[i];
+    if (country != nullptr && country->m_pDiplomacy != kept.diplomacies[i]) return false;
+  }
+  return true;
+}
+
+void KeepFlaggedRecordsTable() {
+  SFlaggedRecords& kept = gFlagged;
+  std::memcpy(kept.countries, CVXCountry::_pCountry, sizeof kept.countries);
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    const CVXCountry* country = kept.countries[i];
+    kept.diplomacies[i] = country != nullptr ? country->m_pDiplomacy : nullptr;
+  }
+  kept.tradeChanges = CTradeFlag::Changes();
+  kept.enemyChanges = CEnemyFlag::Changes();
+  kept.valid = true;
+}
+
 template <class Data>
 const Data* BlockOf(CVXEvent* event) {
   if (event->pData == nullptr || event->GetDataSize() < static_cast<int>(sizeof(Data)))
@@ -149,7 +187,9 @@ void CVXGlobal::ValidateTreaties() {
     int second;
     bool isTrade;
   };
-  std::vector<SHeld> held;
+  // Kept from one day to the next with its room: nothing in the walk runs the validation again.
+  static std::vector<SHeld> held;
+  held.clear();
   held.reserve(static_cast<size_t>(m_Treaties.GetSize()));
   for (int c = 0; c < COUNTRY_COUNT; ++c)
     // The treaties a country takes part in (not owned by it).
@@ -189,20 +229,30 @@ void CVXGlobal::ValidateTreaties() {
   // Between countries that exist: the others' records are left as they are. Writing flags makes
   // and deletes no country, so which exist is read once. A flag changes only where it is on
   // without a treaty (most records hold neither), or where a treaty holds it and it is off.
-  std::bitset<COUNTRY_COUNT> exists;
-  for (int d = 0; d < COUNTRY_COUNT; ++d)
-    if (Exists(d)) exists.set(static_cast<size_t>(d));
-  for (int c = 0; c < COUNTRY_COUNT; ++c) {
-    CVXCountry* country = CVXCountry::Get(c);
-    if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
-    CVXDipRelation* relations = country->m_pDiplomacy->m_Relations;
-    for (size_t d = 0; d < COUNTRY_COUNT; ++d) {
-      CVXDipRelation& relation = relations[d];
-      if ((!relation.m_bTrade && !relation.m_bNonAggression) || !exists[d]) continue;
-      if (relation.m_bTrade && !trade[c][d]) relation.m_bTrade = false;
-      if (relation.m_bNonAggression && !pact[c][d]) relation.m_bNonAggression = false;
+  const auto clear = [&](int c, size_t d, CVXDipRelation& relation) {
+    if (relation.m_bTrade && !trade[c][d]) relation.m_bTrade = false;
+    if (relation.m_bNonAggression && !pact[c][d]) relation.m_bNonAggression = false;
+  };
+  if (FlaggedRecordsHold()) {
+    // The same countries as then: each of these exists.
+    for (const auto& [c, d] : gFlagged.records)
+      clear(c, static_cast<size_t>(d), gFlagged.diplomacies[c]->m_Relations[d]);
+  } else {
+    std::bitset<COUNTRY_COUNT> exists;
+    for (int d = 0; d < COUNTRY_COUNT; ++d)
+      if (Exists(d)) exists.set(static_cast<size_t>(d));
+    for (int c = 0; c < COUNTRY_COUNT; ++c) {
+      CVXCountry* country = CVXCountry::Get(c);
+      if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
+      CVXDipRelation* relations = country->m_pDiplomacy->m_Relations;
+      for (size_t d = 0; d < COUNTRY_COUNT; ++d) {
+        CVXDipRelation& relation = relations[d];
+        if ((!relation.m_bTrade && !relation.m_bNonAggression) || !exists[d]) continue;
+        clear(c, d, relation);
+      }
     }
   }
+  gFlagged.records.clear();
   for (const auto& [first, second, isTrade] : held)
     for (const auto& [c, d] : {std::pair{first, second}, std::pair{second, first}}) {
       CVXCountry* country = CVXCountry::Get(c);
@@ -212,7 +262,9 @@ void CVXGlobal::ValidateTreaties() {
         relation.m_bTrade = true;
       else
         relation.m_bNonAggression = true;
+      gFlagged.records.emplace_back(c, d);
     }
+  KeepFlaggedRecordsTable();
 }
 
 bool DeliverTradeAgreement(int a, int b, const float amounts[6], float efficiency) {

@@ -1,6 +1,7 @@
 // Tests of the country's predicates and of its relations set-up, on a fixture of a few countries.
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -344,6 +345,7 @@ TEST_F(CountryTreatyTest, AValueWithoutTradeIsWrittenClampedAndPlusZero) {
       {2, -0.0f, 0.0f},
       {3, -300.0f, -200.0f},
       {4, 199.5f, 199.5f},
+      {REBEL_COUNTRY, 1e30f, 200.0f},
   };
   for (const auto& c : cases) {
     Relation(1, c.other).m_bTrade = false;
@@ -357,6 +359,16 @@ TEST_F(CountryTreatyTest, AValueWithoutTradeIsWrittenClampedAndPlusZero) {
     EXPECT_EQ(Relation(c.other, 1).m_Value, c.after) << c.other;
     EXPECT_FALSE(std::signbit(Relation(c.other, 1).m_Value) && c.after == 0.0f) << c.other;
   }
+}
+
+TEST_F(CountryTreatyTest, AValueThatIsNoNumberStaysSoOnBothSides) {
+  CVXCountry* one = CVXCountry::Get(1);
+  Relation(1, 2).m_bTrade = false;
+  Relation(1, 2).m_Value = std::numeric_limits<float>::quiet_NaN();
+  Relation(2, 1).m_Value = 1.0f;
+  one->MakeJealousNeighbours();
+  EXPECT_TRUE(std::isnan(Relation(1, 2).m_Value));
+  EXPECT_TRUE(std::isnan(Relation(2, 1).m_Value));
 }
 
 TEST_F(CountryTreatyTest, BelligerenceForAWar) {

@@ -1,6 +1,7 @@
 // The weather: seasons by climate and hemisphere, keywords, distance and direction, the step's
 // determinism from one seed, static weather that draws nothing, fronts placed and restarted, the
 // scripted fronts, and the weather block read back as written.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,43 @@ TEST_F(WeatherWorld, KeywordsNamesDistanceAndDirection) {
   EXPECT_TRUE(CWeather::IsSameDir(DIR_NORTH, DIR_NORTHWEST));
   EXPECT_TRUE(CWeather::IsSameDir(DIR_NORTHWEST, DIR_NORTH));
   EXPECT_FALSE(CWeather::IsSameDir(DIR_NORTH, DIR_EAST));
+}
+
+TEST_F(WeatherWorld, TheKeptDistancesAnswerAsTheMapDoes) {
+  BuildGrid();
+  const int centre = kGridFirst + 5 * kGridSide + 5;
+  auto distances = std::make_unique<CWeatherDistances>();
+  distances->Reset();
+  struct Case {
+    int centre, province, distance;
+  } cases[] = {
+      {centre, centre, 0},
+      {centre, centre + 1, 1},
+      {centre, centre + kGridSide, 1},
+      {centre, centre + 2, 2},
+      {centre, centre + kGridSide + 1, 2},
+      {centre, centre + 3, 3},
+      {centre, centre + 1, 1},  // asked again: the kept answer
+      {centre + 2, centre + 1, 1},
+      {centre + 2, centre, 2},
+      {centre + 2, centre + 3, 1},
+      {centre + 2, centre - 1, 3},
+      {centre, centre + 2, 2},  // back to the first centre
+      {centre, PROVINCE_ROWS + 4, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(distances->Get(c.centre, c.province), c.distance) << c.centre << " " << c.province;
+  // Every province of the grid from two centres, twice over, as the plain question gives.
+  for (int from : {centre, kGridFirst})
+    for (int round = 0; round < 2; ++round)
+      for (int id = kGridFirst; id < kGridFirst + kGridSide * kGridSide; ++id)
+        ASSERT_EQ(distances->Get(from, id), CWeather::GetDistance(from, id)) << from << " " << id;
+  // A link added to the map is seen once the kept answers are dropped.
+  EXPECT_EQ(distances->Get(centre, centre + 3), 3);
+  std::vector<Adjacent> links = {N(centre + 2), N(centre + 4), N(centre)};
+  P(centre + 3).SetNeighbors(links.data(), 3, 3);
+  distances->Reset();
+  EXPECT_EQ(distances->Get(centre, centre + 3), 1);
 }
 
 TEST_F(WeatherWorld, OneSeedGivesTheSameWeatherEverywhere) {

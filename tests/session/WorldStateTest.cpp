@@ -433,3 +433,43 @@ TEST_F(BookkeepingTest, TheDailyCheckDropsTreatiesThatNoLongerHold) {
       tradeLists.emplace_back(c, it.Get());
   EXPECT_EQ(tradeLists, (std::vector<std::pair<int, const CVXObj*>>{{3, trade}, {9, trade}}));
 }
+
+TEST_F(BookkeepingTest, EachDailyCheckClearsTheFlagsNoTreatyHoldsWhateverSetThem) {
+  for (int id : {3, 7, 9}) Make(id);
+  CVXObj* trade = Treaty(0, 3, 9);
+  CVXObj* pact = Treaty(1, 7, 9);
+  const auto flags = [&] {
+    std::vector<std::string> on;
+    for (int c : {3, 7, 9, 50})
+      for (int t : {3, 7, 9, 50}) {
+        if (c == t || CVXCountry::Get(c) == nullptr) continue;
+        if (Relation(c, t).m_bTrade)
+          on.push_back(std::to_string(c) + " trade " + std::to_string(t));
+        if (Relation(c, t).m_bNonAggression)
+          on.push_back(std::to_string(c) + " pact " + std::to_string(t));
+      }
+    return on;
+  };
+  // A flag toward a country that does not exist is left as it is.
+  Relation(3, 50).m_bTrade = true;
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(flags(), (std::vector<std::string>{"3 trade 9", "3 trade 50", "7 pact 9", "9 trade 3",
+                                               "9 pact 7"}));
+  // The pact ends with nothing else changed: both its flags go, the trade stays.
+  gGlobal.m_Treaties.Delete(pact);
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(flags(), (std::vector<std::string>{"3 trade 9", "3 trade 50", "9 trade 3"}));
+  // Flags set by hand between two checks, with no treaty: cleared on the next.
+  Relation(3, 7).m_bTrade = true;
+  Relation(7, 3).m_bNonAggression = true;
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(flags(), (std::vector<std::string>{"3 trade 9", "3 trade 50", "9 trade 3"}));
+  // The trade ends: its flags go, the one toward the missing country stays.
+  gGlobal.m_Treaties.Delete(trade);
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(flags(), (std::vector<std::string>{"3 trade 50"}));
+  // Once that country exists, no treaty holds its flag.
+  Make(50);
+  gGlobal.ValidateTreaties();
+  EXPECT_TRUE(flags().empty());
+}
