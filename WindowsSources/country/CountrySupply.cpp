@@ -7,10 +7,13 @@
 #include "country/Country.h"
 #include "country/CountrySupplyDraws.h"
 #include "map/AreaPath.h"
+#include "map/ControlStamp.h"
+#include "map/Generations.h"
 #include "map/MapTypes.h"
 #include "map/OwnerArea.h"
 #include "map/Path.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
@@ -250,6 +253,49 @@ CVXLandArea* CapitalArea(const CVXCountry& country) {
   return capital == nullptr ? nullptr : AsLandArea(capital->GetOwnerArea());
 }
 
+// CapitalArea of every country id, kept while what it reads stays: the country and its two
+// capitals (held in the entry), the controllers, the provinces' owner areas, the slots and the
+// areas. Every country's day asks it of all the others; held here it spares reading each
+// other's capital province and area.
+struct SCapitalAreas {
+  struct SEntry {
+    const CVXCountry* country = nullptr;
+    int32_t capital = 0;
+    int32_t acting = 0;
+    CVXLandArea* area = nullptr;
+  };
+  uint64_t control = 0;
+  uint64_t survey = 0;
+  uint64_t slots = 0;
+  uint64_t areas = 0;
+  SEntry entries[COUNTRY_COUNT];
+};
+SCapitalAreas gCapitalAreas;
+
+// Forgets every entry when a controller, an owner area, the slots or the areas changed.
+void CheckCapitalAreas() {
+  SCapitalAreas& kept = gCapitalAreas;
+  const uint64_t slots = ProvinceSlotsGeneration();
+  const uint64_t areas = OwnerAreasGeneration();
+  if (kept.control == ControlStamp::gStamp && kept.survey == SlotOwners::gSurveyStamp &&
+      kept.slots == slots && kept.areas == areas)
+    return;
+  for (SCapitalAreas::SEntry& entry : kept.entries) entry.country = nullptr;
+  kept.control = ControlStamp::gStamp;
+  kept.survey = SlotOwners::gSurveyStamp;
+  kept.slots = slots;
+  kept.areas = areas;
+}
+
+// CapitalArea(country) for the country of the id, after CheckCapitalAreas.
+CVXLandArea* KeptCapitalArea(const CVXCountry& country, int id) {
+  SCapitalAreas::SEntry& entry = gCapitalAreas.entries[id];
+  if (entry.country != &country || entry.capital != country.m_Capital ||
+      entry.acting != country.m_ActingCapital)
+    entry = {&country, country.m_Capital, country.m_ActingCapital, CapitalArea(country)};
+  return entry.area;
+}
+
 // A country's kept route to another serves as long as it runs between the same two ports.
 bool RunsBetween(const CVXQuickConvoyPath& path, const CProvince& from, const CProvince& to) {
   return !path.IsEmpty() && &path.Tail().Get() == &to && &path.Head().Get() == &from;
@@ -264,7 +310,11 @@ CProvince* PortOf(const CVXLandArea& area) {
 }  // namespace
 
 void CVXCountry::DetermineTAEffectivity() {
-  CVXLandArea* home = CapitalArea(*this);
+  CheckCapitalAreas();
+  const int self = GetCountryID();
+  CVXLandArea* home = self >= 0 && self < COUNTRY_COUNT && Get(self) == this
+                          ? KeptCapitalArea(*this, self)
+                          : CapitalArea(*this);
   for (float& value : m_TAEffectivity) value = 0.0f;
   if (home == nullptr) return;
   CProvince* homePort = PortOf(*home);
@@ -280,7 +330,7 @@ void CVXCountry::DetermineTAEffectivity() {
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     const CVXCountry* other = Get(id);
     if (other == nullptr || !IsRealCountry(id) || (relations && relations[id].m_bAtWar)) continue;
-    CVXLandArea* there = CapitalArea(*other);
+    CVXLandArea* there = KeptCapitalArea(*other, id);
     if (there == nullptr) continue;
     if (!atWar && !other->AmIAtWar()) {
       m_TAEffectivity[id] = 1.0f;
@@ -328,8 +378,9 @@ bool PrepareSeaRoute(int asker, int other) {
   CVXCountry* country = CVXCountry::Get(asker);
   const CVXCountry* target = CVXCountry::Get(other);
   if (country == nullptr || target == nullptr || country->AmIAtWarWith(other)) return false;
-  CVXLandArea* home = CapitalArea(*country);
-  CVXLandArea* there = CapitalArea(*target);
+  CheckCapitalAreas();
+  CVXLandArea* home = KeptCapitalArea(*country, asker);
+  CVXLandArea* there = KeptCapitalArea(*target, other);
   if (home == nullptr || there == nullptr || home == there) return false;
   if (!home->GetNeighbors().Find(*there).IsNone()) return false;
   CProvince* from = PortOf(*home);
