@@ -2,6 +2,7 @@
 // reach the capital by land, an ally's stocks when its capital supplies the province, or the
 // stockpile of the supplier province of a cut-off area.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "country/Country.h"
@@ -287,13 +288,41 @@ void CheckCapitalAreas() {
   kept.areas = areas;
 }
 
-// CapitalArea(country) for the country of the id, after CheckCapitalAreas.
-CVXLandArea* KeptCapitalArea(const CVXCountry& country, int id) {
-  SCapitalAreas::SEntry& entry = gCapitalAreas.entries[id];
-  if (entry.country != &country || entry.capital != country.m_Capital ||
-      entry.acting != country.m_ActingCapital)
-    entry = {&country, country.m_Capital, country.m_ActingCapital, CapitalArea(country)};
+[[gnu::noinline]] CVXLandArea* KeepCapitalArea(SCapitalAreas::SEntry& entry,
+                                               const CVXCountry& country) {
+  entry = {&country, country.m_Capital, country.m_ActingCapital, CapitalArea(country)};
   return entry.area;
+}
+
+// CapitalArea(country) for the country of the id, after CheckCapitalAreas.
+inline CVXLandArea* KeptCapitalArea(const CVXCountry& country, int id) {
+  const SCapitalAreas::SEntry& entry = gCapitalAreas.entries[id];
+  if (entry.country == &country && entry.capital == country.m_Capital &&
+      entry.acting == country.m_ActingCapital) [[likely]]
+    return entry.area;
+  return KeepCapitalArea(gCapitalAreas.entries[id], country);
+}
+
+// The real countries in being (IsRealCountry, made), in order of id, kept while the country
+// table stays as it was copied.
+struct SRealCountries {
+  CVXCountry* table[COUNTRY_COUNT] = {};
+  int ids[COUNTRY_COUNT] = {};
+  int count = 0;
+  bool made = false;
+};
+SRealCountries gRealCountries;
+
+const SRealCountries& RealCountries() {
+  SRealCountries& kept = gRealCountries;
+  if (kept.made && std::memcmp(kept.table, CVXCountry::_pCountry, sizeof(kept.table)) == 0)
+    return kept;
+  std::memcpy(kept.table, CVXCountry::_pCountry, sizeof(kept.table));
+  kept.count = 0;
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (kept.table[id] != nullptr && CVXCountry::IsRealCountry(id)) kept.ids[kept.count++] = id;
+  kept.made = true;
+  return kept;
 }
 
 // A country's kept route to another serves as long as it runs between the same two ports.
@@ -327,9 +356,11 @@ void CVXCountry::DetermineTAEffectivity() {
   // Nothing in the loop changes a relation, so the own records and war are read once.
   const CVXDipRelation* relations = m_pDiplomacy ? m_pDiplomacy->m_Relations : nullptr;
   const bool atWar = AmIAtWar();
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    const CVXCountry* other = Get(id);
-    if (other == nullptr || !IsRealCountry(id) || (relations && relations[id].m_bAtWar)) continue;
+  const SRealCountries& real = RealCountries();
+  for (int k = 0; k < real.count; ++k) {
+    const int id = real.ids[k];
+    const CVXCountry* other = real.table[id];
+    if (relations && relations[id].m_bAtWar) continue;
     CVXLandArea* there = KeptCapitalArea(*other, id);
     if (there == nullptr) continue;
     if (!atWar && !other->AmIAtWar()) {

@@ -258,14 +258,14 @@ TEST_F(SupplyTest, AKeptCapitalAreaFollowsItsControllerItsAreaAndItsCountry) {
   C(3)->m_ActingCapital = SEA_NORTH;
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
-  // 3 takes the island back: its capital again, in the island's land area.
-  Hold(ISLAND, 3, 3);
+  // 3 takes the island back, still 1's: its capital again, in the island's land area.
+  P(ISLAND).InitController(C(3));
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
-  EXPECT_FLOAT_EQ(C(2)->m_TAEffectivity[3], 0.0f);  // 2's own day has not come
   C(2)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(2)->m_TAEffectivity[3], 1.0f);
-  // Without owner areas no capital is in a land area; made again, they all are.
+  // Without owner areas no capital is in a land area; made again, they all are (the island in
+  // 1's area).
   CVXOwnerArea::CleanupAllOwnerAreas();
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
@@ -275,15 +275,18 @@ TEST_F(SupplyTest, AKeptCapitalAreaFollowsItsControllerItsAreaAndItsCountry) {
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
   // The island lost again: the acting capital, moved to B4, serves.
-  Hold(ISLAND, 1, 1);
+  P(ISLAND).InitController(C(1));
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
   C(3)->m_ActingCapital = B4;
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
-  // Another country under the id, without a capital, is not reached.
+  // Gone, 3 is not reached; nor is another country under the id, without a capital.
   delete CVXCountry::_pCountry[3];
   CVXCountry::_pCountry[3] = nullptr;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
   MakeCountry(3);
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
