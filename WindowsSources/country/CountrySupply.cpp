@@ -2,15 +2,19 @@
 // reach the capital by land, an ally's stocks when its capital supplies the province, or the
 // stockpile of the supplier province of a cut-off area.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "country/Country.h"
 #include "country/CountrySupplyDraws.h"
 #include "map/AreaPath.h"
+#include "map/ControlStamp.h"
+#include "map/Generations.h"
 #include "map/MapTypes.h"
 #include "map/OwnerArea.h"
 #include "map/Path.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
@@ -250,6 +254,77 @@ CVXLandArea* CapitalArea(const CVXCountry& country) {
   return capital == nullptr ? nullptr : AsLandArea(capital->GetOwnerArea());
 }
 
+// CapitalArea of every country id, kept while what it reads stays: the country and its two
+// capitals (held in the entry), the controllers, the provinces' owner areas, the slots and the
+// areas. Every country's day asks it of all the others; held here it spares reading each
+// other's capital province and area.
+struct SCapitalAreas {
+  struct SEntry {
+    const CVXCountry* country = nullptr;
+    int32_t capital = 0;
+    int32_t acting = 0;
+    CVXLandArea* area = nullptr;
+  };
+  uint64_t control = 0;
+  uint64_t survey = 0;
+  uint64_t slots = 0;
+  uint64_t areas = 0;
+  SEntry entries[COUNTRY_COUNT];
+};
+SCapitalAreas gCapitalAreas;
+
+// Forgets every entry when a controller, an owner area, the slots or the areas changed.
+void CheckCapitalAreas() {
+  SCapitalAreas& kept = gCapitalAreas;
+  const uint64_t slots = ProvinceSlotsGeneration();
+  const uint64_t areas = OwnerAreasGeneration();
+  if (kept.control == ControlStamp::gStamp && kept.survey == SlotOwners::gSurveyStamp &&
+      kept.slots == slots && kept.areas == areas)
+    return;
+  for (SCapitalAreas::SEntry& entry : kept.entries) entry.country = nullptr;
+  kept.control = ControlStamp::gStamp;
+  kept.survey = SlotOwners::gSurveyStamp;
+  kept.slots = slots;
+  kept.areas = areas;
+}
+
+[[gnu::noinline]] CVXLandArea* KeepCapitalArea(SCapitalAreas::SEntry& entry,
+                                               const CVXCountry& country) {
+  entry = {&country, country.m_Capital, country.m_ActingCapital, CapitalArea(country)};
+  return entry.area;
+}
+
+// CapitalArea(country) for the country of the id, after CheckCapitalAreas.
+inline CVXLandArea* KeptCapitalArea(const CVXCountry& country, int id) {
+  const SCapitalAreas::SEntry& entry = gCapitalAreas.entries[id];
+  if (entry.country == &country && entry.capital == country.m_Capital &&
+      entry.acting == country.m_ActingCapital) [[likely]]
+    return entry.area;
+  return KeepCapitalArea(gCapitalAreas.entries[id], country);
+}
+
+// The real countries in being (IsRealCountry, made), in order of id, kept while the country
+// table stays as it was copied.
+struct SRealCountries {
+  CVXCountry* table[COUNTRY_COUNT] = {};
+  int ids[COUNTRY_COUNT] = {};
+  int count = 0;
+  bool made = false;
+};
+SRealCountries gRealCountries;
+
+const SRealCountries& RealCountries() {
+  SRealCountries& kept = gRealCountries;
+  if (kept.made && std::memcmp(kept.table, CVXCountry::_pCountry, sizeof(kept.table)) == 0)
+    return kept;
+  std::memcpy(kept.table, CVXCountry::_pCountry, sizeof(kept.table));
+  kept.count = 0;
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (kept.table[id] != nullptr && CVXCountry::IsRealCountry(id)) kept.ids[kept.count++] = id;
+  kept.made = true;
+  return kept;
+}
+
 // A country's kept route to another serves as long as it runs between the same two ports.
 bool RunsBetween(const CVXQuickConvoyPath& path, const CProvince& from, const CProvince& to) {
   return !path.IsEmpty() && &path.Tail().Get() == &to && &path.Head().Get() == &from;
@@ -264,7 +339,11 @@ CProvince* PortOf(const CVXLandArea& area) {
 }  // namespace
 
 void CVXCountry::DetermineTAEffectivity() {
-  CVXLandArea* home = CapitalArea(*this);
+  CheckCapitalAreas();
+  const int self = GetCountryID();
+  CVXLandArea* home = self >= 0 && self < COUNTRY_COUNT && Get(self) == this
+                          ? KeptCapitalArea(*this, self)
+                          : CapitalArea(*this);
   for (float& value : m_TAEffectivity) value = 0.0f;
   if (home == nullptr) return;
   CProvince* homePort = PortOf(*home);
@@ -277,10 +356,12 @@ void CVXCountry::DetermineTAEffectivity() {
   // Nothing in the loop changes a relation, so the own records and war are read once.
   const CVXDipRelation* relations = m_pDiplomacy ? m_pDiplomacy->m_Relations : nullptr;
   const bool atWar = AmIAtWar();
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    const CVXCountry* other = Get(id);
-    if (other == nullptr || !IsRealCountry(id) || (relations && relations[id].m_bAtWar)) continue;
-    CVXLandArea* there = CapitalArea(*other);
+  const SRealCountries& real = RealCountries();
+  for (int k = 0; k < real.count; ++k) {
+    const int id = real.ids[k];
+    const CVXCountry* other = real.table[id];
+    if (relations && relations[id].m_bAtWar) continue;
+    CVXLandArea* there = KeptCapitalArea(*other, id);
     if (there == nullptr) continue;
     if (!atWar && !other->AmIAtWar()) {
       m_TAEffectivity[id] = 1.0f;
@@ -328,8 +409,9 @@ bool PrepareSeaRoute(int asker, int other) {
   CVXCountry* country = CVXCountry::Get(asker);
   const CVXCountry* target = CVXCountry::Get(other);
   if (country == nullptr || target == nullptr || country->AmIAtWarWith(other)) return false;
-  CVXLandArea* home = CapitalArea(*country);
-  CVXLandArea* there = CapitalArea(*target);
+  CheckCapitalAreas();
+  CVXLandArea* home = KeptCapitalArea(*country, asker);
+  CVXLandArea* there = KeptCapitalArea(*target, other);
   if (home == nullptr || there == nullptr || home == there) return false;
   if (!home->GetNeighbors().Find(*there).IsNone()) return false;
   CProvince* from = PortOf(*home);

@@ -251,6 +251,48 @@ TEST_F(SupplyTest, OnlyACapitalInALandAreaIsReached) {
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
 }
 
+TEST_F(SupplyTest, AKeptCapitalAreaFollowsItsControllerItsAreaAndItsCountry) {
+  // 3's capital is the island, held by 1, so 3 acts from the northern sea zone, no land area:
+  // not reached. Each change below is what a later day must see.
+  C(3)->m_Capital = ISLAND;
+  C(3)->m_ActingCapital = SEA_NORTH;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  // 3 takes the island back, still 1's: its capital again, in the island's land area.
+  P(ISLAND).InitController(C(3));
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  C(2)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(2)->m_TAEffectivity[3], 1.0f);
+  // Without owner areas no capital is in a land area; made again, they all are (the island in
+  // 1's area).
+  CVXOwnerArea::CleanupAllOwnerAreas();
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  CVXOwnerArea::InitAllOwnerAreas();
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  // The island lost again: the acting capital, moved to B4, serves.
+  P(ISLAND).InitController(C(1));
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  C(3)->m_ActingCapital = B4;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  // Gone, 3 is not reached; nor is another country under the id, without a capital.
+  delete CVXCountry::_pCountry[3];
+  CVXCountry::_pCountry[3] = nullptr;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  MakeCountry(3);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+}
+
 TEST_F(SupplyTest, TheSeaRoutesOfACountryGoneToWarAreFoundInTheHoursBeforeItsDay) {
   // 1's port A1 and 3's port on the island, over the two seas; 2 has no port.
   CVXPort home, island;
