@@ -52,7 +52,8 @@ int CVXNavalUnit::Update(CVXEvent* event) {
   if (event == nullptr) return 0;
   switch (event->GetType()) {
     case _CVXEVT_TIMER_TICK_LOOP_:
-      if (IsHost() && CanAttackConvoys()) {
+      // The fleet's own question first: it answers no for nearly every fleet.
+      if (CanAttackConvoys() && IsHost()) {
         nextConvoyAttack = Now();
         nextConvoyAttack.AddHours(static_cast<int>(vxrand() % 5) + 24 - GetCommander()->skill);
         (void)TryAttackingConvoys();
