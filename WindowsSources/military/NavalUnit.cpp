@@ -52,7 +52,8 @@ int CVXNavalUnit::Update(CVXEvent* event) {
   if (event == nullptr) return 0;
   switch (event->GetType()) {
     case _CVXEVT_TIMER_TICK_LOOP_:
-      if (IsHost() && CanAttackConvoys()) {
+      // The fleet's own question first: it answers no for nearly every fleet.
+      if (CanAttackConvoys() && IsHost()) {
         nextConvoyAttack = Now();
         nextConvoyAttack.AddHours(static_cast<int>(vxrand() % 5) + 24 - GetCommander()->skill);
         (void)TryAttackingConvoys();
@@ -414,6 +415,9 @@ int CVXNavalUnit::GetRetreatProvinceID(bool) {
 }
 
 bool CVXNavalUnit::CanAttackConvoys() const {
+  // Asked at every tick of every fleet, and few raid: the fleet's own fields before its
+  // province, the game and the date (every question only reads).
+  if (mission.type != MISSION_CONVOY_RAIDING) return false;
   if (InCombat() || bombardment != nullptr) return false;
   CProvince* here = GetProvince();
   if (here == nullptr || !here->IsWater()) return false;
@@ -421,7 +425,6 @@ bool CVXNavalUnit::CanAttackConvoys() const {
   CDate due = nextConvoyAttack;
   due.AddHours(1);
   if (due > Now()) return false;
-  if (mission.type != MISSION_CONVOY_RAIDING) return false;
   for (auto it = Head(); !it.IsNone(); it = it.Next())
     if (it.Get()->type != DIV_TRANSPORT) return true;
   return false;
