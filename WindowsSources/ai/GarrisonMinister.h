@@ -3,12 +3,14 @@
 // threat, spreads its armies over each land area, sends the surplus where divisions are lacking,
 // serves the king's requests for forces and tells the foreign minister when a border is held
 // well enough for a war.
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "ai/AIPlan.h"
 #include "core/List.h"
 #include "military/UnitList.h"
+#include "session/Global.h"
 
 class CVXLandArea;
 class CVXOwnerArea;
@@ -81,7 +83,11 @@ class CAIGarrisonMinister : public CAIPlan {
   void ReturnUnits(bool keepHomeGuard);
   void CheckForDisband();
 
-  CList<CNeighborInfo*>& GetNeighborInfos() { return m_NeighborInfos; }
+  // The list handed out may be changed: the records are looked up in it again.
+  CList<CNeighborInfo*>& GetNeighborInfos() {
+    m_NeighborsIndexed = false;
+    return m_NeighborInfos;
+  }
 
  private:
   template <bool kKeep>
@@ -110,6 +116,12 @@ class CAIGarrisonMinister : public CAIPlan {
   // The divisions of the armies of the king's fronts whose land area is the area.
   int KingsFrontArmies(CVXLandArea& area);
   void ClearNeighborInfos();
+  // The first record of the list with the country and a threat over none, or none.
+  CNeighborInfo* NeighborRecord(int country);
+  // Whether the borders were counted at the map's present survey count for the provinces the
+  // country owns now; and their count afresh.
+  bool BordersKept() const;
+  void CountBorders();
   // The divisions of a unit list that stand in the province.
   int DivisionsIn(int province) const;
 
@@ -130,5 +142,22 @@ class CAIGarrisonMinister : public CAIPlan {
   CVXUnitList m_Fleets;
   CVXUnitList m_Air;
   CList<CNeighborInfo*> m_NeighborInfos;
+  // The records of m_NeighborInfos by country, while the list is as FindNeighborProvs made it.
+  std::array<CNeighborInfo*, COUNTRY_COUNT> m_NeighborByCountry{};
+  bool m_NeighborsIndexed = false;
+  // The foreign owners next to the country's provinces, in the order FindNeighborProvs meets
+  // them, with their passable borders: they hold while no province changes owner or neighbours
+  // (the survey count stays) and the country owns the same provinces.
+  struct SBorderCount {
+    int country = 0;
+    CVXCountry* owner = nullptr;
+    int borders = 0;
+  };
+  struct SBorderSurvey {
+    uint64_t stamp = 0;  // 0: never counted
+    std::vector<int> owned;
+    std::vector<SBorderCount> counts;
+  };
+  SBorderSurvey m_Borders;
   SDeployBuffers m_DeployBuffers;
 };
