@@ -29,8 +29,6 @@
 
 namespace {
 
-int Round(float x) { return static_cast<int>(std::lround(x)); }
-
 bool IsFree(const CVXUnit& u) { return !u.IsMoving() && !u.InCombat() && !u.isRetreating; }
 
 // The unit as a land army, or none: only land armies say they are land units.
@@ -105,6 +103,13 @@ struct SArea {
 };
 
 }  // namespace
+
+int CAIGarrisonMinister::Round(float x) {
+  // A float and a half add exactly in double below a billion, and the cast cuts toward zero.
+  const double d = static_cast<double>(x);
+  if (!(std::fabs(d) < 1e9)) return static_cast<int>(std::lround(x));
+  return static_cast<int>(d < 0.0 ? d - 0.5 : d + 0.5);
+}
 
 void CAIGarrisonMinister::NotifyTick(int) {
   CVXAI& c = m_Country;
@@ -235,7 +240,7 @@ void CAIGarrisonMinister::DeployArmies() {
   CVXLandArea* allyInNeed = m_pKing->FindAllyInNeed();
   const CList<VLTCountryFloat*>* targets = &m_pKing->GetWarTargets();
   std::vector<CVXLandArea*>& warZones = buffers.warZones;
-  std::vector<bool>& targetAdjacent = buffers.targetAdjacent;
+  std::vector<char>& targetAdjacent = buffers.targetAdjacent;
   bool homeOnly = true;
   std::vector<CVXLandArea*>& areas = buffers.areas;
   for (auto it = c.GetLandAreas().Head(); !it.IsNone(); it = it.Next()) {
@@ -246,7 +251,7 @@ void CAIGarrisonMinister::DeployArmies() {
     if (targets != nullptr)
       for (auto t = targets->Head(); !t.IsNone() && !adjacent; t = t.Next())
         adjacent = area->IsAdjacent(CVXCountry::Get(t.Get()->country));
-    targetAdjacent.push_back(adjacent);
+    targetAdjacent.push_back(adjacent ? 1 : 0);
     if (area->IsWarZone()) {
       warZones.push_back(area);
       if (area != home) homeOnly = false;

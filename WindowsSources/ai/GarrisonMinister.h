@@ -70,6 +70,8 @@ class CAIGarrisonMinister : public CAIPlan {
   bool AreWeReadyForWarWith(int enemy);
 
   // --- Deployment -------------------------------------------------------------------------
+  // std::lround's rounding (half away from zero) cut to an int, without the library's call.
+  static int Round(float x);
   void DeployArmies();
   void FetchRedeployingDivisions(CVXLandArea* area, CList<CDivision*>* list);
   void FindProvinceArmies(CVXUnitList* out, CVXUnitList* from, int province, bool includeMoving,
@@ -129,7 +131,7 @@ class CAIGarrisonMinister : public CAIPlan {
   // takes them for itself, so a nested one starts with empty lists of its own.
   struct SDeployBuffers {
     std::vector<CVXLandArea*> areas, warZones, sorted;
-    std::vector<bool> targetAdjacent;
+    std::vector<char> targetAdjacent;
     // The surplus armies and the land area each one is surplus of.
     std::vector<std::pair<CVXUnit*, CVXLandArea*>> surplus;
     std::vector<CVXUnit*> armies, mixed, taken, candidates;

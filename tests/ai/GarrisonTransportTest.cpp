@@ -5,6 +5,7 @@
 // claim, the readiness of a border for war, and the original owner of the armies both make.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -303,4 +304,35 @@ TEST_F(GarrisonTransportTest, ANeighbourIsFearedForTheProvincesOfItsPeopleTheCou
   EXPECT_FLOAT_EQ(garrison.GetThreatLevel(claimant), 0.0f);
   claimant->GetNationalProvinces().AddTail(kCoast);
   EXPECT_FLOAT_EQ(garrison.GetThreatLevel(claimant), 100.0f);
+}
+
+// The deployment's rounding takes halves away from zero, as std::lround does.
+TEST(GarrisonRound, HalvesGoAwayFromZero) {
+  const struct {
+    float x;
+    int expected;
+  } cases[] = {{0.0f, 0},
+               {-0.0f, 0},
+               {0.5f, 1},
+               {-0.5f, -1},
+               {1.5f, 2},
+               {2.5f, 3},
+               {-2.5f, -3},
+               {3.7f, 4},
+               {-3.7f, -4},
+               {0.49999997f, 0},
+               {-0.49999997f, 0},
+               {1.4999999f, 1},
+               {12.5f, 13},
+               {7.0f, 7},
+               {1e-30f, 0},
+               {-1e-30f, 0},
+               {123456.5f, 123457},
+               {-123456.5f, -123457},
+               {16777215.0f, 16777215}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(CAIGarrisonMinister::Round(c.x), c.expected);
+    EXPECT_EQ(CAIGarrisonMinister::Round(c.x), static_cast<int>(std::lround(c.x)));
+  }
 }
