@@ -79,7 +79,16 @@ void CAIGarrisonMinister::Start() {
 
 // ---- Threat and priority ----
 
-float CAIGarrisonMinister::GetThreatLevel(CVXCountry* other) {
+bool CAIGarrisonMinister::IsClaimedBy(const CVXCountry& other) const {
+  // The owners' table, as m_Country.IsOwning reads the province: no province outside the slots.
+  for (auto it = other.m_NationalProvinces.Head(); !it.IsNone(); it = it.Next())
+    if (SlotOwner(it.Get()) == &m_Country) return true;
+  return false;
+}
+
+float CAIGarrisonMinister::GetThreatLevel(CVXCountry* other) { return Threat(other, -1); }
+
+float CAIGarrisonMinister::Threat(CVXCountry* other, int claimed) {
   CVXAI& c = m_Country;
   if (other == nullptr || other == &c || c.m_pPreferences == nullptr) return 0.0f;
   const CVXGarrisonPrefs& g = c.m_pPreferences->m_Garrison;
@@ -90,10 +99,7 @@ float CAIGarrisonMinister::GetThreatLevel(CVXCountry* other) {
   if (other->AmIAtWar() && theirs != own)
     result = std::max(result, static_cast<float>(g.m_nUnstableBorder));
   if (own == nullptr) {
-    bool claim = false;
-    // The owners' table, as c.IsOwning reads the province: no province outside the slots.
-    for (auto it = other->m_NationalProvinces.Head(); !it.IsNone() && !claim; it = it.Next())
-      claim = SlotOwner(it.Get()) == &c;
+    const bool claim = claimed >= 0 ? claimed == 1 : IsClaimedBy(*other);
     if (claim) result = std::max(result, static_cast<float>(g.m_nClaimThreat));
   }
   if (!other->IsAI() && (own == nullptr || !own->IsParticipant(other->GetCountryID())))
@@ -152,19 +158,41 @@ void CAIGarrisonMinister::CountBorders() {
         ++m_Borders.counts[static_cast<size_t>(at)].borders;
       } else {
         if (indexed) place[static_cast<size_t>(id)] = static_cast<int>(m_Borders.counts.size());
-        m_Borders.counts.push_back(SBorderCount{id, owner, 1});
+        m_Borders.counts.push_back(SBorderCount{id, owner, 1, IsClaimedBy(*owner)});
       }
     }
   }
   m_Borders.stamp = SlotOwners::gSurveyStamp;
 }
 
+bool CAIGarrisonMinister::RecordsMatchBorders() {
+  if (!m_NeighborsIndexed ||
+      static_cast<size_t>(m_NeighborInfos.GetSize()) != m_Borders.counts.size())
+    return false;
+  size_t at = 0;
+  for (auto it = m_NeighborInfos.Head(); !it.IsNone(); it = it.Next(), ++at)
+    if (it.Get()->nCountry != m_Borders.counts[at].country) return false;
+  return true;
+}
+
 void CAIGarrisonMinister::FindNeighborProvs() {
+  const bool kept = BordersKept();
+  if (!kept) CountBorders();
+  // The threats are weighed afresh: alliances and wars change without the map. Records made
+  // from the same counts, and left as they were made, are weighed again in place.
+  if (kept && RecordsMatchBorders()) {
+    size_t at = 0;
+    for (auto it = m_NeighborInfos.Head(); !it.IsNone(); it = it.Next(), ++at) {
+      const SBorderCount& count = m_Borders.counts[at];
+      *it.Get() = CNeighborInfo{count.country, Threat(count.owner, count.claimed ? 1 : 0),
+                                count.borders, 0};
+    }
+    return;
+  }
   ClearNeighborInfos();
-  if (!BordersKept()) CountBorders();
-  // The threats are weighed afresh: alliances and wars change without the map.
   for (const SBorderCount& count : m_Borders.counts) {
-    auto* record = new CNeighborInfo{count.country, GetThreatLevel(count.owner), count.borders, 0};
+    auto* record = new CNeighborInfo{count.country, Threat(count.owner, count.claimed ? 1 : 0),
+                                     count.borders, 0};
     m_NeighborInfos.AddTail(record);
     if (count.country >= 0 && count.country < COUNTRY_COUNT)
       m_NeighborByCountry[static_cast<size_t>(count.country)] = record;

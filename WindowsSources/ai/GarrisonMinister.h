@@ -124,6 +124,13 @@ class CAIGarrisonMinister : public CAIPlan {
   // country owns now; and their count afresh.
   bool BordersKept() const;
   void CountBorders();
+  // Whether the records are the ones made from the counts, in their order, and nobody was
+  // handed the list since.
+  bool RecordsMatchBorders();
+  // Whether the country owns a province of the other's people.
+  bool IsClaimedBy(const CVXCountry& other) const;
+  // GetThreatLevel with the claim known (1 or 0), or asked (-1).
+  float Threat(CVXCountry* other, int claimed);
   // The divisions of a unit list that stand in the province.
   int DivisionsIn(int province) const;
 
@@ -154,6 +161,7 @@ class CAIGarrisonMinister : public CAIPlan {
     int country = 0;
     CVXCountry* owner = nullptr;
     int borders = 0;
+    bool claimed = false;  // the country owns a province of the owner's people
   };
   struct SBorderSurvey {
     uint64_t stamp = 0;  // 0: never counted

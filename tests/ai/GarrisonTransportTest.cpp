@@ -336,3 +336,28 @@ TEST(GarrisonRound, HalvesGoAwayFromZero) {
     EXPECT_EQ(CAIGarrisonMinister::Round(c.x), static_cast<int>(std::lround(c.x)));
   }
 }
+
+// Counted again with nothing changed, the records start their look-ups afresh and take the
+// threat as it is now: a threat of 30 over one border weighs 2 * 1 + 30 = 32 and 2 * 30 = 60 at
+// every third look-up; one of 40 weighs 42.
+TEST_F(GarrisonTransportTest, RecordsCountedAgainStartTheirLookUpsAfreshWithTheThreatOfNow) {
+  P(kHome).SetOwner(own_);
+  P(kBorder).SetOwner(own_);
+  P(kEnemy).SetOwner(foe_);
+  CVXGarrisonPrefs& g = own_->m_pPreferences->m_Garrison;
+  g.m_nHumanBorder = 0;
+  g.m_nUnstableBorder = 0;
+  auto* feared = new VLTCountryValue{2, 30};
+  g.m_CountryPriorities.AddTail(feared);
+  CAIGarrisonMinister garrison(*ai_->GetKing());
+  garrison.FindNeighborProvs();
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 32.0f);
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 32.0f);
+  garrison.FindNeighborProvs();
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 32.0f) << "the first look-up again";
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 32.0f);
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 60.0f);
+  feared->value = 40;
+  garrison.FindNeighborProvs();
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 42.0f);
+}
