@@ -3,6 +3,7 @@
 // strategic redeployment or by sea, and the rest shipped to an ally in need.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "ai/AI.h"
@@ -229,8 +230,12 @@ void CAIGarrisonMinister::DeployArmies() {
   const CVXGarrisonPrefs& g = prefs.m_Garrison;
   CVXOwnerArea* home = c.GetHomeArea();
   const bool war = c.AmIAtWar();
-  // The buffers are this deployment's until it ends, when they go back with their room.
-  SDeployBuffers buffers = std::move(m_DeployBuffers);
+  // The kept buffers are this deployment's until it ends; a deployment within it works with
+  // lists of its own.
+  std::optional<SDeployBuffers> own;
+  const bool nested = m_DeployBuffersBusy;
+  SDeployBuffers& buffers = nested ? own.emplace() : m_DeployBuffers;
+  m_DeployBuffersBusy = true;
   for (auto* list : {&buffers.areas, &buffers.warZones, &buffers.sorted}) list->clear();
   buffers.targetAdjacent.clear();
   buffers.surplus.clear();
@@ -792,5 +797,5 @@ void CAIGarrisonMinister::DeployArmies() {
       }
     }
   }
-  m_DeployBuffers = std::move(buffers);
+  if (!nested) m_DeployBuffersBusy = false;
 }

@@ -135,7 +135,7 @@ class CAIGarrisonMinister : public CAIPlan {
   int DivisionsIn(int province) const;
 
   // The working lists of a deployment, kept from tick to tick for their room: a deployment
-  // takes them for itself, so a nested one starts with empty lists of its own.
+  // works in them, and one within it starts with empty lists of its own.
   struct SDeployBuffers {
     std::vector<CVXLandArea*> areas, warZones, sorted;
     std::vector<char> targetAdjacent;
@@ -170,4 +170,5 @@ class CAIGarrisonMinister : public CAIPlan {
   };
   SBorderSurvey m_Borders;
   SDeployBuffers m_DeployBuffers;
+  bool m_DeployBuffersBusy = false;
 };
