@@ -47,6 +47,12 @@ void RemoveFirst(std::vector<CVXUnit*>& units, const CVXUnit* unit) {
   if (at != units.end()) units.erase(at);
 }
 
+bool HasNationalProvince(CVXLandArea& area, CVXCountry& c) {
+  for (auto it = area.GetProvinces().Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr && it.Get()->IsNational(c)) return true;
+  return false;
+}
+
 int TotalSize(const std::vector<CVXUnit*>& units) {
   int total = 0;
   for (const CVXUnit* u : units)
@@ -379,7 +385,6 @@ void CAIGarrisonMinister::DeployArmies() {
         }
     // 2.6 Weighted size.
     float weighted = 0.0f;
-    bool national = false;
     for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = it.Get();
       if (p == nullptr) continue;
@@ -387,8 +392,6 @@ void CAIGarrisonMinister::DeployArmies() {
         weighted += p->IsBadAttritionProv(&c) ? 0.0f : 1.0f;
       else
         weighted += 2.0f;
-      // One national province is enough: each asking walks the country's national list.
-      if (!national && p->IsNational(c)) national = true;
     }
     // 2.7 Abandon.
     const CProvince* capital = CProvince::GetProvince(c.GetCapital());
@@ -397,7 +400,10 @@ void CAIGarrisonMinister::DeployArmies() {
                                   : 0;
     bool abandon = !(desperation <= 0.1f && capital != nullptr && capital->GetController() == &c &&
                      homeDivisions >= 1);
-    if (abandon && national && (area == home || isWarZone(area))) abandon = false;
+    // Whether a province of the area is national is asked only where it decides: each asking
+    // walks the country's national list, and one national province is enough.
+    if (abandon && (area == home || isWarZone(area)) && HasNationalProvince(*area, c))
+      abandon = false;
     // 2.8 Need.
     int need = 0;
     if (area == home) {
