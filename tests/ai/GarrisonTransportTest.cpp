@@ -49,6 +49,19 @@ class GarrisonTransportTest : public UnitsFixture {
       P(p).SetBuilding(PROJECT_INFRASTRUCTURE, nullptr);
     UnitsFixture::TearDown();
   }
+  // Home and border the country's, the enemy the foe's, the coast and the lake a third
+  // country's; home links to the coast, the border to the coast and the lake.
+  void ShareTheMap() {
+    CVXCountry& third = Make(3);
+    P(kHome).SetOwner(own_);
+    P(kBorder).SetOwner(own_);
+    P(kEnemy).SetOwner(foe_);
+    P(kCoast).SetOwner(&third);
+    P(kLake).SetOwner(&third);
+    Link(kHome, kCoast);
+    Link(kBorder, kCoast);
+    Link(kBorder, kLake);
+  }
   CVXAI* ai_ = nullptr;
   std::vector<std::unique_ptr<CBuilding>> roads_;
 };
@@ -143,17 +156,9 @@ TEST_F(GarrisonTransportTest, AKeptWeightKeepsTheProvincesOwnWorth) {
 // Every passable border with a foreign owner is counted on that owner's one record, the records
 // in the order their owners are first met; a second count starts anew.
 TEST_F(GarrisonTransportTest, NeighboursAreListedOnceInTheOrderMetWithTheirBorders) {
-  CVXCountry& third = Make(3);
-  P(kHome).SetOwner(own_);
-  P(kBorder).SetOwner(own_);
-  P(kEnemy).SetOwner(foe_);
-  P(kCoast).SetOwner(&third);
-  P(kLake).SetOwner(&third);
+  ShareTheMap();
   // Home: border (own), coast (3). Border: home (own), enemy (2), coast (3), lake (3), and an
   // impassable crossing to the enemy that is not counted.
-  Link(kHome, kCoast);
-  Link(kBorder, kCoast);
-  Link(kBorder, kLake);
   P(kBorder).AddNeighbor(Adjacent{kEnemy, CROSSING_IMPASSABLE, 0});
   CAIGarrisonMinister garrison(*ai_->GetKing());
   garrison.GetNeighborInfos().AddTail(new CNeighborInfo{2, 30.0f, 9, 0});
@@ -225,16 +230,8 @@ std::vector<std::pair<int, int>> Borders(CAIGarrisonMinister& garrison) {
 // The borders counted are kept while no province changes owner or neighbours and the country
 // owns the same provinces; the threats are weighed afresh at every count.
 TEST_F(GarrisonTransportTest, BordersAreCountedAgainWhenTheOwnersOrTheOwnedProvincesChange) {
-  CVXCountry& third = Make(3);
-  P(kHome).SetOwner(own_);
-  P(kBorder).SetOwner(own_);
-  P(kEnemy).SetOwner(foe_);
-  P(kCoast).SetOwner(&third);
-  P(kLake).SetOwner(&third);
+  ShareTheMap();
   // Home: border, coast (3). Border: home, enemy (2), coast (3), lake (3).
-  Link(kHome, kCoast);
-  Link(kBorder, kCoast);
-  Link(kBorder, kLake);
   CAIGarrisonMinister garrison(*ai_->GetKing());
   using Counts = std::vector<std::pair<int, int>>;
   garrison.FindNeighborProvs();
