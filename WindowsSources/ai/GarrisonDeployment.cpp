@@ -181,6 +181,8 @@ CVXLandUnit* CAIGarrisonMinister::LeastNeededArmy(CVXLandArea* area,
   CVXLandUnit* best = nullptr;
   float bestScore = 1000000.0f;
   const bool warZone = area != nullptr && area->IsWarZone();
+  // The entries this round adds start here.
+  const size_t firstNew = weights != nullptr ? weights->count : 0;
   for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next()) {
     // The unit's own fields first: most of the armies stand in other areas.
     CVXUnit* unit = it.Get();
@@ -206,14 +208,29 @@ CVXLandUnit* CAIGarrisonMinister::LeastNeededArmy(CVXLandArea* area,
         if (organisation > 0.0f)
           damage += (organisation - division->organisation) * 100.0f / organisation;
       }
+      CProvince* at = army->GetProvince();
+      // An army weighed before in this round in the same province: nothing but the look-ups
+      // moved since, so its province's weight is weighed again from what was kept.
+      size_t same = firstNew;
+      if (weights != nullptr)
+        while (same < weights->count && weights->entries[same].at != at) ++same;
       SArmyWeight* kept = nullptr;
       if (weights != nullptr) {
+        const bool found = same < weights->count;
         if (weights->count == weights->entries.size()) weights->entries.emplace_back();
         kept = &weights->entries[weights->count++];
         kept->army = army;
+        kept->at = at;
         kept->damage = damage;
+        if (found) {
+          kept->province = weights->entries[same].province;
+          prio = WeighProvinceAgain(at, kept->province);
+        } else {
+          prio = WeighProvince(at, &kept->province);
+        }
+      } else {
+        prio = WeighProvince(at, nullptr);
       }
-      prio = WeighProvince(army->GetProvince(), kept != nullptr ? &kept->province : nullptr);
     }
     float score = prio + damage / static_cast<float>(army->GetSize());
     if ((warZone && army->IsGarrison()) || (!warZone && !army->IsGarrison())) score -= 100.0f;

@@ -99,6 +99,7 @@ class CAIGarrisonMinister : public CAIPlan {
   // An army weighed by GetLeastNeededArmy: its province's priority and its damage.
   struct SArmyWeight {
     const CVXUnit* army = nullptr;
+    const CProvince* at = nullptr;
     SProvinceWeight province;
     float damage = 0.0f;
   };
