@@ -3,6 +3,7 @@
 // strategic redeployment or by sea, and the rest shipped to an ally in need.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "ai/AI.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-int Round(float x) { return static_cast<int>(std::lround(x)); }
-
 bool IsFree(const CVXUnit& u) { return !u.IsMoving() && !u.InCombat() && !u.isRetreating; }
 
 // The unit as a land army, or none: only land armies say they are land units.
@@ -46,6 +45,12 @@ bool Holds(const std::vector<CVXUnit*>& units, const CVXUnit* unit) {
 void RemoveFirst(std::vector<CVXUnit*>& units, const CVXUnit* unit) {
   auto at = std::find(units.begin(), units.end(), unit);
   if (at != units.end()) units.erase(at);
+}
+
+bool HasNationalProvince(CVXLandArea& area, CVXCountry& c) {
+  for (auto it = area.GetProvinces().Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr && it.Get()->IsNational(c)) return true;
+  return false;
 }
 
 int TotalSize(const std::vector<CVXUnit*>& units) {
@@ -105,6 +110,13 @@ struct SArea {
 };
 
 }  // namespace
+
+int CAIGarrisonMinister::Round(float x) {
+  // A float and a half add exactly in double below a billion, and the cast cuts toward zero.
+  const double d = static_cast<double>(x);
+  if (!(std::fabs(d) < 1e9)) return static_cast<int>(std::lround(x));
+  return static_cast<int>(d < 0.0 ? d - 0.5 : d + 0.5);
+}
 
 void CAIGarrisonMinister::NotifyTick(int) {
   CVXAI& c = m_Country;
@@ -169,6 +181,8 @@ CVXLandUnit* CAIGarrisonMinister::LeastNeededArmy(CVXLandArea* area,
   CVXLandUnit* best = nullptr;
   float bestScore = 1000000.0f;
   const bool warZone = area != nullptr && area->IsWarZone();
+  // The entries this round adds start here.
+  const size_t firstNew = weights != nullptr ? weights->count : 0;
   for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next()) {
     // The unit's own fields first: most of the armies stand in other areas.
     CVXUnit* unit = it.Get();
@@ -194,14 +208,29 @@ CVXLandUnit* CAIGarrisonMinister::LeastNeededArmy(CVXLandArea* area,
         if (organisation > 0.0f)
           damage += (organisation - division->organisation) * 100.0f / organisation;
       }
+      CProvince* at = army->GetProvince();
+      // An army weighed before in this round in the same province: nothing but the look-ups
+      // moved since, so its province's weight is weighed again from what was kept.
+      size_t same = firstNew;
+      if (weights != nullptr)
+        while (same < weights->count && weights->entries[same].at != at) ++same;
       SArmyWeight* kept = nullptr;
       if (weights != nullptr) {
+        const bool found = same < weights->count;
         if (weights->count == weights->entries.size()) weights->entries.emplace_back();
         kept = &weights->entries[weights->count++];
         kept->army = army;
+        kept->at = at;
         kept->damage = damage;
+        if (found) {
+          kept->province = weights->entries[same].province;
+          prio = WeighProvinceAgain(at, kept->province);
+        } else {
+          prio = WeighProvince(at, &kept->province);
+        }
+      } else {
+        prio = WeighProvince(at, nullptr);
       }
-      prio = WeighProvince(army->GetProvince(), kept != nullptr ? &kept->province : nullptr);
     }
     float score = prio + damage / static_cast<float>(army->GetSize());
     if ((warZone && army->IsGarrison()) || (!warZone && !army->IsGarrison())) score -= 100.0f;
@@ -224,8 +253,12 @@ void CAIGarrisonMinister::DeployArmies() {
   const CVXGarrisonPrefs& g = prefs.m_Garrison;
   CVXOwnerArea* home = c.GetHomeArea();
   const bool war = c.AmIAtWar();
-  // The buffers are this deployment's until it ends, when they go back with their room.
-  SDeployBuffers buffers = std::move(m_DeployBuffers);
+  // The kept buffers are this deployment's until it ends; a deployment within it works with
+  // lists of its own.
+  std::optional<SDeployBuffers> own;
+  const bool nested = m_DeployBuffersBusy;
+  SDeployBuffers& buffers = nested ? own.emplace() : m_DeployBuffers;
+  m_DeployBuffersBusy = true;
   for (auto* list : {&buffers.areas, &buffers.warZones, &buffers.sorted}) list->clear();
   buffers.targetAdjacent.clear();
   buffers.surplus.clear();
@@ -235,7 +268,7 @@ void CAIGarrisonMinister::DeployArmies() {
   CVXLandArea* allyInNeed = m_pKing->FindAllyInNeed();
   const CList<VLTCountryFloat*>* targets = &m_pKing->GetWarTargets();
   std::vector<CVXLandArea*>& warZones = buffers.warZones;
-  std::vector<bool>& targetAdjacent = buffers.targetAdjacent;
+  std::vector<char>& targetAdjacent = buffers.targetAdjacent;
   bool homeOnly = true;
   std::vector<CVXLandArea*>& areas = buffers.areas;
   for (auto it = c.GetLandAreas().Head(); !it.IsNone(); it = it.Next()) {
@@ -246,7 +279,7 @@ void CAIGarrisonMinister::DeployArmies() {
     if (targets != nullptr)
       for (auto t = targets->Head(); !t.IsNone() && !adjacent; t = t.Next())
         adjacent = area->IsAdjacent(CVXCountry::Get(t.Get()->country));
-    targetAdjacent.push_back(adjacent);
+    targetAdjacent.push_back(adjacent ? 1 : 0);
     if (area->IsWarZone()) {
       warZones.push_back(area);
       if (area != home) homeOnly = false;
@@ -369,7 +402,6 @@ void CAIGarrisonMinister::DeployArmies() {
         }
     // 2.6 Weighted size.
     float weighted = 0.0f;
-    bool national = false;
     for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = it.Get();
       if (p == nullptr) continue;
@@ -377,8 +409,6 @@ void CAIGarrisonMinister::DeployArmies() {
         weighted += p->IsBadAttritionProv(&c) ? 0.0f : 1.0f;
       else
         weighted += 2.0f;
-      // One national province is enough: each asking walks the country's national list.
-      if (!national && p->IsNational(c)) national = true;
     }
     // 2.7 Abandon.
     const CProvince* capital = CProvince::GetProvince(c.GetCapital());
@@ -387,7 +417,10 @@ void CAIGarrisonMinister::DeployArmies() {
                                   : 0;
     bool abandon = !(desperation <= 0.1f && capital != nullptr && capital->GetController() == &c &&
                      homeDivisions >= 1);
-    if (abandon && national && (area == home || isWarZone(area))) abandon = false;
+    // Whether a province of the area is national is asked only where it decides: each asking
+    // walks the country's national list, and one national province is enough.
+    if (abandon && (area == home || isWarZone(area)) && HasNationalProvince(*area, c))
+      abandon = false;
     // 2.8 Need.
     int need = 0;
     if (area == home) {
@@ -787,5 +820,5 @@ void CAIGarrisonMinister::DeployArmies() {
       }
     }
   }
-  m_DeployBuffers = std::move(buffers);
+  if (!nested) m_DeployBuffersBusy = false;
 }

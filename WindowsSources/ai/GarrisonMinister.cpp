@@ -17,6 +17,7 @@
 #include "map/OwnerArea.h"
 #include "map/Path.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "military/AirUnit.h"
 #include "military/Division.h"
 #include "military/LandUnit.h"
@@ -48,8 +49,26 @@ int LookUp(CNeighborInfo& record) {
 CAIGarrisonMinister::~CAIGarrisonMinister() { ClearNeighborInfos(); }
 
 void CAIGarrisonMinister::ClearNeighborInfos() {
-  for (auto it = m_NeighborInfos.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  // While the list is as FindNeighborProvs made it, the table holds its records only.
+  if (!m_NeighborsIndexed) m_NeighborByCountry.fill(nullptr);
+  for (auto it = m_NeighborInfos.Head(); !it.IsNone(); it = it.Next()) {
+    const int id = it.Get()->nCountry;
+    if (id >= 0 && id < COUNTRY_COUNT) m_NeighborByCountry[static_cast<size_t>(id)] = nullptr;
+    delete it.Get();
+  }
   m_NeighborInfos.RemoveAll();
+  m_NeighborsIndexed = true;
+}
+
+CNeighborInfo* CAIGarrisonMinister::NeighborRecord(int country) {
+  // FindNeighborProvs makes one record for a country, the one its table holds.
+  if (m_NeighborsIndexed && country >= 0 && country < COUNTRY_COUNT) {
+    CNeighborInfo* record = m_NeighborByCountry[static_cast<size_t>(country)];
+    return record != nullptr && record->fThreatLevel > 0.0f ? record : nullptr;
+  }
+  for (auto r = m_NeighborInfos.Head(); !r.IsNone(); r = r.Next())
+    if (r.Get()->nCountry == country && r.Get()->fThreatLevel > 0.0f) return r.Get();
+  return nullptr;
 }
 
 void CAIGarrisonMinister::Start() {
@@ -60,7 +79,16 @@ void CAIGarrisonMinister::Start() {
 
 // ---- Threat and priority ----
 
-float CAIGarrisonMinister::GetThreatLevel(CVXCountry* other) {
+bool CAIGarrisonMinister::IsClaimedBy(const CVXCountry& other) const {
+  // The owners' table, as m_Country.IsOwning reads the province: no province outside the slots.
+  for (auto it = other.m_NationalProvinces.Head(); !it.IsNone(); it = it.Next())
+    if (SlotOwner(it.Get()) == &m_Country) return true;
+  return false;
+}
+
+float CAIGarrisonMinister::GetThreatLevel(CVXCountry* other) { return Threat(other, -1); }
+
+float CAIGarrisonMinister::Threat(CVXCountry* other, int claimed) {
   CVXAI& c = m_Country;
   if (other == nullptr || other == &c || c.m_pPreferences == nullptr) return 0.0f;
   const CVXGarrisonPrefs& g = c.m_pPreferences->m_Garrison;
@@ -71,9 +99,7 @@ float CAIGarrisonMinister::GetThreatLevel(CVXCountry* other) {
   if (other->AmIAtWar() && theirs != own)
     result = std::max(result, static_cast<float>(g.m_nUnstableBorder));
   if (own == nullptr) {
-    bool claim = false;
-    for (auto it = other->m_NationalProvinces.Head(); !it.IsNone() && !claim; it = it.Next())
-      claim = c.IsOwning(it.Get());
+    const bool claim = claimed >= 0 ? claimed == 1 : IsClaimedBy(*other);
     if (claim) result = std::max(result, static_cast<float>(g.m_nClaimThreat));
   }
   if (!other->IsAI() && (own == nullptr || !own->IsParticipant(other->GetCountryID())))
@@ -99,33 +125,77 @@ bool CAIGarrisonMinister::IsHotBorderProvince(CProvince* p) {
   return false;
 }
 
-void CAIGarrisonMinister::FindNeighborProvs() {
-  ClearNeighborInfos();
-  // The records by country, so that each border is counted without a walk of the list; the
-  // list keeps the order the neighbours are met in.
-  std::array<CNeighborInfo*, COUNTRY_COUNT> byCountry{};
+bool CAIGarrisonMinister::BordersKept() const {
+  if (m_Borders.stamp != SlotOwners::gSurveyStamp) return false;
+  size_t at = 0;
+  for (auto it = m_Country.m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next(), ++at)
+    if (at == m_Borders.owned.size() || m_Borders.owned[at] != it.Get()) return false;
+  return at == m_Borders.owned.size();
+}
+
+void CAIGarrisonMinister::CountBorders() {
+  m_Borders.owned.clear();
+  m_Borders.counts.clear();
+  // Each owner's place in the counts, so that each border is counted without a walk of them.
+  std::array<int, COUNTRY_COUNT> place;
+  place.fill(-1);
   for (auto it = m_Country.m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next()) {
-    CProvince* p = CProvince::GetProvince(it.Get());
+    m_Borders.owned.push_back(it.Get());
+    const CProvince* p = CProvince::GetProvince(it.Get());
     if (p == nullptr) continue;
     for (int i = 0; i < p->GetNeighborCount(); ++i) {
-      CProvince* n = p->GetNeighbor(i);
-      if (n == nullptr || !Passable(*p, i)) continue;
-      CVXCountry* owner = n->GetOwner();
+      if (!Passable(*p, i)) continue;
+      // The owners' table, not the neighbour itself: no province outside the slots has one.
+      CVXCountry* owner = SlotOwner(p->GetNeighborRecord(i).neighbor);
       if (owner == nullptr || owner == &m_Country) continue;
       const int id = owner->GetCountryID();
       const bool indexed = id >= 0 && id < COUNTRY_COUNT;
-      CNeighborInfo* record = indexed ? byCountry[static_cast<size_t>(id)] : nullptr;
+      int at = indexed ? place[static_cast<size_t>(id)] : -1;
       if (!indexed)
-        for (auto r = m_NeighborInfos.Head(); !r.IsNone() && record == nullptr; r = r.Next())
-          if (r.Get()->nCountry == id) record = r.Get();
-      if (record != nullptr) {
-        ++record->nBorders;
+        for (size_t k = 0; k < m_Borders.counts.size() && at < 0; ++k)
+          if (m_Borders.counts[k].country == id) at = static_cast<int>(k);
+      if (at >= 0) {
+        ++m_Borders.counts[static_cast<size_t>(at)].borders;
       } else {
-        record = new CNeighborInfo{id, GetThreatLevel(owner), 1, 0};
-        m_NeighborInfos.AddTail(record);
-        if (indexed) byCountry[static_cast<size_t>(id)] = record;
+        if (indexed) place[static_cast<size_t>(id)] = static_cast<int>(m_Borders.counts.size());
+        m_Borders.counts.push_back(SBorderCount{id, owner, 1, IsClaimedBy(*owner)});
       }
     }
+  }
+  m_Borders.stamp = SlotOwners::gSurveyStamp;
+}
+
+bool CAIGarrisonMinister::RecordsMatchBorders() {
+  if (!m_NeighborsIndexed ||
+      static_cast<size_t>(m_NeighborInfos.GetSize()) != m_Borders.counts.size())
+    return false;
+  size_t at = 0;
+  for (auto it = m_NeighborInfos.Head(); !it.IsNone(); it = it.Next(), ++at)
+    if (it.Get()->nCountry != m_Borders.counts[at].country) return false;
+  return true;
+}
+
+void CAIGarrisonMinister::FindNeighborProvs() {
+  const bool kept = BordersKept();
+  if (!kept) CountBorders();
+  // The threats are weighed afresh: alliances and wars change without the map. Records made
+  // from the same counts, and left as they were made, are weighed again in place.
+  if (kept && RecordsMatchBorders()) {
+    size_t at = 0;
+    for (auto it = m_NeighborInfos.Head(); !it.IsNone(); it = it.Next(), ++at) {
+      const SBorderCount& count = m_Borders.counts[at];
+      *it.Get() = CNeighborInfo{count.country, Threat(count.owner, count.claimed ? 1 : 0),
+                                count.borders, 0};
+    }
+    return;
+  }
+  ClearNeighborInfos();
+  for (const SBorderCount& count : m_Borders.counts) {
+    auto* record = new CNeighborInfo{count.country, Threat(count.owner, count.claimed ? 1 : 0),
+                                     count.borders, 0};
+    m_NeighborInfos.AddTail(record);
+    if (count.country >= 0 && count.country < COUNTRY_COUNT)
+      m_NeighborByCountry[static_cast<size_t>(count.country)] = record;
   }
 }
 
@@ -198,12 +268,9 @@ float CAIGarrisonMinister::Weigh(CProvince* p, SProvinceWeight* keep) {
       continue;
     if (m_pKing->IsPreparingWarWith(holder->GetCountryID())) warTarget = true;
     int neighbourValue = 0;
-    for (auto r = m_NeighborInfos.Head(); !r.IsNone(); r = r.Next()) {
-      CNeighborInfo* record = r.Get();
-      if (record->nCountry != holder->GetCountryID() || !(record->fThreatLevel > 0.0f)) continue;
+    if (CNeighborInfo* record = NeighborRecord(holder->GetCountryID())) {
       neighbourValue = LookUp(*record);
       if constexpr (kKeep) keep->records.push_back(record);
-      break;
     }
     largest = std::max(largest, neighbourValue);
   }

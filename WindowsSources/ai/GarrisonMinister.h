@@ -3,12 +3,14 @@
 // threat, spreads its armies over each land area, sends the surplus where divisions are lacking,
 // serves the king's requests for forces and tells the foreign minister when a border is held
 // well enough for a war.
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "ai/AIPlan.h"
 #include "core/List.h"
 #include "military/UnitList.h"
+#include "session/Global.h"
 
 class CVXLandArea;
 class CVXOwnerArea;
@@ -68,6 +70,8 @@ class CAIGarrisonMinister : public CAIPlan {
   bool AreWeReadyForWarWith(int enemy);
 
   // --- Deployment -------------------------------------------------------------------------
+  // std::lround's rounding (half away from zero) cut to an int, without the library's call.
+  static int Round(float x);
   void DeployArmies();
   void FetchRedeployingDivisions(CVXLandArea* area, CList<CDivision*>* list);
   void FindProvinceArmies(CVXUnitList* out, CVXUnitList* from, int province, bool includeMoving,
@@ -81,7 +85,11 @@ class CAIGarrisonMinister : public CAIPlan {
   void ReturnUnits(bool keepHomeGuard);
   void CheckForDisband();
 
-  CList<CNeighborInfo*>& GetNeighborInfos() { return m_NeighborInfos; }
+  // The list handed out may be changed: the records are looked up in it again.
+  CList<CNeighborInfo*>& GetNeighborInfos() {
+    m_NeighborsIndexed = false;
+    return m_NeighborInfos;
+  }
 
  private:
   template <bool kKeep>
@@ -91,6 +99,7 @@ class CAIGarrisonMinister : public CAIPlan {
   // An army weighed by GetLeastNeededArmy: its province's priority and its damage.
   struct SArmyWeight {
     const CVXUnit* army = nullptr;
+    const CProvince* at = nullptr;
     SProvinceWeight province;
     float damage = 0.0f;
   };
@@ -110,14 +119,27 @@ class CAIGarrisonMinister : public CAIPlan {
   // The divisions of the armies of the king's fronts whose land area is the area.
   int KingsFrontArmies(CVXLandArea& area);
   void ClearNeighborInfos();
+  // The first record of the list with the country and a threat over none, or none.
+  CNeighborInfo* NeighborRecord(int country);
+  // Whether the borders were counted at the map's present survey count for the provinces the
+  // country owns now; and their count afresh.
+  bool BordersKept() const;
+  void CountBorders();
+  // Whether the records are the ones made from the counts, in their order, and nobody was
+  // handed the list since.
+  bool RecordsMatchBorders();
+  // Whether the country owns a province of the other's people.
+  bool IsClaimedBy(const CVXCountry& other) const;
+  // GetThreatLevel with the claim known (1 or 0), or asked (-1).
+  float Threat(CVXCountry* other, int claimed);
   // The divisions of a unit list that stand in the province.
   int DivisionsIn(int province) const;
 
   // The working lists of a deployment, kept from tick to tick for their room: a deployment
-  // takes them for itself, so a nested one starts with empty lists of its own.
+  // works in them, and one within it starts with empty lists of its own.
   struct SDeployBuffers {
     std::vector<CVXLandArea*> areas, warZones, sorted;
-    std::vector<bool> targetAdjacent;
+    std::vector<char> targetAdjacent;
     // The surplus armies and the land area each one is surplus of.
     std::vector<std::pair<CVXUnit*, CVXLandArea*>> surplus;
     std::vector<CVXUnit*> armies, mixed, taken, candidates;
@@ -130,5 +152,24 @@ class CAIGarrisonMinister : public CAIPlan {
   CVXUnitList m_Fleets;
   CVXUnitList m_Air;
   CList<CNeighborInfo*> m_NeighborInfos;
+  // The records of m_NeighborInfos by country, while the list is as FindNeighborProvs made it.
+  std::array<CNeighborInfo*, COUNTRY_COUNT> m_NeighborByCountry{};
+  bool m_NeighborsIndexed = false;
+  // The foreign owners next to the country's provinces, in the order FindNeighborProvs meets
+  // them, with their passable borders: they hold while no province changes owner or neighbours
+  // (the survey count stays) and the country owns the same provinces.
+  struct SBorderCount {
+    int country = 0;
+    CVXCountry* owner = nullptr;
+    int borders = 0;
+    bool claimed = false;  // the country owns a province of the owner's people
+  };
+  struct SBorderSurvey {
+    uint64_t stamp = 0;  // 0: never counted
+    std::vector<int> owned;
+    std::vector<SBorderCount> counts;
+  };
+  SBorderSurvey m_Borders;
   SDeployBuffers m_DeployBuffers;
+  bool m_DeployBuffersBusy = false;
 };
