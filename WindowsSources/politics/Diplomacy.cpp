@@ -440,7 +440,10 @@ const std::bitset<COUNTRY_COUNT>* CVXDiplomacy::GuarantorsTable() {
         const CVXCountry* other = CVXCountry::Get(id);
         if (other == nullptr || other->m_pDiplomacy == nullptr) continue;
         for (int c = 0; c < COUNTRY_COUNT; ++c) {
-          const int date = other->m_pDiplomacy->m_Relations[c].GetGuaranteeDate().GetHours();
+          // Most records hold no date: all fields 0 make 0 hours without the sum.
+          const CDate& stored = other->m_pDiplomacy->m_Relations[c].GetGuaranteeDate();
+          if ((stored.hour | stored.day | stored.month | stored.year) == 0) continue;
+          const int date = stored.GetHours();
           if (date != 0)
             kept.dated.push_back({static_cast<int16_t>(id), static_cast<int16_t>(c), date});
         }
