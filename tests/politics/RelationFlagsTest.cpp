@@ -211,6 +211,24 @@ std::set<std::string> FlagsOfTheWorld() {
   return flags;
 }
 
+using Flags = std::set<std::string>;
+
+// A change to the world, and every flag after the SetFlags run that follows it.
+struct SWorldStep {
+  const char* what;
+  std::function<void()> change;
+  Flags expected;
+};
+
+void RunWorldSteps(const std::vector<SWorldStep>& steps) {
+  for (const SWorldStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    CVXDipRelation::SetFlags();
+    EXPECT_EQ(FlagsOfTheWorld(), step.expected);
+  }
+}
+
 TEST_F(RelationFlagsTest, SetFlagsPassedOverForTheSameWorldSeesEveryChangeOfWhatItReads) {
   MakeCountry(5);
   MakeCountry(6);
@@ -221,13 +239,7 @@ TEST_F(RelationFlagsTest, SetFlagsPassedOverForTheSameWorldSeesEveryChangeOfWhat
   war->Join(5, true);
   gGlobal.m_Wars.AddTail(war);
   CVXPeaceOffer* offer = nullptr;
-  using Flags = std::set<std::string>;
   const Flags start = {"A11", "A12", "A21", "A22", "S35", "S53", "W34", "W43", "W45", "W54"};
-  struct SWorldStep {
-    const char* what;
-    std::function<void()> change;
-    Flags expected;
-  };
   const std::vector<SWorldStep> steps = {
       {"the first run", [] {}, start},
       {"nothing changed", [] {}, start},
@@ -280,12 +292,7 @@ TEST_F(RelationFlagsTest, SetFlagsPassedOverForTheSameWorldSeesEveryChangeOfWhat
        },
        {"A11", "A12", "A21", "A22", "W34", "W36", "W54", "W56"}},
   };
-  for (const SWorldStep& step : steps) {
-    SCOPED_TRACE(step.what);
-    step.change();
-    CVXDipRelation::SetFlags();
-    EXPECT_EQ(FlagsOfTheWorld(), step.expected);
-  }
+  RunWorldSteps(steps);
   EXPECT_TRUE(gGlobal.m_Wars.IsEmpty());
 }
 
@@ -298,13 +305,7 @@ TEST_F(RelationFlagsTest, SetFlagsPassedOverSeesEveryMoveBetweenAlliancesStandin
   const auto join = [](int id, CVXAlliance* alliance) {
     CVXCountry::Get(id)->m_pAlliance = alliance;
   };
-  using Flags = std::set<std::string>;
   const Flags oneAndTwo = {"A11", "A12", "A21", "A22"};
-  struct SWorldStep {
-    const char* what;
-    std::function<void()> change;
-    Flags expected;
-  };
   const std::vector<SWorldStep> steps = {
       {"the first run", [] {}, oneAndTwo},
       {"nothing changed", [] {}, oneAndTwo},
@@ -337,12 +338,7 @@ TEST_F(RelationFlagsTest, SetFlagsPassedOverSeesEveryMoveBetweenAlliancesStandin
        [&] { second->m_bDestroyed = false; },
        {"A11", "A12", "A21", "A22", "A33", "A35", "A53", "A55"}},
   };
-  for (const SWorldStep& step : steps) {
-    SCOPED_TRACE(step.what);
-    step.change();
-    CVXDipRelation::SetFlags();
-    EXPECT_EQ(FlagsOfTheWorld(), step.expected);
-  }
+  RunWorldSteps(steps);
 }
 
 TEST_F(RelationFlagsTest, TheGuarantorsFollowACopiedRecordAndAClockBeforeAnyDate) {
