@@ -57,20 +57,26 @@ SDerivedFlagsSet gDerivedFlagsSet;
 // where another was, with records fresh and flags off, moves it as well.
 uint64_t gGuaranteeGeneration = 1;
 
-// What the last SetFlags read, as it left it: every country with its diplomacy and live
-// alliance, every war with its sides and their members, every peace offer's pair; and the
-// counts of the flags' changes after it. While all of it is the same, a new run would clear and
-// set the same flags and find no member missing and no side empty: it is passed over. A run
-// that deleted a war keeps nothing: the flags it set came from a list that is no more. Members
+// What the last SetFlags read, as it left it: every country with its diplomacy and alliance
+// (and whether that is destroyed), every war with its sides and their members, every peace offer's
+// pair; and the counts of the flags' changes after it. While all of it is the same, a new run would
+// clear and set the same flags and find no member missing and no side empty: it is passed over. A
+// run that deleted a war keeps nothing: the flags it set came from a list that is no more. Members
 // it took out of a side were countries that no longer exist, which set no flag.
+// The countries are kept packed, the empty ids left out, with their alliances as stored, and
+// each alliance once with its destroyed flag: the same stored alliances with the same flags pair
+// the same countries, and the check reads two fields a country.
 struct SFlagInputs {
   bool valid = false;
   uint64_t derivedChanges = 0;
   uint64_t enemyChanges = 0;
   uint64_t diplomacyGeneration = 0;
   CVXCountry* countries[COUNTRY_COUNT] = {};
+  int liveCount = 0;
+  const CVXCountry* live[COUNTRY_COUNT] = {};
   const CVXDiplomacy* diplomacies[COUNTRY_COUNT] = {};
   const CVXAlliance* alliances[COUNTRY_COUNT] = {};
+  std::vector<std::pair<const CVXAlliance*, bool>> destroyed;
   std::vector<uintptr_t> read;  // the wars and the peace offers, as VisitWarsAndOffers reads them
 };
 
@@ -79,12 +85,6 @@ SFlagInputs gFlagInputs;
 uintptr_t Bits(const void* pointer) { return reinterpret_cast<uintptr_t>(pointer); }
 
 uintptr_t Bits(int value) { return static_cast<uintptr_t>(static_cast<intptr_t>(value)); }
-
-// The alliance SetFlags pairs a country's flags by: none for a destroyed one.
-const CVXAlliance* LiveAlliance(const CVXCountry& country) {
-  const CVXAlliance* alliance = country.m_pAlliance;
-  return alliance != nullptr && !alliance->m_bDestroyed ? alliance : nullptr;
-}
 
 // Visits the wars and peace offers SetFlags reads, in its order; stops at the first visit that
 // returns false. Every entry opens with a pointer (null for an object of another kind) and the
@@ -125,13 +125,15 @@ bool FlagInputsHold() {
     return false;
   // Without a branch per country: most runs find every one the same.
   uintptr_t differ = 0;
-  for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    const CVXCountry* country = kept.countries[i];
-    if (country == nullptr) continue;
+  for (int i = 0; i < kept.liveCount; ++i) {
+    const CVXCountry* country = kept.live[i];
     differ |= Bits(country->m_pDiplomacy) ^ Bits(kept.diplomacies[i]);
-    differ |= Bits(LiveAlliance(*country)) ^ Bits(kept.alliances[i]);
+    differ |= Bits(country->m_pAlliance) ^ Bits(kept.alliances[i]);
   }
   if (differ != 0) return false;
+  // Every alliance kept is still some country's: its flag can be read.
+  for (const auto& [alliance, destroyed] : kept.destroyed)
+    if (alliance->m_bDestroyed != destroyed) return false;
   size_t at = 0;
   const bool same = VisitWarsAndOffers(
       [&](uintptr_t value) { return at < kept.read.size() && kept.read[at++] == value; });
@@ -141,10 +143,19 @@ bool FlagInputsHold() {
 void KeepFlagInputs() {
   SFlagInputs& kept = gFlagInputs;
   std::memcpy(kept.countries, CVXCountry::_pCountry, sizeof kept.countries);
-  for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    const CVXCountry* country = kept.countries[i];
-    kept.diplomacies[i] = country != nullptr ? country->m_pDiplomacy : nullptr;
-    kept.alliances[i] = country != nullptr ? LiveAlliance(*country) : nullptr;
+  kept.liveCount = 0;
+  kept.destroyed.clear();
+  for (const CVXCountry* country : kept.countries) {
+    if (country == nullptr) continue;
+    const int at = kept.liveCount++;
+    kept.live[at] = country;
+    kept.diplomacies[at] = country->m_pDiplomacy;
+    kept.alliances[at] = country->m_pAlliance;
+    const CVXAlliance* alliance = country->m_pAlliance;
+    if (alliance == nullptr) continue;
+    bool seen = false;
+    for (const auto& entry : kept.destroyed) seen = seen || entry.first == alliance;
+    if (!seen) kept.destroyed.emplace_back(alliance, alliance->m_bDestroyed);
   }
   kept.read.clear();
   VisitWarsAndOffers([&](uintptr_t value) {
@@ -429,7 +440,10 @@ const std::bitset<COUNTRY_COUNT>* CVXDiplomacy::GuarantorsTable() {
         const CVXCountry* other = CVXCountry::Get(id);
         if (other == nullptr || other->m_pDiplomacy == nullptr) continue;
         for (int c = 0; c < COUNTRY_COUNT; ++c) {
-          const int date = other->m_pDiplomacy->m_Relations[c].GetGuaranteeDate().GetHours();
+          // Most records hold no date: all fields 0 make 0 hours without the sum.
+          const CDate& stored = other->m_pDiplomacy->m_Relations[c].GetGuaranteeDate();
+          if ((stored.hour | stored.day | stored.month | stored.year) == 0) continue;
+          const int date = stored.GetHours();
           if (date != 0)
             kept.dated.push_back({static_cast<int16_t>(id), static_cast<int16_t>(c), date});
         }

@@ -87,4 +87,22 @@ TEST_F(GuarantorsTest, TheIndexFollowsEveryKindOfChange) {
   EXPECT_TRUE(CVXDiplomacy::GuarantorsOf(COUNTRY_COUNT).none());
 }
 
+TEST_F(GuarantorsTest, TheDatesAreReadFromEveryFieldOfTheRecord) {
+  using Ids = std::set<int>;
+  MakeCountry(5);
+  // Now is 1938-01-01 0:00, 16,727,040 hours.
+  // 1932-12-30 23:00: 43,201 hours old, five years and an hour: lapsed.
+  Relation(1, 2).SetGuaranteeDate(CDate{23, 29, 11, 1932});
+  // 1933-01-01 1:00: 43,199 hours old, four years and eleven months: it holds.
+  Relation(3, 2).SetGuaranteeDate(CDate{1, 0, 0, 1933});
+  // Fields that are not all 0 but come to 0 hours: no date, long lapsed.
+  Relation(4, 2).SetGuaranteeDate(CDate{-24, 1, 0, 0});
+  // A month below 0: 1933-12-01, four years and a month old: it holds.
+  Relation(5, 2).SetGuaranteeDate(CDate{0, 0, -1, 1934});
+  EXPECT_EQ(Kept(2), (Ids{3, 5}));
+  // A date set back to all 0 holds no more.
+  Relation(3, 2).SetGuaranteeDate(CDate{});
+  EXPECT_EQ(Kept(2), Ids{5});
+}
+
 }  // namespace

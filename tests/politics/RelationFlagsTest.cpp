@@ -211,6 +211,24 @@ std::set<std::string> FlagsOfTheWorld() {
   return flags;
 }
 
+using Flags = std::set<std::string>;
+
+// A change to the world, and every flag after the SetFlags run that follows it.
+struct SWorldStep {
+  const char* what;
+  std::function<void()> change;
+  Flags expected;
+};
+
+void RunWorldSteps(const std::vector<SWorldStep>& steps) {
+  for (const SWorldStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    CVXDipRelation::SetFlags();
+    EXPECT_EQ(FlagsOfTheWorld(), step.expected);
+  }
+}
+
 TEST_F(RelationFlagsTest, SetFlagsPassedOverForTheSameWorldSeesEveryChangeOfWhatItReads) {
   MakeCountry(5);
   MakeCountry(6);
@@ -221,13 +239,7 @@ TEST_F(RelationFlagsTest, SetFlagsPassedOverForTheSameWorldSeesEveryChangeOfWhat
   war->Join(5, true);
   gGlobal.m_Wars.AddTail(war);
   CVXPeaceOffer* offer = nullptr;
-  using Flags = std::set<std::string>;
   const Flags start = {"A11", "A12", "A21", "A22", "S35", "S53", "W34", "W43", "W45", "W54"};
-  struct SWorldStep {
-    const char* what;
-    std::function<void()> change;
-    Flags expected;
-  };
   const std::vector<SWorldStep> steps = {
       {"the first run", [] {}, start},
       {"nothing changed", [] {}, start},
@@ -280,13 +292,53 @@ TEST_F(RelationFlagsTest, SetFlagsPassedOverForTheSameWorldSeesEveryChangeOfWhat
        },
        {"A11", "A12", "A21", "A22", "W34", "W36", "W54", "W56"}},
   };
-  for (const SWorldStep& step : steps) {
-    SCOPED_TRACE(step.what);
-    step.change();
-    CVXDipRelation::SetFlags();
-    EXPECT_EQ(FlagsOfTheWorld(), step.expected);
-  }
+  RunWorldSteps(steps);
   EXPECT_TRUE(gGlobal.m_Wars.IsEmpty());
+}
+
+TEST_F(RelationFlagsTest, SetFlagsPassedOverSeesEveryMoveBetweenAlliancesStandingOrDestroyed) {
+  MakeCountry(5);
+  MakeCountry(6);
+  CVXAlliance* first = Alliance({1, 2});
+  CVXAlliance* second = Alliance({3, 4});
+  second->m_bDestroyed = true;
+  const auto join = [](int id, CVXAlliance* alliance) {
+    CVXCountry::Get(id)->m_pAlliance = alliance;
+  };
+  const Flags oneAndTwo = {"A11", "A12", "A21", "A22"};
+  const std::vector<SWorldStep> steps = {
+      {"the first run", [] {}, oneAndTwo},
+      {"nothing changed", [] {}, oneAndTwo},
+      {"a member moves to a destroyed alliance", [&] { join(2, second); }, {"A11"}},
+      {"the destroyed alliance stands again",
+       [&] { second->m_bDestroyed = false; },
+       {"A11", "A22", "A23", "A24", "A32", "A33", "A34", "A42", "A43", "A44"}},
+      {"an alliance destroyed with a member still in it",
+       [&] { first->m_bDestroyed = true; },
+       {"A22", "A23", "A24", "A32", "A33", "A34", "A42", "A43", "A44"}},
+      {"a member moves from a standing alliance to a destroyed one",
+       [&] { join(3, first); },
+       {"A22", "A24", "A42", "A44"}},
+      {"the destroyed one stands again",
+       [&] { first->m_bDestroyed = false; },
+       {"A11", "A13", "A31", "A33", "A22", "A24", "A42", "A44"}},
+      {"a member leaves", [&] { join(4, nullptr); }, {"A11", "A13", "A31", "A33", "A22"}},
+      {"both destroyed",
+       [&] {
+         first->m_bDestroyed = true;
+         second->m_bDestroyed = true;
+       },
+       {}},
+      {"a country joins a destroyed alliance", [&] { join(5, first); }, {}},
+      {"a member moves between two destroyed alliances", [&] { join(1, second); }, {}},
+      {"the first stands again",
+       [&] { first->m_bDestroyed = false; },
+       {"A33", "A35", "A53", "A55"}},
+      {"the second stands again",
+       [&] { second->m_bDestroyed = false; },
+       {"A11", "A12", "A21", "A22", "A33", "A35", "A53", "A55"}},
+  };
+  RunWorldSteps(steps);
 }
 
 TEST_F(RelationFlagsTest, TheGuarantorsFollowACopiedRecordAndAClockBeforeAnyDate) {
