@@ -22,6 +22,19 @@
 
 CList<float> CVXDiplomacy::_DiploCosts;
 
+void SDiplomacyTable::Take() {
+  std::memcpy(countries, CVXCountry::_pCountry, sizeof countries);
+  for (int i = 0; i < COUNTRY_COUNT; ++i)
+    diplomacies[i] = countries[i] != nullptr ? countries[i]->m_pDiplomacy : nullptr;
+}
+
+bool SDiplomacyTable::Holds() const {
+  if (std::memcmp(countries, CVXCountry::_pCountry, sizeof countries) != 0) return false;
+  for (int i = 0; i < COUNTRY_COUNT; ++i)
+    if (countries[i] != nullptr && countries[i]->m_pDiplomacy != diplomacies[i]) return false;
+  return true;
+}
+
 namespace {
 
 bool Exists(int country) { return CVXCountry::Get(country) != nullptr; }
@@ -39,8 +52,7 @@ float DiplomacyCostMod(const CVXCountry* country) {
 struct SDerivedFlagsSet {
   bool valid = false;  // false: never made, or made before a change it cannot follow
   uint64_t changes = 0;
-  CVXCountry* countries[COUNTRY_COUNT] = {};
-  CVXDiplomacy* diplomacies[COUNTRY_COUNT] = {};
+  SDiplomacyTable table;
   std::bitset<COUNTRY_COUNT> marked[COUNTRY_COUNT];
   std::vector<std::pair<int16_t, int16_t>> records;  // (country, relation), each once
 
@@ -188,15 +200,9 @@ void SetBoth(int a, int b, Flag CVXDipRelation::*flag) {
 // then are the only ones with a flag on.
 void ClearDerivedFlags() {
   SDerivedFlagsSet& kept = gDerivedFlagsSet;
-  bool same = kept.valid && kept.changes == CDerivedFlag::Changes() &&
-              std::memcmp(kept.countries, CVXCountry::_pCountry, sizeof kept.countries) == 0;
-  for (int i = 0; same && i < COUNTRY_COUNT; ++i) {
-    const CVXCountry* country = CVXCountry::Get(i);
-    same = kept.diplomacies[i] == (country != nullptr ? country->m_pDiplomacy : nullptr);
-  }
-  if (same) {
+  if (kept.valid && kept.changes == CDerivedFlag::Changes() && kept.table.Holds()) {
     for (const auto& [country, relation] : kept.records)
-      kept.diplomacies[country]->m_Relations[relation].ClearFlags();
+      kept.table.diplomacies[country]->m_Relations[relation].ClearFlags();
   } else {
     for (int i = 0; i < COUNTRY_COUNT; ++i) {
       CVXCountry* country = CVXCountry::Get(i);
@@ -213,11 +219,7 @@ void ClearDerivedFlags() {
 // The table the records set from here on belong to.
 void KeepDerivedFlagsSet() {
   SDerivedFlagsSet& kept = gDerivedFlagsSet;
-  std::memcpy(kept.countries, CVXCountry::_pCountry, sizeof kept.countries);
-  for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    const CVXCountry* country = CVXCountry::Get(i);
-    kept.diplomacies[i] = country != nullptr ? country->m_pDiplomacy : nullptr;
-  }
+  kept.table.Take();
   kept.changes = CDerivedFlag::Changes();
   kept.valid = true;
 }

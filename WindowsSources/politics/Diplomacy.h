@@ -15,6 +15,7 @@
 
 class CVXCountry;
 class CVXCountryList;
+class CVXDiplomacy;
 class CVXEvent;
 class CVXParser;
 class CVXWar;
@@ -63,6 +64,16 @@ class CRelationFlag {
 using CEnemyFlag = CRelationFlag<RELATION_FLAGS_ENEMY>;
 using CDerivedFlag = CRelationFlag<RELATION_FLAGS_DERIVED>;
 using CTradeFlag = CRelationFlag<RELATION_FLAGS_TRADE>;
+
+// Which country and which diplomacy every id held when taken: the records a flag pass left on
+// belong to that table, and may be read again only while each id still holds both.
+struct SDiplomacyTable {
+  CVXCountry* countries[COUNTRY_COUNT] = {};
+  CVXDiplomacy* diplomacies[COUNTRY_COUNT] = {};
+
+  void Take();
+  bool Holds() const;
+};
 
 // A diplomacy's master, counting for every country id how many diplomacies in existence name it:
 // the search for a country's puppets is passed over while none does. Reads and writes as an

@@ -53,8 +53,7 @@ struct SFlaggedRecords {
   bool valid = false;
   uint64_t tradeChanges = 0;
   uint64_t enemyChanges = 0;
-  CVXCountry* countries[COUNTRY_COUNT] = {};
-  CVXDiplomacy* diplomacies[COUNTRY_COUNT] = {};
+  SDiplomacyTable table;
   std::vector<std::pair<int, int>> records;
 };
 SFlaggedRecords gFlagged;
@@ -62,23 +61,14 @@ SFlaggedRecords gFlagged;
 bool FlaggedRecordsHold() {
   const SFlaggedRecords& kept = gFlagged;
   if (!kept.valid || kept.tradeChanges != CTradeFlag::Changes() ||
-      kept.enemyChanges != CEnemyFlag::Changes() ||
-      std::memcmp(kept.countries, CVXCountry::_pCountry, sizeof kept.countries) != 0)
+      kept.enemyChanges != CEnemyFlag::Changes())
     return false;
-  for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    const CVXCountry* country = kept.countries[i];
-    if (country != nullptr && country->m_pDiplomacy != kept.diplomacies[i]) return false;
-  }
-  return true;
+  return kept.table.Holds();
 }
 
 void KeepFlaggedRecordsTable() {
   SFlaggedRecords& kept = gFlagged;
-  std::memcpy(kept.countries, CVXCountry::_pCountry, sizeof kept.countries);
-  for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    const CVXCountry* country = kept.countries[i];
-    kept.diplomacies[i] = country != nullptr ? country->m_pDiplomacy : nullptr;
-  }
+  kept.table.Take();
   kept.tradeChanges = CTradeFlag::Changes();
   kept.enemyChanges = CEnemyFlag::Changes();
   kept.valid = true;
@@ -236,7 +226,7 @@ void CVXGlobal::ValidateTreaties() {
   if (FlaggedRecordsHold()) {
     // The same countries as then: each of these exists.
     for (const auto& [c, d] : gFlagged.records)
-      clear(c, static_cast<size_t>(d), gFlagged.diplomacies[c]->m_Relations[d]);
+      clear(c, static_cast<size_t>(d), gFlagged.table.diplomacies[c]->m_Relations[d]);
   } else {
     std::bitset<COUNTRY_COUNT> exists;
     for (int d = 0; d < COUNTRY_COUNT; ++d)
