@@ -209,11 +209,11 @@ class UpgradeQuotes {
                 float prodMod)
       : m_Country(country), m_Modifiers(modifiers), m_CostMod(costMod), m_ProdMod(prodMod) {}
 
-  const Division& Of(const CDivision& d) {
+  Division& Of(const CDivision& d) {
     const int type = d.type;
     const bool naval = d.IsNaval();
     for (int i = 0; i < m_DivisionCount; ++i) {
-      const Division& q = m_Divisions[i];
+      Division& q = m_Divisions[i];
       if (q.type == type && q.model == d.model && q.naval == naval) return q;
     }
     Division& q = m_DivisionCount < kRoom ? m_Divisions[m_DivisionCount++] : m_Spare;
@@ -221,8 +221,7 @@ class UpgradeQuotes {
     return q;
   }
   // The price of the quote's upgrade for the division, whose maximum strength is its share.
-  Price PriceOf(const Division& quote, const CDivision& d) {
-    auto& q = const_cast<Division&>(quote);
+  Price PriceOf(Division& q, const CDivision& d) {
     if (!q.priced || !SameBits(q.maxStrength, d.max_strength)) {
       q.price = UpgradePrice(q.target, q.upgrade, q.factor, d.max_strength / 100.0f, q.gap);
       q.maxStrength = d.max_strength;
@@ -424,7 +423,7 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
   for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
     CDivision* d = it.Get();
     const float f = transport * SupplyFactor(d);
-    const UpgradeQuotes::Division& quote = quotes.Of(*d);
+    UpgradeQuotes::Division& quote = quotes.Of(*d);
     if (quote.next || quote.toArmour) {
       ++m_UpgradableDivisions;
       const int newType = quote.newType;
