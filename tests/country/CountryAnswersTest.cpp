@@ -467,7 +467,9 @@ TEST_F(AnswersTest, WarsArePlannedInSpringUnlessTheCapitalLiesFarSouth) {
     vxsrand(9);
     const float above = C(1)->EvaluateWarAbove(4, facts, 0.0f);
     EXPECT_EQ(vxrand(), next) << c.month << " " << c.y;
-    if (!c.planned) EXPECT_EQ(above, -1.0f) << c.month << " " << c.y;
+    if (!c.planned) {
+      EXPECT_EQ(above, -1.0f) << c.month << " " << c.y;
+    }
   }
   Prefs(1).m_War = 0;
   Today(1937, 4, 10);

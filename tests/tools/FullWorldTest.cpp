@@ -96,9 +96,15 @@ TEST(FullWorldFolder, EveryRowIsARealProvinceAndTheTablesKeepTheirSizes) {
     const int area = datagen::FindArea(row[2].c_str());
     const char kind = Kind(row);
     land += kind == 'l', sea += kind == 's', lakes += kind == 'w';
-    if (kind == 's') EXPECT_GE(area, datagen::kFirstSeaArea);
-    if (kind == 'w') EXPECT_EQ(area, datagen::kLakeArea);
-    if (kind == 'l') EXPECT_TRUE(area >= 1 && area <= 440) << area;
+    if (kind == 's') {
+      EXPECT_GE(area, datagen::kFirstSeaArea);
+    }
+    if (kind == 'w') {
+      EXPECT_EQ(area, datagen::kLakeArea);
+    }
+    if (kind == 'l') {
+      EXPECT_TRUE(area >= 1 && area <= 440) << area;
+    }
     // A box with room, and the unit point inside it.
     const int left = I32(boxes, 16 * k), top = I32(boxes, 16 * k + 4),
               right = I32(boxes, 16 * k + 8), bottom = I32(boxes, 16 * k + 12);
@@ -192,7 +198,9 @@ TEST(FullWorldFolder, ProvincesTheGameNamesAreOfTheirKind) {
   for (int id : {19, 399}) {
     EXPECT_EQ(Kind(rows[id]), 'l') << id;
     for (int other = 1; other < 2608; ++other)
-      if (Kind(rows[other]) == 's') EXPECT_FALSE(touches(id, other)) << id << " " << other;
+      if (Kind(rows[other]) == 's') {
+        EXPECT_FALSE(touches(id, other)) << id << " " << other;
+      }
   }
   const struct {
     int id;
