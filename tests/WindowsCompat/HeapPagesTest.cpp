@@ -2,8 +2,8 @@
 // the kernel then finds free large pages depends on the machine's memory; the request itself
 // shows in the flags of the process's mappings ("hg").
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
