@@ -530,7 +530,8 @@ bool CProvince::CalcNavalDistances() {
     // The user's cache is one for every data folder: one written for another map gives way to
     // the table this data folder ships, before the distances are searched again (half a minute
     // on a large map).
-    if (const std::unique_ptr<char[]> name(file.GetRealFileName()); name && IsUserFileName(name.get())) {
+    if (const std::unique_ptr<char[]> name(file.GetRealFileName());
+        name && IsUserFileName(name.get())) {
       const std::unique_ptr<std::FILE, CloseStream> shipped(fopen_shipped(name.get()));
       if (shipped && StreamLength(shipped.get()) == kNavalFileSize &&
           ReadSeaTable(shipped.get(), matrix, cells, &count))
