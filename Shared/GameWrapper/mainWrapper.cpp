@@ -17,6 +17,7 @@
 #include "GameWrapper/GameEntryPoints.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/GameWindowWrapper.h"
+#include "WindowsCompat/HeapPages.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/LoopTimer.h"
 #include "WindowsCompat/Paths.h"
@@ -345,6 +346,8 @@ int RunApplication(GameEntryPoints const& game, int, char**) {
     gLog.error("the game has no start-up or no frame");
     return 1;
   }
+  // Before the game makes anything, so its world lies on large pages from the first byte.
+  Kestrel::ReserveHeapOnLargePages();
   gGame = game;
   gQuitRequested = false;
   gHiddenFromFullscreen = false;

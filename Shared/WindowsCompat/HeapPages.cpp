@@ -2,8 +2,10 @@
 #include "WindowsCompat/HeapPages.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #if defined(__linux__)
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -34,10 +36,32 @@ void KeepOnLargePages(void* from, void* to) {
 
 void KeepHeapOnLargePages() { KeepOnLargePages(gHeapStart, Top()); }
 
+void ReserveHeapOnLargePages() {
+  static bool reserved = false;
+  if (reserved) return;
+  reserved = true;
+  // The full world and its days fill a little over 100 MB; growing past the stretch takes 64 MB
+  // at a time, which the daily call asks onto large pages while still mostly untouched.
+  constexpr int kStretch = 256 << 20;
+  constexpr int kGrowth = 64 << 20;
+  // Blocks the world frees are used again from the heap on pages already large, rather than
+  // mapped afresh each time; nothing is given back, so no stretch is moved twice.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 2 * kStretch);
+  mallopt(M_TOP_PAD, kStretch);
+  // A block larger than the heap has spare makes it grow, by the stretch on top of the block;
+  // held in a volatile so that the compiler keeps the pair of calls.
+  void* volatile block = std::malloc(size_t{16} << 20);
+  std::free(block);
+  KeepHeapOnLargePages();
+  mallopt(M_TOP_PAD, kGrowth);
+}
+
 #else
 
 void KeepOnLargePages(void*, void*) {}
 void KeepHeapOnLargePages() {}
+void ReserveHeapOnLargePages() {}
 
 #endif
 

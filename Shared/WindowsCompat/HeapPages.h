@@ -13,4 +13,12 @@ void KeepOnLargePages(void* from, void* to);
 // grew, it takes in the new part (a part given back and grown again included).
 void KeepHeapOnLargePages();
 
+// Grows the heap at once by a stretch that can hold the whole world, asks large pages for it
+// before anything lies there, and keeps blocks of up to 32 MB in the heap, never giving any
+// back. Memory first touched where large pages were asked for is large from the start; memory
+// asked for after it was in use is moved by a kernel thread of the lowest priority, and every
+// touch of a stretch being moved waits for that thread, which on a busy machine is tens of
+// milliseconds. Called once, before the world is made.
+void ReserveHeapOnLargePages();
+
 }  // namespace Kestrel

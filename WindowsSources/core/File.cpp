@@ -110,6 +110,11 @@ FILE* fopen_fixed(const char* name, const char* mode) {
 
 bool IsUserFileName(const char* name) { return name && !UserFileOf(name).path.empty(); }
 
+FILE* fopen_shipped(const char* name) {
+  if (!name || !UserFileOf(name).shipped) return nullptr;
+  return OpenRegularFile(DataFolderPath(name), "rb");
+}
+
 CFile::CFile(const char* name) {
   _error = 0;
   Open(name);

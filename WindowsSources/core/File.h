@@ -31,6 +31,9 @@ FILE* fopen_fixed(const char* name, const char* mode);
 // Whether the game name (a mod folder's copy named with its prefix, as CFile names it) is one
 // of the user's files, which lie under the XDG folders rather than in the data folder.
 bool IsUserFileName(const char* name);
+// The default the data folder ships of a user file, opened for reading ("rb") whether or not the
+// user has a copy of their own; null when the name is no such file or none is shipped.
+FILE* fopen_shipped(const char* name);
 
 // The one open of every file the game reads or writes in place: regular files only, never
 // blocking, no link written through. Takes a path on disk.

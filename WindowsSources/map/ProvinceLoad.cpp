@@ -113,6 +113,13 @@ int FileLength(CFile& file) {
   return length;
 }
 
+long StreamLength(std::FILE* stream) {
+  if (std::fseek(stream, 0, SEEK_END) != 0) return -1;
+  const long length = std::ftell(stream);
+  if (std::fseek(stream, 0, SEEK_SET) != 0) return -1;
+  return length;
+}
+
 // A cached sea distance matrix is used only when every distance is finite and not negative (0
 // marks a pair without a sea path), and the way from a to b is as long as the way back.
 bool SeaDistancesSound(const float* matrix, int size) {
@@ -153,6 +160,15 @@ bool StampOf(std::FILE* stream, const char* name, FileStamp* stamp) {
 struct CloseStream {
   void operator()(std::FILE* stream) const { std::fclose(stream); }
 };
+
+// The count and the matrix from the start of an open table: true when the count is this map's
+// and every distance is sound.
+bool ReadSeaTable(std::FILE* stream, float* matrix, size_t cells, uint32_t* count) {
+  return std::fread(count, 4, 1, stream) == 1 &&
+         *count == static_cast<uint32_t>(CProvince::_nNavalCount) &&
+         std::fread(matrix, sizeof(float), cells, stream) == cells &&
+         SeaDistancesSound(matrix, NAVAL_INDEXES);
+}
 
 // The sea distance file the matrix was last filled from, whole and sound, with its count: the
 // same file read again would give the same bytes, so it is not read again.
@@ -502,10 +518,7 @@ bool CProvince::CalcNavalDistances() {
           gSeaRead.count == static_cast<uint32_t>(_nNavalCount) && gSeaRead.stamp == stamp)
         return true;
       gSeaRead.matrix = nullptr;
-      if (stream && std::fread(&count, 4, 1, stream.get()) == 1 &&
-          count == static_cast<uint32_t>(_nNavalCount) &&
-          std::fread(matrix, sizeof(float), cells, stream.get()) == cells &&
-          SeaDistancesSound(matrix, NAVAL_INDEXES)) {
+      if (stream && ReadSeaTable(stream.get(), matrix, cells, &count)) {
         if (stamped) {
           gSeaRead.matrix = matrix;
           gSeaRead.count = count;
@@ -513,6 +526,16 @@ bool CProvince::CalcNavalDistances() {
         }
         return true;
       }
+    }
+    // The user's cache is one for every data folder: one written for another map gives way to
+    // the table this data folder ships, before the distances are searched again (half a minute
+    // on a large map).
+    if (const std::unique_ptr<char[]> name(file.GetRealFileName());
+        name && IsUserFileName(name.get())) {
+      const std::unique_ptr<std::FILE, CloseStream> shipped(fopen_shipped(name.get()));
+      if (shipped && StreamLength(shipped.get()) == kNavalFileSize &&
+          ReadSeaTable(shipped.get(), matrix, cells, &count))
+        return true;
     }
   }
   gSeaRead.matrix = nullptr;

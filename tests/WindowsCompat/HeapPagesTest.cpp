@@ -2,7 +2,9 @@
 // the kernel then finds free large pages depends on the machine's memory; the request itself
 // shows in the flags of the process's mappings ("hg").
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -91,6 +93,50 @@ TEST_F(LargePages, TheDataInTheRangeIsKept) {
   for (size_t i = 0; i < 10 * kLargePage; i += 4093)
     ASSERT_EQ(bytes[i], static_cast<unsigned char>(i)) << "at " << i;
   EXPECT_EQ(bytes[1], 1);
+}
+
+// Resident memory of the process in bytes, from its own statistics.
+long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST(HeapReserve, TheHeapGrowsByAStretchAskedForLargePagesBeforeAnythingLiesThere) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address checker keeps its own heap";
+#else
+  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
+    GTEST_SKIP() << "this kernel has no large pages for programs";
+  const uintptr_t before = reinterpret_cast<uintptr_t>(sbrk(0));
+  // Where the heap's free top begins: the room at its end that was not yet in use.
+  const uintptr_t spare = before - mallinfo2().keepcost;
+  const long residentBefore = ResidentBytes();
+  Kestrel::ReserveHeapOnLargePages();
+  const uintptr_t after = reinterpret_cast<uintptr_t>(sbrk(0));
+  // 256 MB of room, asked for large pages up to its last whole stretch, and none of it touched.
+  ASSERT_GE(after - before, uintptr_t{256} << 20);
+  EXPECT_TRUE(AskedForLargePages((before + kLargePage - 1 + kLargePage) & ~(kLargePage - 1)));
+  EXPECT_TRUE(AskedForLargePages((after & ~(kLargePage - 1)) - 1));
+  EXPECT_LT(ResidentBytes() - residentBefore, 16L << 20);
+
+  // A 20 MB block comes from that room, and once freed the next one takes its place: blocks of
+  // that size are not mapped afresh each time.
+  void* block = std::malloc(size_t{20} << 20);
+  ASSERT_NE(block, nullptr);
+  const uintptr_t at = reinterpret_cast<uintptr_t>(block);
+  EXPECT_TRUE(at >= spare && at + (size_t{20} << 20) <= after) << std::hex << at;
+  EXPECT_TRUE(AskedForLargePages(at + (size_t{10} << 20)));
+  std::free(block);
+  void* again = std::malloc(size_t{20} << 20);
+  EXPECT_EQ(again, block);
+  std::free(again);
+
+  // Asked again, the heap stays as it is.
+  Kestrel::ReserveHeapOnLargePages();
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(sbrk(0)), after);
+#endif
 }
 
 }  // namespace

@@ -354,6 +354,38 @@ TEST_F(ProvinceLoad, TheSeaDistanceCacheIsTrustedOnlyWhenItFits) {
   EXPECT_EQ(P(1).GetNavalDistance(4), 0.0f);  // no naval index
 }
 
+TEST_F(ProvinceLoad, ACacheWrittenForAnotherMapGivesWayToTheShippedTable) {
+  WriteAll();
+  ASSERT_EQ(Load(), 1);
+  ASSERT_EQ(CProvince::_nNavalCount, 3);
+  constexpr size_t kCells = NAVAL_INDEXES * NAVAL_INDEXES;
+  // A whole table of the given count, with one distance both ways between indexes 1 and 2.
+  auto table = [](uint32_t count, float distance) {
+    std::string bytes(4 + kCells * 4, '\0');
+    std::memcpy(bytes.data(), &count, 4);
+    std::memcpy(bytes.data() + 4 + (1 * NAVAL_INDEXES + 2) * 4, &distance, 4);
+    std::memcpy(bytes.data() + 4 + (2 * NAVAL_INDEXES + 1) * 4, &distance, 4);
+    return bytes;
+  };
+  // The user's cache holds a table of a map with 62 sea zones, the data folder ships this one's.
+  const std::string other = table(62, 3.25f);
+  WriteFile(UserFile("map/navaldist.tbl"), other);
+  WriteFile("map/navaldist.tbl", table(3, 7.5f));
+  EXPECT_TRUE(CProvince::CalcNavalDistances());
+  EXPECT_EQ(P(4).GetNavalDistance(5), 7.5f);
+  EXPECT_EQ(ReadFile(UserFile("map/navaldist.tbl")), other) << "the other map's cache is kept";
+
+  // A shipped table that does not fit either: the distances are searched and the cache written.
+  WriteFile("map/navaldist.tbl", table(2, 7.5f));
+  EXPECT_TRUE(CProvince::CalcNavalDistances());
+  EXPECT_NE(P(4).GetNavalDistance(5), 7.5f);
+  const std::string written = ReadFile(UserFile("map/navaldist.tbl"));
+  ASSERT_EQ(written.size(), 4 + kCells * 4);
+  uint32_t count = 0;
+  std::memcpy(&count, written.data(), 4);
+  EXPECT_EQ(count, 3u);
+}
+
 TEST_F(ProvinceLoad, SeaDistancesAddUpTheStepsOfTheSeaPath) {
   // Normandy (2) is a port on the Channel (4), which borders the Irish Sea (5). Unit points:
   // Normandy (0, 50), Channel (300, 450), Irish Sea (300, 1450). A step costs its straight

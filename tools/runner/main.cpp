@@ -11,6 +11,7 @@
 #include <exception>
 #include <string>
 
+#include "WindowsCompat/HeapPages.h"
 #include "tools/runner/Runner.h"
 #include "tools/runner/SaveLoad.h"
 
@@ -149,6 +150,8 @@ void PrintHelp(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the game's shell does: the world is made on large pages from its first byte.
+  Kestrel::ReserveHeapOnLargePages();
   option table[kOptionCount + 2] = {};
   for (int i = 0; i < kOptionCount; ++i)
     table[i] = {kOptions[i].name, kOptions[i].argument ? required_argument : no_argument, nullptr,
