@@ -120,9 +120,9 @@ void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
     if (unit->bombardment == nullptr && bombardsHere()) TryToStartBombardments(*province, unit);
     if (unit->bombardment == nullptr && bombardsHere()) CMission::UpdateMission(*unit);
   }
-  if (unit->bombardment == nullptr && !unit->IsMoving() &&
-      (hours - unit->lastAttackDate.GetHours()) > 23 && unit->isNavalUnit() &&
-      unit->ShallFleetBombardFrom(p)) {
+  // A fleet alone bombards from the sea: the kind before the date's hours.
+  if (unit->bombardment == nullptr && !unit->IsMoving() && unit->isNavalUnit() &&
+      (hours - unit->lastAttackDate.GetHours()) > 23 && unit->ShallFleetBombardFrom(p)) {
     if (CProvince* target = CProvince::GetProvince(unit->GetMission().target)) {
       TryToStartBombardments(*target, unit);
       if (unit->bombardment != nullptr) unit->lastAttackDate = now;
