@@ -206,6 +206,30 @@ TEST_F(DivisionSupply, KindIsTheDivisionsClass) {
   EXPECT_EQ(KindOf(*New<CAirDivision>(owner_)), EDivisionKind::Air);
 }
 
+namespace {
+// A class derived from one of the three is not told by its type record: its own questions
+// decide, here an army division that answers as a ship, and one that answers as none of the three.
+class ShipLikeDivision : public CLandDivision {
+ public:
+  bool IsLand() const override { return false; }
+  bool IsNaval() const override { return true; }
+};
+class KindlessDivision : public CAirDivision {
+ public:
+  bool IsAir() const override { return false; }
+};
+}  // namespace
+
+TEST_F(DivisionSupply, AClassDerivedFromAKindAnswersForItself) {
+  ShipLikeDivision shipLike;
+  KindlessDivision kindless;
+  EXPECT_EQ(KindOf(shipLike), EDivisionKind::Naval);
+  EXPECT_EQ(KindOf(kindless), EDivisionKind::Other);
+  EXPECT_EQ(KindAsked(*New<CLandDivision>(owner_)), EDivisionKind::Land);
+  EXPECT_EQ(KindAsked(*New<CNavalDivision>(owner_)), EDivisionKind::Naval);
+  EXPECT_EQ(KindAsked(*New<CAirDivision>(owner_)), EDivisionKind::Air);
+}
+
 TEST_F(DivisionSupply, UseWithTheKindGivenIsTheDivisionsOwn) {
   // Each of strength 50 of 100, using one supply and two fuel a day.
   enum Maker { Army, Ship, Wing };
