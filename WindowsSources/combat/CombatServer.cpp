@@ -51,6 +51,14 @@ bool IsStrategicBomber(const CVXUnit* unit) {
 
 bool Enemies(CVXCountry* country, int other) { return country && country->IsEnemy(other); }
 
+// A unit of another owner in the list: without one, and without a battle, an arrival has neither
+// a fight to pick nor one to join.
+bool HoldsOtherOwner(CProvince& province, const CVXCountry* owner) {
+  for (auto it = province.GetUnitList().Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->GetCountry() != owner) return true;
+  return false;
+}
+
 }  // namespace
 
 CVXCombatServer::CVXCombatServer() : CVXObj("CombatServer"), CVXStaticObject(COMBAT_SERVER) {}
@@ -91,7 +99,9 @@ void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
   if (province == nullptr) return;
   const VLTMissionType mission = unit->GetMission().type;
   // The questions below ask nothing but the unit and the province: the cheaper go first.
-  if (mission != MISSION_CONVOY_RAIDING && !unit->IsPureRocket()) {
+  if (mission != MISSION_CONVOY_RAIDING &&
+      (province->HasCombat() || HoldsOtherOwner(*province, unit->GetCountry())) &&
+      !unit->IsPureRocket()) {
     TryToJoinCombat(*province, unit);
     TryToPickAFight(*province, unit);
   }
@@ -110,9 +120,9 @@ void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
     if (unit->bombardment == nullptr && bombardsHere()) TryToStartBombardments(*province, unit);
     if (unit->bombardment == nullptr && bombardsHere()) CMission::UpdateMission(*unit);
   }
-  if (unit->bombardment == nullptr && !unit->IsMoving() &&
-      (hours - unit->lastAttackDate.GetHours()) > 23 && unit->isNavalUnit() &&
-      unit->ShallFleetBombardFrom(p)) {
+  // A fleet alone bombards from the sea: the kind before the date's hours.
+  if (unit->bombardment == nullptr && !unit->IsMoving() && unit->isNavalUnit() &&
+      (hours - unit->lastAttackDate.GetHours()) > 23 && unit->ShallFleetBombardFrom(p)) {
     if (CProvince* target = CProvince::GetProvince(unit->GetMission().target)) {
       TryToStartBombardments(*target, unit);
       if (unit->bombardment != nullptr) unit->lastAttackDate = now;

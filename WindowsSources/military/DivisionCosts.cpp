@@ -126,7 +126,7 @@ float CDivision::GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts,
   return CurrentSupplyConsumption(*this, KindOf(*this), facts, answers);
 }
 
-EDivisionKind KindOf(const CDivision& division) {
+EDivisionKind KindAsked(const CDivision& division) {
   if (division.IsNaval()) return EDivisionKind::Naval;
   if (division.IsLand()) return EDivisionKind::Land;
   return division.IsAir() ? EDivisionKind::Air : EDivisionKind::Other;

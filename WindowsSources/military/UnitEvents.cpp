@@ -114,8 +114,30 @@ int CVXUnit::Update(CVXEvent* event) {
   if (event == nullptr || isBeingDeleted) return 0;
   // The plain reads before the kind's question: most units are in no battle.
   if (InCombat() && isAirUnit()) lastAttackDate = Now();
-  bool hourOrTick = false;
-  switch (event->GetType()) {
+  // What every event ends with. The base is looked up only for an air unit standing at it (the
+  // unit's own fields asked first, the kind and the machine after).
+  auto tail = [this] {
+    if (_Location != 0 && _Location == baseProvince && !InCombat() && bombardment == nullptr &&
+        !isBeingDeleted && isAirUnit() && IsHost()) {
+      CProvince* base = CProvince::GetProvince(baseProvince);
+      if (base && base->GetController() && Enemy(base->GetController(), GetOriginalOwner()))
+        PostDelete();
+    }
+    return 0;
+  };
+  // The hour and the tick come to every unit: they are told apart before the other events. The
+  // three states act on the movement events and the province setting alone, and answer 0 to
+  // every other event: the hour and the tick skip the call.
+  const unsigned eventType = event->GetType();
+  if (eventType == _CVXEVT_TIMER_HOUR_ || eventType == _CVXEVT_TIMER_TICK_LOOP_) {
+    if (eventType == _CVXEVT_TIMER_TICK_LOOP_)
+      Tick(*this);
+    else if (!HourlyRoutine(*this))
+      return 0;
+    if (InCombat()) lastCombatDate = Now();
+    return tail();
+  }
+  switch (eventType) {
     case _CVXEVT_SET_TASK_: {
       const CVXTaskEventData* block = static_cast<CVXTaskEvent*>(event)->GetBlock();
       mission.SetCurrentSubTaskLocal(block->subTask == SUBTASK_MOVE ? SUBTASK_MOVE : SUBTASK_NONE,
@@ -172,17 +194,9 @@ int CVXUnit::Update(CVXEvent* event) {
       if (block->finished == 0 && owner && !owner->IsAI()) (void)AutoMerge();
       return 3;
     }
-    case _CVXEVT_TIMER_TICK_LOOP_:
-      Tick(*this);
-      hourOrTick = true;
-      break;
     case _CVXEVT_UNIT_PATROL_:
       isPatrolling = static_cast<CVXPatrolEvent*>(event)->GetBlock()->flag != 0;
       return 3;
-    case _CVXEVT_TIMER_HOUR_:
-      if (!HourlyRoutine(*this)) return 0;
-      hourOrTick = true;
-      break;
     case _CVXEVT_CONVOY_SPOTTED_:
       if (owner && owner->IsLocal()) {
         CProvince* here = GetProvince();
@@ -205,12 +219,11 @@ int CVXUnit::Update(CVXEvent* event) {
     case _CVXEVT_UNLOAD_PARATROOPER_: {
       const auto* block = static_cast<CVXParatroopEvent*>(event)->GetBlock();
       auto* army = dynamic_cast<CVXLandUnit*>(CVXDynamicObject::GetObjectFromID(block->unit));
-      const unsigned type = event->GetType();
-      if (type == _CVXEVT_LOAD_PARATROOPER_ && isAirUnit() && army)
+      if (eventType == _CVXEVT_LOAD_PARATROOPER_ && isAirUnit() && army)
         static_cast<CVXAirUnit*>(this)->AddParatrooper(army);
-      if (type == _CVXEVT_LOAD_ON_SHIP_ && isNavalUnit() && army)
+      if (eventType == _CVXEVT_LOAD_ON_SHIP_ && isNavalUnit() && army)
         static_cast<CVXNavalUnit*>(this)->LoadArmy(*army);
-      if (type == _CVXEVT_UNLOAD_PARATROOPER_ && isAirUnit())
+      if (eventType == _CVXEVT_UNLOAD_PARATROOPER_ && isAirUnit())
         ParatroopDrop(*static_cast<CVXAirUnit*>(this), army);
       break;
     }
@@ -219,20 +232,10 @@ int CVXUnit::Update(CVXEvent* event) {
       return 3;
     default: break;
   }
-  // The tail. The three states act on the movement events and the province setting alone, and
-  // answer 0 to every other event: the hour and the tick of every unit skip the call.
   if (InCombat()) lastCombatDate = Now();
-  const int result = hourOrTick ? 0 : (this->*stateFunction)(event);
+  const int result = (this->*stateFunction)(event);
   if (result != 0) return result;
-  // The base is looked up only for an air unit standing at it (the unit's own fields asked
-  // first, the kind and the machine after).
-  if (_Location != 0 && _Location == baseProvince && !InCombat() && bombardment == nullptr &&
-      !isBeingDeleted && isAirUnit() && IsHost()) {
-    CProvince* base = CProvince::GetProvince(baseProvince);
-    if (base && base->GetController() && Enemy(base->GetController(), GetOriginalOwner()))
-      PostDelete();
-  }
-  return 0;
+  return tail();
 }
 
 namespace {
@@ -367,7 +370,9 @@ bool HourlyRoutine(CVXUnit& unit) {
   const bool host = IsHost();
   CVXCountry* owner = unit.GetCountry();
   CVXCountry* controller = here ? here->GetController() : nullptr;
-  const bool controllerAtWar = controller && owner && owner->IsEnemy(controller->GetCountryID());
+  // A country is never its own enemy: the question is asked of another controller alone.
+  const bool controllerAtWar =
+      controller && owner && controller != owner && owner->IsEnemy(controller->GetCountryID());
   // The kind, asked once: it never changes.
   const bool army = unit.isLandUnit();
   const bool naval = unit.isNavalUnit();

@@ -17,6 +17,7 @@
 #include "politics/Diplomacy.h"
 #include "script/NewText.h"
 #include "session/Difficulty.h"
+#include "session/Game.h"
 #include "session/Global.h"
 #include "session/event.h"
 
@@ -113,10 +114,26 @@ bool CVXUnit::HasHQSupply() const {
 }
 
 namespace {
+// Each division's GetCurrentSupplyEff(false): its country's efficiency, asked once for the
+// divisions of one country in a row, and the date read once.
 float MeanDivisionSupplyEff(const CVXUnit& unit) {
+  const CDate& now = CVXGame::GetCurrentDate();
+  const CVXCountry* asked = nullptr;
+  float countryEff = 0.0f;
   float sum = 0.0f;
-  for (auto it = unit.Head(); !it.IsNone(); it = it.Next())
-    sum += it.Get()->GetCurrentSupplyEff(false);
+  for (auto it = unit.Head(); !it.IsNone(); it = it.Next()) {
+    const CDivision* d = it.Get();
+    float e = 0.0f;
+    if (const CVXCountry* c = d->GetCountry()) {
+      if (c != asked) {
+        countryEff = c->GetSupplyEff(0);
+        asked = c;
+      }
+      e = countryEff;
+    }
+    if (d->offensive > now) e += 0.5f;
+    sum += e;
+  }
   return sum / static_cast<float>(unit.GetSize());
 }
 }  // namespace

@@ -268,6 +268,44 @@ TEST_F(CombatRules, TheServerStartsOnlyTheFightsItsRulesAllow) {
   }
 }
 
+// An arrival looks for a fight only where a battle is or a unit of another owner stands: among
+// its own units, or beside a country at peace with it, it starts none; beside the enemy it starts
+// a land battle; where a battle goes on it joins the battle of its side.
+TEST_F(CombatRules, AnArrivalFightsOnlyBesideABattleOrAnotherOwnersUnit) {
+  const struct {
+    const char* name;
+    CVXCountry* beside;  // the owner of the unit standing there already
+    bool battle;         // a battle of ours against the foe goes on there
+    int kind;            // of the battle the arrival is in after, 0 for none
+  } cases[] = {
+      {"among its own units", own_, false, 0},
+      {"beside a country at peace", third_, false, 0},
+      {"beside the enemy", foe_, false, COMBAT_LAND},
+      {"where a battle goes on", own_, true, COMBAT_LAND},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Army(c.beside, kEnemy, 1, 30.0f);
+    CVXCombat* going = nullptr;
+    if (c.battle) {
+      TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
+      going = &Start(COMBAT_LAND, kEnemy, &ours, &Army(foe_, kEnemy, 1, 30.0f));
+    }
+    TestArmy& arriving = Army(own_, kEnemy, 1, 30.0f);
+    CVXCombatServer::NewUnitArrived(&arriving, kEnemy);
+    CVXCombat* in = arriving.combats.IsEmpty() ? nullptr : arriving.combats.Head().Get();
+    EXPECT_EQ(in ? in->GetKind() : 0, c.kind);
+    if (going != nullptr) {
+      EXPECT_EQ(in, going);
+      EXPECT_TRUE(going->GetAttacker()->Holds(&arriving));
+    }
+    while (P(kEnemy).HasCombat()) P(kEnemy).DeleteCombat(BattleIn(kEnemy));
+    for (auto it = P(kEnemy).GetUnitList().Head(); !it.IsNone(); it = it.Next())
+      it.Get()->combats.RemoveAll();
+    P(kEnemy).GetUnitList().RemoveAll();
+  }
+}
+
 TEST_F(CombatRules, ALeaderRetiredFromHisUnitLeavesItsBattles) {
   TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
   TestArmy& theirs = Army(foe_, kEnemy, 1, 30.0f);

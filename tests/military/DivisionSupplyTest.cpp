@@ -206,6 +206,30 @@ TEST_F(DivisionSupply, KindIsTheDivisionsClass) {
   EXPECT_EQ(KindOf(*New<CAirDivision>(owner_)), EDivisionKind::Air);
 }
 
+namespace {
+// A class derived from one of the three is not told by its type record: its own questions
+// decide, here an army division that answers as a ship, and one that answers as none of the three.
+class ShipLikeDivision : public CLandDivision {
+ public:
+  bool IsLand() const override { return false; }
+  bool IsNaval() const override { return true; }
+};
+class KindlessDivision : public CAirDivision {
+ public:
+  bool IsAir() const override { return false; }
+};
+}  // namespace
+
+TEST_F(DivisionSupply, AClassDerivedFromAKindAnswersForItself) {
+  ShipLikeDivision shipLike;
+  KindlessDivision kindless;
+  EXPECT_EQ(KindOf(shipLike), EDivisionKind::Naval);
+  EXPECT_EQ(KindOf(kindless), EDivisionKind::Other);
+  EXPECT_EQ(KindAsked(*New<CLandDivision>(owner_)), EDivisionKind::Land);
+  EXPECT_EQ(KindAsked(*New<CNavalDivision>(owner_)), EDivisionKind::Naval);
+  EXPECT_EQ(KindAsked(*New<CAirDivision>(owner_)), EDivisionKind::Air);
+}
+
 TEST_F(DivisionSupply, UseWithTheKindGivenIsTheDivisionsOwn) {
   // Each of strength 50 of 100, using one supply and two fuel a day.
   enum Maker { Army, Ship, Wing };
@@ -309,6 +333,41 @@ TEST_F(DivisionSupply, SupplyEfficiencyTerms) {
   EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(true), (country + 0.5f) * 0.5f + 0.01f);
   facts().province = kSea;
   EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(true), country + 0.01f) << "at sea no infrastructure";
+}
+
+// The unit's efficiency is the mean of its divisions' own: each its country's (30 of 40 carried:
+// 0.75; the other country's 10 of 20: 0.5), 0.5 more on an offensive, none without a country. The
+// divisions alternate between the countries: (0.75 + 1.0 + 0.75 + 0.5) / 4 = 0.75, and with the
+// roads of the province (0.5) (0.75 + 0.5) / 2 = 0.625.
+TEST_F(DivisionSupply, AUnitsEfficiencyIsTheMeanOfItsDivisionsOwn) {
+  CVXCountry& other = Make(4);
+  owner_->m_TransportCapacity = 30;
+  owner_->m_TransportCapacityUsed = 40;
+  other.m_TransportCapacity = 10;
+  other.m_TransportCapacityUsed = 20;
+  CDate later{};
+  later.year = 1949;
+  CLandDivision* first = HalfStrengthInfantry();
+  CLandDivision* lent = HalfStrengthInfantry();
+  lent->SetCountry(&other);
+  lent->offensive = later;
+  CLandDivision* last = HalfStrengthInfantry();
+  CLandDivision* stray = HalfStrengthInfantry();
+  stray->SetCountry(nullptr);
+  stray->offensive = later;
+  for (CLandDivision* d : {first, lent, last, stray}) unit_->AddTail(d);
+  EXPECT_FLOAT_EQ(first->GetCurrentSupplyEff(false), 0.75f);
+  EXPECT_FLOAT_EQ(lent->GetCurrentSupplyEff(false), 1.0f);
+  EXPECT_FLOAT_EQ(stray->GetCurrentSupplyEff(false), 0.5f);
+  unit_->SetLocation(kPlains);
+  EXPECT_FLOAT_EQ(unit_->GetCurrentSupplyEff(false), 0.625f);
+  const float mean = (first->GetCurrentSupplyEff(false) + lent->GetCurrentSupplyEff(false) +
+                      last->GetCurrentSupplyEff(false) + stray->GetCurrentSupplyEff(false)) /
+                     4.0f;
+  const float plain = (mean + P(kPlains).GetInfrastructure()) / 2.0f;
+  EXPECT_EQ(std::bit_cast<uint32_t>(unit_->GetCurrentSupplyEff(false)),
+            std::bit_cast<uint32_t>(plain));
+  unit_->RemoveAll();
 }
 
 TEST_F(DivisionSupply, LandRegainByHour) {

@@ -1,6 +1,7 @@
 // The three unit kinds on a small world: marching along a path under the unit server, boarding
 // and landing, air ranges, supply losses and the server's checks of who may order a unit.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "combat/CombatKinds.h"
@@ -464,6 +465,38 @@ TEST_F(UnitKindsTest, ExperienceBonusesByBattleLevel) {
     EXPECT_FLOAT_EQ(d.experience, c.gain) << "level " << c.level;
   }
   for (int i = 0; i < 5; ++i) gGlobal.m_CombatVars[i] = saved[i];
+}
+
+// An air unit standing at its base is deleted by the host once an event has been handled where
+// the enemy holds the base, whether the event was the hour, the tick or another one (a change of
+// original owner to its own country); at a base its own country holds it stays.
+TEST_F(UnitKindsTest, AnAirUnitAtABaseTheEnemyHoldsIsDeletedAfterAnyEvent) {
+  SetDate(CDate{5, 0, 0, 1936});
+  const struct {
+    const char* name;
+    unsigned type;
+  } events[] = {
+      {"the hour", _CVXEVT_TIMER_HOUR_},
+      {"the tick", _CVXEVT_TIMER_TICK_LOOP_},
+      {"a new original owner", _CVXEVT_SET_ORIGINAL_OWNER_},
+  };
+  for (const auto& e : events) {
+    for (const int base : {kEnemy, kHome}) {
+      SCOPED_TRACE(std::string(e.name) + (base == kEnemy ? ", the enemy's base" : ", its own"));
+      auto& wing = Stand<CVXAirUnit>(own_, base);
+      wing.baseProvince = base;
+      gEventScheduler.Erase();
+      CVXUnitControlEvent event(e.type, wing.GetID());
+      event.GetBlock()->country = 1;
+      wing.Update(&event);
+      const CVXEvent* request = gEventScheduler.Peek();
+      const bool deleted =
+          request != nullptr && request->GetType() == static_cast<unsigned>(_CVXEVT_UNITDELETE_);
+      EXPECT_EQ(deleted, base == kEnemy);
+      P(base).GetUnitList().Remove(&wing);
+    }
+  }
+  gEventScheduler.Erase();
 }
 
 TEST_F(UnitKindsTest, AUnitBeingDeletedIgnoresEveryEvent) {
