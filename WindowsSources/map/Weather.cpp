@@ -7,6 +7,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "core/Random.h"
+#include "map/Generations.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "script/Keywords.h"
@@ -172,6 +173,7 @@ int CWeather::GetDistance(int a, int b) {
 
 void CWeatherDistances::Reset() {
   m_Centre = -1;
+  m_Marked = false;
   if (++m_Epoch == 0) {
     // After every stamp was used once: none may pass for the new round.
     for (uint32_t& stamp : m_Stamp) stamp = 0;
@@ -179,12 +181,56 @@ void CWeatherDistances::Reset() {
   }
 }
 
+bool CWeatherDistances::KeepListedBy() {
+  if (CGameMapProvince::Province == nullptr) return false;
+  const uint64_t generation = ProvinceRouteDataGeneration();
+  if (m_ListedByValid && m_ListedByGeneration == generation) return true;
+  m_ListedByStart.assign(PROVINCE_ROWS + 1, 0);
+  for (int b = 0; b < PROVINCE_ROWS; ++b) {
+    const CProvince& p = *CProvince::GetProvince(b);
+    for (int i = 0; i < p.GetUsableNeighborCount(); ++i)
+      if (const int n = p.GetNeighborRecord(i).neighbor; IsProvinceRow(n)) ++m_ListedByStart[n + 1];
+  }
+  for (int n = 0; n < PROVINCE_ROWS; ++n) m_ListedByStart[n + 1] += m_ListedByStart[n];
+  m_ListedBy.assign(static_cast<size_t>(m_ListedByStart[PROVINCE_ROWS]), 0);
+  std::vector<int32_t> next(m_ListedByStart.begin(), m_ListedByStart.end() - 1);
+  for (int b = 0; b < PROVINCE_ROWS; ++b) {
+    const CProvince& p = *CProvince::GetProvince(b);
+    for (int i = 0; i < p.GetUsableNeighborCount(); ++i)
+      if (const int n = p.GetNeighborRecord(i).neighbor; IsProvinceRow(n))
+        m_ListedBy[static_cast<size_t>(next[n]++)] = b;
+  }
+  m_ListedByGeneration = generation;
+  m_ListedByValid = true;
+  return true;
+}
+
+void CWeatherDistances::MarkAround(int centre) {
+  auto mark = [&](int province, int8_t distance) {
+    if (m_Stamp[province] == m_Epoch) return;
+    m_Stamp[province] = m_Epoch;
+    m_Distance[province] = distance;
+  };
+  // As GetDistance asks: the centre itself, a province listing the centre, a province listing
+  // one of those.
+  mark(centre, 0);
+  const int first = m_ListedByStart[centre], end = m_ListedByStart[centre + 1];
+  for (int i = first; i < end; ++i) mark(m_ListedBy[i], 1);
+  for (int i = first; i < end; ++i) {
+    const int n = m_ListedBy[i];
+    for (int j = m_ListedByStart[n]; j < m_ListedByStart[n + 1]; ++j) mark(m_ListedBy[j], 2);
+  }
+  m_Marked = true;
+}
+
 int CWeatherDistances::Get(int centre, int province) {
   if (centre != m_Centre || m_Epoch == 0) {
     Reset();
     m_Centre = centre;
+    if (IsProvinceRow(centre) && KeepListedBy()) MarkAround(centre);
   }
   if (!IsProvinceRow(province)) return CWeather::GetDistance(centre, province);
+  if (m_Marked) return m_Stamp[province] == m_Epoch ? m_Distance[province] : 3;
   if (m_Stamp[province] != m_Epoch) {
     m_Stamp[province] = m_Epoch;
     m_Distance[province] = static_cast<int8_t>(CWeather::GetDistance(centre, province));

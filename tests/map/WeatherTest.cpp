@@ -196,6 +196,57 @@ TEST_F(WeatherWorld, TheKeptDistancesAnswerAsTheMapDoes) {
   EXPECT_EQ(distances->Get(centre, centre + 3), 1);
 }
 
+TEST_F(WeatherWorld, TheMarkedDistancesFollowWhoListsWhom) {
+  // Links one way only, one past the usable count and one to itself, worked out by hand.
+  constexpr int c = 2000, a = 2001, b = 2002, d = 2003, e = 2004, f = 2005, g = 2006, h = 2007;
+  const auto link = [](int id, std::vector<Adjacent> links, int usable) {
+    P(id).SetNeighbors(links.data(), static_cast<int>(links.size()), usable);
+  };
+  link(c, {N(e)}, 1);
+  link(a, {N(c)}, 1);
+  link(b, {N(a)}, 1);
+  link(d, {N(b), N(c)}, 1);
+  link(e, {N(d), N(a)}, 2);
+  link(f, {N(f), N(c)}, 2);
+  link(g, {N(f)}, 1);
+  link(h, {N(b)}, 1);
+  auto distances = std::make_unique<CWeatherDistances>();
+  distances->Reset();
+  struct Case {
+    int centre, province, distance;
+  } cases[] = {
+      {c, c, 0},                  // the centre itself
+      {c, a, 1},                  // a lists c
+      {c, b, 2},                  // b lists a
+      {c, d, 3},                  // c lies past d's usable links
+      {c, e, 2},                  // e lists a; c listing e counts for nothing
+      {c, f, 1},                  // f lists itself and c
+      {c, g, 2},                  // g lists f
+      {c, h, 3},                  // h lists b, which lists a only
+      {c, PROVINCE_ROWS + 4, 3},  // not a province of the map
+      {a, b, 1},                  // b lists a
+      {a, c, 2},                  // c lists e, e lists a
+      {a, e, 1},                  // e lists a
+      {a, d, 2},                  // d lists b, b lists a
+      {a, h, 2},                  // h lists b, b lists a
+      {f, f, 0},                  // the centre, listing itself
+      {f, g, 1},                  // g lists f
+      {f, c, 3},                  // c lists e, e lists d and a
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(distances->Get(k.centre, k.province), k.distance) << k.centre << " " << k.province;
+    EXPECT_EQ(CWeather::GetDistance(k.centre, k.province), k.distance)
+        << k.centre << " " << k.province;
+  }
+  // A link changed under another centre is seen when the first comes back.
+  link(h, {N(a)}, 1);
+  EXPECT_EQ(distances->Get(a, h), 1);
+  EXPECT_EQ(distances->Get(c, h), 2);
+  link(h, {N(c)}, 0);
+  EXPECT_EQ(distances->Get(a, h), 3);
+  EXPECT_EQ(distances->Get(c, h), 3);
+}
+
 TEST_F(WeatherWorld, OneSeedGivesTheSameWeatherEverywhere) {
   BuildGrid();
   const std::string first = Run(20261217, 200);
