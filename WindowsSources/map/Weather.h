@@ -91,6 +91,20 @@ class CWeather {
 
 void MoveCentre(CWeatherPattern* pattern, int province);
 
+// CWeather's seasons of one month by climate and hemisphere, worked out once for the step's
+// walk over every province.
+class CWeatherSeasons {
+ public:
+  struct SSeasons {
+    bool winter, fall, spring, summer;
+  };
+  explicit CWeatherSeasons(int month);
+  SSeasons Of(int month, const CProvince& p) const;
+
+ private:
+  SSeasons m_Table[CLIMATE_COUNT][2] = {};
+};
+
 // CWeather::GetDistance from one centre, each answer kept until the centre changes or Reset is
 // called: the step asks it of the same provinces again and again, and the map does not change
 // under one step. A new centre's provinces within two steps are marked at once from who lists

@@ -131,6 +131,49 @@ TEST_F(WeatherWorld, SeasonsByClimateMonthAndHemisphere) {
   }
 }
 
+TEST_F(WeatherWorld, TheSeasonsOfAMonthByClimateAnswerAsTheProvince) {
+  struct Case {
+    int climate;
+    bool north;
+    int month;
+    bool winter, fall, spring, summer;
+  } cases[] = {
+      {1, true, 9, true, false, false, false},    // 0-3 and 9-11
+      {1, true, 8, false, true, false, true},     // fall in a summer month
+      {1, false, 10, false, false, true, false},  // the southern spring
+      {2, true, 3, false, false, true, false},    // spring
+      {3, false, 6, true, false, false, false},   // the one southern winter month
+      {4, false, 4, false, true, false, false},   // the southern fall
+      {0, true, 1, false, false, false, true},    // no seasons: summer all year
+      {8, false, 7, false, false, false, true},   // likewise
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "climate " << c.climate << (c.north ? " north" : " south")
+                                    << " month " << c.month);
+    Land(70, 20, 20, TERRAIN_PLAINS, c.climate);
+    P(70).SetPoints({0, 0}, {0, c.north ? 100 : 8000});
+    const CWeatherSeasons::SSeasons s = CWeatherSeasons(c.month).Of(c.month, P(70));
+    EXPECT_EQ(s.winter, c.winter);
+    EXPECT_EQ(s.fall, c.fall);
+    EXPECT_EQ(s.spring, c.spring);
+    EXPECT_EQ(s.summer, c.summer);
+  }
+  // Every climate, hemisphere and month as the province's own questions give.
+  for (int month = 0; month < 12; ++month) {
+    const CWeatherSeasons seasons(month);
+    for (int climate = 0; climate < CLIMATE_COUNT; ++climate)
+      for (bool north : {true, false}) {
+        Land(70, 20, 20, TERRAIN_PLAINS, climate);
+        P(70).SetPoints({0, 0}, {0, north ? 100 : 8000});
+        const CWeatherSeasons::SSeasons s = seasons.Of(month, P(70));
+        EXPECT_EQ(s.winter, CWeather::IsWinter(month, P(70)));
+        EXPECT_EQ(s.fall, CWeather::IsFall(month, P(70)));
+        EXPECT_EQ(s.spring, CWeather::IsSpring(month, P(70)));
+        EXPECT_EQ(s.summer, CWeather::IsSummer(month, P(70)));
+      }
+  }
+}
+
 TEST_F(WeatherWorld, KeywordsNamesDistanceAndDirection) {
   CToken winter(static_cast<CVXTokenType>(KW_WINTER), "winter");
   CToken other(static_cast<CVXTokenType>(KW_NORTH), "north");
