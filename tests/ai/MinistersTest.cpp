@@ -750,6 +750,67 @@ TEST_F(MinistersTest, TheResearcherStartsWhatBecameAvailableAfterARoundWithoutCa
   gEventScheduler.Erase();
 }
 
+// The end-goal path weighs candidates only: a round without any leaves it as the last round
+// with candidates made it, and the next round with candidates makes it anew.
+TEST_F(MinistersTest, TheResearchersEndGoalPathIsMadeInARoundWithCandidates) {
+  CVXAI& c = Computer(8);
+  c.m_pPreferences->m_AreaWeights[0] = 60.0f;
+  const CVXID wanted(17, 1010), prerequisite(17, 1009), other(17, 1008);
+  CTechnologyTeam team;
+  team.CVXDynamicObject::Create(DynamicID(10, 77));
+  team.m_Country = 8;
+  team.SetSkill(5.0f);
+  ASSERT_TRUE(team.IsAvailable());
+  c.m_Teams.AddTail(&team);
+  CTechnology::_TechGroups[0] = new CTechnology(0);
+  auto* app = new CTechnologyApp(0);
+  app->Create(wanted);
+  app->m_Required.AddTail(prerequisite);
+  CTechnology::_TechGroups[0]->m_Technologies.AddTail(app);
+  c.m_KnownTechs.RemoveAll();
+  c.m_DeactivatedTechs.RemoveAll();
+  c.m_pPreferences->m_Ignored.RemoveAll();
+  c.m_pPreferences->m_EndGoals.RemoveAll();
+  c.m_pPreferences->m_EndGoals.AddTail(wanted);
+  c.m_Projects.RemoveAll();
+  CAIResearcher researcher(*c.GetKing());
+  EventRecorder recorder;
+  const auto started = [&] {
+    std::vector<CVXID> technologies;
+    for (const SentEvent& e :
+         recorder.RunAndKeep(_CVXEVT_START_PROJECT_, [&] { researcher.MaintainProjects(); }))
+      technologies.push_back(e.Id(24));
+    return technologies;
+  };
+  const auto path = [&] {
+    std::vector<CVXID> ids;
+    for (auto it = researcher.GetEndGoalPath().Head(); !it.IsNone(); it = it.Next())
+      ids.push_back(it.Get());
+    return ids;
+  };
+  // The first round has no candidate yet and makes the path: the goal, whose prerequisite is no
+  // technology of any group.
+  EXPECT_TRUE(started().empty());
+  EXPECT_EQ(path(), std::vector<CVXID>{wanted});
+  // A new end goal is read by no round without candidates.
+  c.m_pPreferences->m_EndGoals.RemoveAll();
+  c.m_pPreferences->m_EndGoals.AddTail(other);
+  EXPECT_TRUE(started().empty());
+  EXPECT_EQ(path(), std::vector<CVXID>{wanted});
+  // Learning the prerequisite brings a candidate: the path is made from the end goals of now
+  // (one that is no technology gives none) and the candidate is started.
+  c.m_KnownTechs.AddTail(prerequisite);
+  EXPECT_EQ(started(), std::vector<CVXID>{wanted});
+  EXPECT_TRUE(path().empty());
+  c.m_Projects.RemoveAll();
+  c.m_KnownTechs.RemoveAll();
+  c.m_pPreferences->m_EndGoals.RemoveAll();
+  c.m_Teams.Remove(&team);
+  delete CTechnology::_TechGroups[0];
+  CTechnology::_TechGroups[0] = nullptr;
+  gEventScheduler.Erase();
+}
+
 TEST_F(MinistersTest, AThreatComesFromThePrioritiesAndPlayersBorders) {
   CVXAI& c = Computer(8);
   CVXAI& computer = Computer(9);
