@@ -156,6 +156,43 @@ TEST_F(MinistersTest, WithoutPreferencesTheMixIsTheMilitaryBlocksDefaults) {
   EXPECT_FLOAT_EQ(mix.kinds[EXTRA_CAG], 100.0f);
 }
 
+TEST_F(MinistersTest, TheDomainFurthestBelowItsShareIsTheFirstAndLastOfItsTypes) {
+  // Land 0.6 of the mix (infantry 50, militia 10), air 0.2 (escorts 5, flying rockets 15), the
+  // sea the rest; of 10 divisions 6 are land, 1 air and 3 at sea.
+  CVXAI& c = Computer(8);
+  for (int t : {DIV_INFANTRY, DIV_MILITIA, DIV_ESCORT, DIV_FLYING_ROCKET, DIV_BATTLESHIP})
+    c.m_AllowedDivisions[t] = true;
+  c.m_NavalBaseCount = 1;
+  c.m_AirBaseCount = 1;
+  SBuildMix mix;
+  mix.types[DIV_INFANTRY] = 50.0f;
+  mix.types[DIV_MILITIA] = 10.0f;
+  mix.types[DIV_ESCORT] = 5.0f;
+  mix.types[DIV_FLYING_ROCKET] = 15.0f;
+  CAIArmamentMinister minister(*c.GetKing());
+  minister.SetMix(mix);
+  minister.m_DivisionTotal = 10;
+  minister.m_Have[DIV_INFANTRY] = 5;
+  minister.m_Have[DIV_MILITIA] = 1;
+  minister.m_Have[DIV_ESCORT] = 1;
+  minister.m_Have[DIV_BATTLESHIP] = 3;
+  // Land 0.6 of 0.6, air 0.1 of 0.2, sea 0.3 of 0.2: the air. The escorts want 1 and have it,
+  // the rockets want 2 (1.5 rounded up) and have none.
+  EXPECT_EQ(minister.MostNeeded(), DIV_FLYING_ROCKET);
+  EXPECT_EQ(minister.m_Wanted[DIV_ESCORT], 1);
+  EXPECT_EQ(minister.m_Wanted[DIV_FLYING_ROCKET], 2);
+  // The 1 left of the total goes to the air's first type, the interceptors, which infantry
+  // stands for here: 5 and 1.
+  EXPECT_EQ(minister.m_Wanted[DIV_INFANTRY], 6);
+  // Without the air base the land's target is 0.75 and the sea's 0.25: the land, at 0.8 of its
+  // share, and the infantry that stands for the air types wants 9 of which it has 5.
+  c.m_AirBaseCount = 0;
+  EXPECT_EQ(minister.MostNeeded(), DIV_INFANTRY);
+  EXPECT_EQ(minister.m_Wanted[DIV_INFANTRY], 9);
+  EXPECT_EQ(minister.m_Wanted[DIV_MILITIA], 1);
+  EXPECT_EQ(minister.m_Wanted[DIV_FLYING_ROCKET], 0);
+}
+
 TEST_F(MinistersTest, TheMixGoesToWhatIsAvailableAndNoNavalTypeWithoutANavalBase) {
   CVXAI& c = Computer(8);
   for (int t : {DIV_INFANTRY, DIV_ARMOR, DIV_INTERCEPTOR, DIV_DESTROYER, DIV_TRANSPORT})
