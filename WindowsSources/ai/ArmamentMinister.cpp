@@ -30,6 +30,8 @@
 namespace {
 
 using Mix = SBuildMix;
+static_assert(DIV_INFANTRY == 0 && DIV_MILITIA + 1 == DIV_ESCORT &&
+              DIV_FLYING_ROCKET + 1 == DIV_BATTLESHIP && DIV_TRANSPORT + 1 == Mix::TYPE_COUNT);
 
 bool IsLandType(int t) { return t >= DIV_INFANTRY && t <= DIV_MILITIA; }
 bool IsAirType(int t) { return t >= DIV_ESCORT && t <= DIV_FLYING_ROCKET; }
@@ -315,11 +317,10 @@ VLTDivisionType CAIArmamentMinister::MostNeeded() {
   const CVXCountry& c = m_Country;
   const bool naval = HasNavalBase(c), air = HasAirBase(c);
   // 1.-2. The domains' targets, corrected by the bases.
+  // Each domain's types are one run of ids, summed in their order.
   float l = 0.0f, a = 0.0f;
-  for (int t = 0; t < Mix::TYPE_COUNT; ++t) {
-    if (IsLandType(t)) l += m_Mix.types[t];
-    if (IsAirType(t)) a += m_Mix.types[t];
-  }
+  for (int t = DIV_INFANTRY; t <= DIV_MILITIA; ++t) l += m_Mix.types[t];
+  for (int t = DIV_ESCORT; t <= DIV_FLYING_ROCKET; ++t) a += m_Mix.types[t];
   float land = l / 100.0f, airT = a / 100.0f;
   float navalT = 1.0f - airT - land;
   constexpr float kNone = 0.000001f;
@@ -337,10 +338,8 @@ VLTDivisionType CAIArmamentMinister::MostNeeded() {
   }
   // 3. The domains' shares.
   int landCount = 0, airCount = 0;
-  for (int t = 0; t < Mix::TYPE_COUNT; ++t) {
-    if (IsLandType(t)) landCount += m_Have[t];
-    if (IsAirType(t)) airCount += m_Have[t];
-  }
+  for (int t = DIV_INFANTRY; t <= DIV_MILITIA; ++t) landCount += m_Have[t];
+  for (int t = DIV_ESCORT; t <= DIV_FLYING_ROCKET; ++t) airCount += m_Have[t];
   const int navalCount = m_DivisionTotal - landCount - airCount;
   const float total = static_cast<float>(std::max(1, m_DivisionTotal));
   auto share = [&](int n) { return std::max(kNone, static_cast<float>(n) / total); };

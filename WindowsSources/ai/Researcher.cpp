@@ -152,21 +152,26 @@ CTechnologyTeam* CAIResearcher::ChooseTeam(CTechnologyApp& technology,
 }
 
 void CAIResearcher::MaintainProjects() {
-  // 1. The free slots, and a team to put into them.
-  const int slots = std::min(m_Country.GetMaxTechSlots(), 5);
-  CList<int> free;
+  // 1. The free slots, and a team to put into them. The slots are taken from the first; at
+  // most five, they are kept without a list's nodes.
+  constexpr int kSlotLimit = 5;
+  const int slots = std::min(m_Country.GetMaxTechSlots(), kSlotLimit);
+  int free[kSlotLimit] = {};
+  int freeCount = 0;
   for (int s = 0; s < slots; ++s) {
     const CTechnologyTeam* team = TeamIn(m_Country, s);
-    if (team == nullptr || !IsBusy(*team)) free.AddTail(s);
+    if (team == nullptr || !IsBusy(*team)) free[freeCount++] = s;
   }
+  int nextFree = 0;
   bool anyTeam = false;
   for (auto it = m_Country.m_Teams.Head(); !it.IsNone() && !anyTeam; it = it.Next())
     anyTeam = it.Get() != nullptr && !IsBusy(*it.Get()) && it.Get()->IsAvailable();
-  if (free.IsEmpty() || !anyTeam) return;
+  if (freeCount == 0 || !anyTeam) return;
 
-  // 2.-4. The end goals, the candidates group after group, and what each group has done.
-  CalculateEndGoalPaths();
+  // 2.-4. The end goals, the candidates group after group, and what each group has done. The
+  // end-goal path weighs candidates only: a round that has none to weigh leaves it as it was.
   if (m_NoCandidates.Holds(m_Country)) return;
+  CalculateEndGoalPaths();
   int total[TECH_GROUP_COUNT] = {};
   int done[TECH_GROUP_COUNT] = {};
   CList<CTechnologyApp*> candidates;
@@ -196,7 +201,7 @@ void CAIResearcher::MaintainProjects() {
 
   // 6. One project per free slot while candidates and teams last.
   CList<CTechnologyTeam*> used;
-  while (!candidates.IsEmpty() && !free.IsEmpty()) {
+  while (!candidates.IsEmpty() && nextFree < freeCount) {
     CTechnologyApp* choice = nullptr;
     float best = 0.0f;
     for (auto it = candidates.Head(); !it.IsNone();) {
@@ -217,8 +222,7 @@ void CAIResearcher::MaintainProjects() {
     CTechnologyTeam* team = ChooseTeam(*choice, used);
     if (team == nullptr) return;
     used.AddTail(team);
-    const int slot = free.Head().Get();
-    free.Remove(free.Head());
+    const int slot = free[nextFree++];
     m_Country.ReplaceTeam(team->GetID(), slot);
     m_Country.StartProject(choice->GetID(), team->GetID());
     index = CTechStatusIndex(m_Country);

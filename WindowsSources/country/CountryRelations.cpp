@@ -78,9 +78,12 @@ void CVXCountry::MakeJealousNeighbours() {
   }
   // What InternalModifyRelation does for every country, with the records at hand: the other
   // country's record of this one takes the value, and a record without trade keeps its own.
+  // The other countries' diplomacies from the table of now: the walk reads no other country
+  // but for its ideology where there is goodwill.
+  const SDiplomacyTable& table = SDiplomacyTable::Now();
   CVXDipRelation* relations = m_pDiplomacy->m_Relations;
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    CVXCountry* other = Get(id);
+    CVXCountry* other = table.countries[id];
     if (other == nullptr) continue;
     CVXDipRelation& relation = relations[id];
     // The value as GetValue reads it, clamped without a branch: a NaN or a -0 comes through
@@ -101,7 +104,7 @@ void CVXCountry::MakeJealousNeighbours() {
       value = CVXDipRelation::Clamp200(read + sum);
     }
     relation.m_Value = value;
-    if (other->m_pDiplomacy != nullptr) other->m_pDiplomacy->m_Relations[self].m_Value = value;
+    if (CVXDiplomacy* back = table.diplomacies[id]) back->m_Relations[self].m_Value = value;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "core/Random.h"
+#include "map/Generations.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "script/Keywords.h"
@@ -74,11 +75,13 @@ const CVXTokenType kTokens[7] = {KW_CLEAR, KW_WINTER,   KW_RAINING, KW_SNOWING,
 
 }  // namespace
 
-// ---- Seasons ---------------------------------------------------------------------------------
+// ---- Seasons ----------------------------------------------------------------------------------
 
-bool CWeather::IsWinter(int m, const CProvince& p) {
-  const bool n = p.IsNHemi();
-  switch (p.GetClimate()) {
+namespace {
+
+// The seasons by climate and hemisphere, without the province.
+bool Winter(int m, int climate, bool n) {
+  switch (climate) {
     case 1: return n ? (In(m, 0, 3) || In(m, 9, 11)) : In(m, 3, 9);
     case 2:
     case 4: return n ? (In(m, 0, 2) || In(m, 10, 11)) : In(m, 5, 8);
@@ -87,9 +90,8 @@ bool CWeather::IsWinter(int m, const CProvince& p) {
   }
 }
 
-bool CWeather::IsFall(int m, const CProvince& p) {
-  const bool n = p.IsNHemi();
-  switch (p.GetClimate()) {
+bool Fall(int m, int climate, bool n) {
+  switch (climate) {
     case 1: return m == (n ? 8 : 2);
     case 2:
     case 4: return m == (n ? 9 : 4);
@@ -98,9 +100,8 @@ bool CWeather::IsFall(int m, const CProvince& p) {
   }
 }
 
-bool CWeather::IsSpring(int m, const CProvince& p) {
-  const bool n = p.IsNHemi();
-  switch (p.GetClimate()) {
+bool Spring(int m, int climate, bool n) {
+  switch (climate) {
     case 1: return m == (n ? 4 : 10);
     case 2:
     case 4: return m == (n ? 3 : 9);
@@ -109,15 +110,46 @@ bool CWeather::IsSpring(int m, const CProvince& p) {
   }
 }
 
-bool CWeather::IsSummer(int m, const CProvince& p) {
-  const bool n = p.IsNHemi();
-  switch (p.GetClimate()) {
+bool Summer(int m, int climate, bool n) {
+  switch (climate) {
     case 1: return n ? In(m, 5, 8) : (m == 11 || In(m, 0, 2));
     case 2:
     case 4: return n ? In(m, 4, 8) : (In(m, 10, 11) || In(m, 0, 3));
     case 3: return n ? In(m, 3, 9) : (In(m, 8, 11) || In(m, 0, 4));
     default: return true;
   }
+}
+
+}  // namespace
+
+bool CWeather::IsWinter(int m, const CProvince& p) {
+  return Winter(m, p.GetClimate(), p.IsNHemi());
+}
+bool CWeather::IsFall(int m, const CProvince& p) { return Fall(m, p.GetClimate(), p.IsNHemi()); }
+bool CWeather::IsSpring(int m, const CProvince& p) {
+  return Spring(m, p.GetClimate(), p.IsNHemi());
+}
+bool CWeather::IsSummer(int m, const CProvince& p) {
+  return Summer(m, p.GetClimate(), p.IsNHemi());
+}
+
+CWeatherSeasons::CWeatherSeasons(int month) {
+  for (int climate = 0; climate < CLIMATE_COUNT; ++climate)
+    for (int north = 0; north < 2; ++north) {
+      SSeasons& s = m_Table[climate][north];
+      s.winter = Winter(month, climate, north != 0);
+      s.fall = Fall(month, climate, north != 0);
+      s.spring = Spring(month, climate, north != 0);
+      s.summer = Summer(month, climate, north != 0);
+    }
+}
+
+CWeatherSeasons::SSeasons CWeatherSeasons::Of(int month, const CProvince& p) const {
+  const int climate = p.GetClimate();
+  const bool north = p.IsNHemi();
+  if (climate >= 0 && climate < CLIMATE_COUNT) return m_Table[climate][north ? 1 : 0];
+  return {Winter(month, climate, north), Fall(month, climate, north), Spring(month, climate, north),
+          Summer(month, climate, north)};
 }
 
 bool CWeather::IsDrySeason(int m, const CProvince& p) {
@@ -172,6 +204,7 @@ int CWeather::GetDistance(int a, int b) {
 
 void CWeatherDistances::Reset() {
   m_Centre = -1;
+  m_Marked = false;
   if (++m_Epoch == 0) {
     // After every stamp was used once: none may pass for the new round.
     for (uint32_t& stamp : m_Stamp) stamp = 0;
@@ -179,12 +212,56 @@ void CWeatherDistances::Reset() {
   }
 }
 
+bool CWeatherDistances::KeepListedBy() {
+  if (CGameMapProvince::Province == nullptr) return false;
+  const uint64_t generation = ProvinceRouteDataGeneration();
+  if (m_ListedByValid && m_ListedByGeneration == generation) return true;
+  m_ListedByStart.assign(PROVINCE_ROWS + 1, 0);
+  for (int b = 0; b < PROVINCE_ROWS; ++b) {
+    const CProvince& p = *CProvince::GetProvince(b);
+    for (int i = 0; i < p.GetUsableNeighborCount(); ++i)
+      if (const int n = p.GetNeighborRecord(i).neighbor; IsProvinceRow(n)) ++m_ListedByStart[n + 1];
+  }
+  for (int n = 0; n < PROVINCE_ROWS; ++n) m_ListedByStart[n + 1] += m_ListedByStart[n];
+  m_ListedBy.assign(static_cast<size_t>(m_ListedByStart[PROVINCE_ROWS]), 0);
+  std::vector<int32_t> next(m_ListedByStart.begin(), m_ListedByStart.end() - 1);
+  for (int b = 0; b < PROVINCE_ROWS; ++b) {
+    const CProvince& p = *CProvince::GetProvince(b);
+    for (int i = 0; i < p.GetUsableNeighborCount(); ++i)
+      if (const int n = p.GetNeighborRecord(i).neighbor; IsProvinceRow(n))
+        m_ListedBy[static_cast<size_t>(next[n]++)] = b;
+  }
+  m_ListedByGeneration = generation;
+  m_ListedByValid = true;
+  return true;
+}
+
+void CWeatherDistances::MarkAround(int centre) {
+  auto mark = [&](int province, int8_t distance) {
+    if (m_Stamp[province] == m_Epoch) return;
+    m_Stamp[province] = m_Epoch;
+    m_Distance[province] = distance;
+  };
+  // As GetDistance asks: the centre itself, a province listing the centre, a province listing
+  // one of those.
+  mark(centre, 0);
+  const int first = m_ListedByStart[centre], end = m_ListedByStart[centre + 1];
+  for (int i = first; i < end; ++i) mark(m_ListedBy[i], 1);
+  for (int i = first; i < end; ++i) {
+    const int n = m_ListedBy[i];
+    for (int j = m_ListedByStart[n]; j < m_ListedByStart[n + 1]; ++j) mark(m_ListedBy[j], 2);
+  }
+  m_Marked = true;
+}
+
 int CWeatherDistances::Get(int centre, int province) {
   if (centre != m_Centre || m_Epoch == 0) {
     Reset();
     m_Centre = centre;
+    if (IsProvinceRow(centre) && KeepListedBy()) MarkAround(centre);
   }
   if (!IsProvinceRow(province)) return CWeather::GetDistance(centre, province);
+  if (m_Marked) return m_Stamp[province] == m_Epoch ? m_Distance[province] : 3;
   if (m_Stamp[province] != m_Epoch) {
     m_Stamp[province] = m_Epoch;
     m_Distance[province] = static_cast<int8_t>(CWeather::GetDistance(centre, province));
@@ -230,35 +307,40 @@ void CWeather::Update(int seed) {
   if (CGameMapProvince::Province == nullptr) return;
   vxsrand(static_cast<uint32_t>(seed));
   const int month = Month();
+  // Counted on the way through the seasons: the step moves no province on or off the map.
   int onMap = 0;
   bool covered[kSlots] = {};
-  for (int id = 0; id < kSlots; ++id)
-    if (!CProvince::GetProvince(id)->IsOffMap()) ++onMap;
   for (auto it = patterns.Head(); !it.IsNone(); it = it.Next())
     for (auto p = (*it)->provinces.Head(); !p.IsNone(); p = p.Next())
       if (IsProvinceRow(*p)) covered[*p] = true;
 
   // Seasons.
+  const CWeatherSeasons seasons(month);
   for (int id = 0; id < kSlots; ++id) {
     CProvince& p = *CProvince::GetProvince(id);
-    const bool t =
-        static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(id)) % 60 == 0;
+    if (!p.IsOffMap()) ++onMap;
+    // Asked only in the month of a fall or a spring.
+    const auto t = [&] {
+      return static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(id)) % 60 ==
+             0;
+    };
     const int w = p.GetWeather();
-    if (IsWinter(month, p) || (IsFall(month, p) && t)) {
+    const CWeatherSeasons::SSeasons now = seasons.Of(month, p);
+    if (now.winter || (now.fall && t())) {
       if (w == WEATHER_CLEAR)
         p.SetWeather(WEATHER_FROZEN);
       else if (w == WEATHER_RAINING)
         p.SetWeather(WEATHER_SNOWING);
       else if (w == WEATHER_STORM)
         p.SetWeather(WEATHER_BLIZZARD);
-    } else if (IsSpring(month, p) && t) {
+    } else if (now.spring && t()) {
       if (w == WEATHER_SNOWING)
         p.SetWeather(WEATHER_RAINING);
       else if (w == WEATHER_BLIZZARD)
         p.SetWeather(WEATHER_STORM);
       else if (w != WEATHER_RAINING && w != WEATHER_STORM)
         p.SetWeather(p.GetClimate() == 4 ? WEATHER_MUDDY : WEATHER_CLEAR);
-    } else if (IsSummer(month, p)) {
+    } else if (now.summer) {
       if (w == WEATHER_SNOWING)
         p.SetWeather(WEATHER_RAINING);
       else if (w == WEATHER_BLIZZARD)
@@ -269,11 +351,11 @@ void CWeather::Update(int seed) {
         p.SetWeather(WEATHER_CLEAR);
     }
     if (!covered[id]) {
-      const int now = p.GetWeather();
-      if (now == WEATHER_SNOWING || now == WEATHER_BLIZZARD)
+      const int after = p.GetWeather();
+      if (after == WEATHER_SNOWING || after == WEATHER_BLIZZARD)
         p.SetWeather(WEATHER_FROZEN);
-      else if (now == WEATHER_RAINING || now == WEATHER_STORM)
-        p.SetWeather(p.GetClimate() == 4 && IsSpring(month, p) ? WEATHER_MUDDY : WEATHER_CLEAR);
+      else if (after == WEATHER_RAINING || after == WEATHER_STORM)
+        p.SetWeather(p.GetClimate() == 4 && now.spring ? WEATHER_MUDDY : WEATHER_CLEAR);
     }
   }
 

@@ -2,6 +2,7 @@
 // The weather: its kinds and keywords, the seasons by climate, month and hemisphere, the moving
 // weather fronts (patterns) and the step that changes every province's weather from one seed.
 #include <cstdint>
+#include <vector>
 
 #include "core/Identity.h"
 #include "core/List.h"
@@ -90,17 +91,43 @@ class CWeather {
 
 void MoveCentre(CWeatherPattern* pattern, int province);
 
+// CWeather's seasons of one month by climate and hemisphere, worked out once for the step's
+// walk over every province.
+class CWeatherSeasons {
+ public:
+  struct SSeasons {
+    bool winter, fall, spring, summer;
+  };
+  explicit CWeatherSeasons(int month);
+  SSeasons Of(int month, const CProvince& p) const;
+
+ private:
+  SSeasons m_Table[CLIMATE_COUNT][2] = {};
+};
+
 // CWeather::GetDistance from one centre, each answer kept until the centre changes or Reset is
 // called: the step asks it of the same provinces again and again, and the map does not change
-// under one step.
+// under one step. A new centre's provinces within two steps are marked at once from who lists
+// whom among its usable neighbours, kept while the provinces' route data stays the same.
 class CWeatherDistances {
  public:
   void Reset();
   int Get(int centre, int province);
 
  private:
+  bool KeepListedBy();
+  void MarkAround(int centre);
+
   int m_Centre = -1;
+  // Every province not marked around the centre is three steps away.
+  bool m_Marked = false;
   uint32_t m_Epoch = 0;
   uint32_t m_Stamp[PROVINCE_ROWS] = {};
   int8_t m_Distance[PROVINCE_ROWS] = {};
+  // The provinces listing province p among their usable neighbours are
+  // m_ListedBy[m_ListedByStart[p]] .. m_ListedBy[m_ListedByStart[p + 1] - 1].
+  bool m_ListedByValid = false;
+  uint64_t m_ListedByGeneration = 0;
+  std::vector<int32_t> m_ListedByStart;
+  std::vector<int32_t> m_ListedBy;
 };

@@ -29,10 +29,10 @@ void SDiplomacyTable::Take() {
 }
 
 bool SDiplomacyTable::Holds() const {
-  if (std::memcmp(countries, CVXCountry::_pCountry, sizeof countries) != 0) return false;
-  for (int i = 0; i < COUNTRY_COUNT; ++i)
-    if (countries[i] != nullptr && countries[i]->m_pDiplomacy != diplomacies[i]) return false;
-  return true;
+  // Both tables were taken: an empty id holds no diplomacy in either.
+  const SDiplomacyTable& now = Now();
+  return std::memcmp(countries, now.countries, sizeof countries) == 0 &&
+         std::memcmp(diplomacies, now.diplomacies, sizeof diplomacies) == 0;
 }
 
 namespace {
@@ -254,6 +254,27 @@ const char* const kActionKeys[DIPLOMACY_ACTION_COUNT] = {
 };
 
 }  // namespace
+
+namespace {
+
+struct STableNow {
+  uint64_t generation = 0;
+  SDiplomacyTable table;
+};
+STableNow gTableNow;
+
+}  // namespace
+
+const SDiplomacyTable& SDiplomacyTable::Now() {
+  // A country's diplomacy is made with it and deleted with it, and both move the generation.
+  STableNow& kept = gTableNow;
+  if (kept.generation != gGuaranteeGeneration ||
+      std::memcmp(kept.table.countries, CVXCountry::_pCountry, sizeof kept.table.countries) != 0) {
+    kept.table.Take();
+    kept.generation = gGuaranteeGeneration;
+  }
+  return kept.table;
+}
 
 // ---- The relation record ----
 

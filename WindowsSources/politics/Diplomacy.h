@@ -73,6 +73,9 @@ struct SDiplomacyTable {
 
   void Take();
   bool Holds() const;
+  // The table of now, taken again only when the country table or the diplomacies made or
+  // deleted since say it may differ: a pass over every country reads no country for it.
+  static const SDiplomacyTable& Now();
 };
 
 // A diplomacy's master, counting for every country id how many diplomacies in existence name it:

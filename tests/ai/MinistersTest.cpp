@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../country/CountryFixture.h"
@@ -61,8 +62,27 @@ class MinistersTest : public CountryFixture {
     EXPECT_NE(ai, nullptr);
     return *ai;
   }
+  // Country 8 weighing group 0, with the team given as its one team: number 77, skill 5.
+  CVXAI& Researching(CTechnologyTeam& team) {
+    CVXAI& c = Computer(8);
+    c.m_pPreferences->m_AreaWeights[0] = 60.0f;
+    team.CVXDynamicObject::Create(DynamicID(10, 77));
+    team.m_Country = 8;
+    team.SetSkill(5.0f);
+    c.m_Teams.AddTail(&team);
+    return c;
+  }
   std::unique_ptr<CVXTimer> timer_;
 };
+
+// The technologies a round of the researcher starts projects of, in their order.
+std::vector<CVXID> ProjectsStarted(EventRecorder& recorder, CAIResearcher& researcher) {
+  std::vector<CVXID> technologies;
+  for (const SentEvent& e :
+       recorder.RunAndKeep(_CVXEVT_START_PROJECT_, [&] { researcher.MaintainProjects(); }))
+    technologies.push_back(e.Id(24));
+  return technologies;
+}
 
 }  // namespace
 
@@ -154,6 +174,53 @@ TEST_F(MinistersTest, WithoutPreferencesTheMixIsTheMilitaryBlocksDefaults) {
   for (const auto& t : types) EXPECT_FLOAT_EQ(mix.types[t.type], t.weight) << t.type;
   EXPECT_FLOAT_EQ(mix.kinds[EXTRA_ARTILLERY], 15.0f);
   EXPECT_FLOAT_EQ(mix.kinds[EXTRA_CAG], 100.0f);
+}
+
+TEST_F(MinistersTest, TheDomainFurthestBelowItsShareIsTheFirstAndLastOfItsTypes) {
+  // Land 0.6 of the mix (infantry 50, militia 10), air 0.2 (escorts 5, flying rockets 15), the
+  // sea the rest; of 10 divisions 6 are land, 1 air and 3 at sea.
+  CVXAI& c = Computer(8);
+  for (int t : {DIV_INFANTRY, DIV_MILITIA, DIV_ESCORT, DIV_FLYING_ROCKET, DIV_BATTLESHIP})
+    c.m_AllowedDivisions[t] = true;
+  c.m_NavalBaseCount = 1;
+  c.m_AirBaseCount = 1;
+  SBuildMix mix;
+  mix.types[DIV_INFANTRY] = 50.0f;
+  mix.types[DIV_MILITIA] = 10.0f;
+  mix.types[DIV_ESCORT] = 5.0f;
+  mix.types[DIV_FLYING_ROCKET] = 15.0f;
+  CAIArmamentMinister minister(*c.GetKing());
+  minister.SetMix(mix);
+  minister.m_DivisionTotal = 10;
+  const std::pair<VLTDivisionType, int> have[] = {
+      {DIV_INFANTRY, 5}, {DIV_MILITIA, 1}, {DIV_ESCORT, 1}, {DIV_BATTLESHIP, 3}};
+  for (const auto& [type, n] : have) minister.m_Have[type] = n;
+  const struct {
+    const char* what;
+    int airBases;
+    VLTDivisionType choice;
+    std::vector<std::pair<VLTDivisionType, int>> wanted;
+  } cases[] = {
+      // Land 0.6 of 0.6, air 0.1 of 0.2, sea 0.3 of 0.2: the air. The escorts want 1 and have
+      // it, the rockets 2 (1.5 rounded up) and have none; the 1 left of the total goes to the
+      // air's first type, the interceptors, which infantry stands for: 5 and 1.
+      {"both bases",
+       1,
+       DIV_FLYING_ROCKET,
+       {{DIV_ESCORT, 1}, {DIV_FLYING_ROCKET, 2}, {DIV_INFANTRY, 6}}},
+      // The land's target is 0.75 and the sea's 0.25: the land, at 0.8 of its share; the
+      // infantry stands for the air types as well and wants 9, of which it has 5.
+      {"no air base",
+       0,
+       DIV_INFANTRY,
+       {{DIV_INFANTRY, 9}, {DIV_MILITIA, 1}, {DIV_FLYING_ROCKET, 0}}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    c.m_AirBaseCount = k.airBases;
+    EXPECT_EQ(minister.MostNeeded(), k.choice);
+    for (const auto& [type, n] : k.wanted) EXPECT_EQ(minister.m_Wanted[type], n) << type;
+  }
 }
 
 TEST_F(MinistersTest, TheMixGoesToWhatIsAvailableAndNoNavalTypeWithoutANavalBase) {
@@ -663,15 +730,10 @@ TEST_F(MinistersTest, TheResearchersWeightFallsWithTheYearsAndRisesWithTheLists)
 // case first leaves technology 1010 out of reach, then brings it within, and the next round must
 // start it.
 TEST_F(MinistersTest, TheResearcherStartsWhatBecameAvailableAfterARoundWithoutCandidates) {
-  CVXAI& c = Computer(8);
-  c.m_pPreferences->m_AreaWeights[0] = 60.0f;
-  const CVXID wanted(17, 1010), prerequisite(17, 1009), other(17, 1008);
   CTechnologyTeam team;
-  team.CVXDynamicObject::Create(DynamicID(10, 77));
-  team.m_Country = 8;
-  team.SetSkill(5.0f);
+  CVXAI& c = Researching(team);
   ASSERT_TRUE(team.IsAvailable());
-  c.m_Teams.AddTail(&team);
+  const CVXID wanted(17, 1010), prerequisite(17, 1009), other(17, 1008);
   CTechnologyProject project(&c);
   const auto place = [](CTechnologyApp* app) {
     app->m_Required.AddTail(CVXID(17, 1009));
@@ -730,13 +792,7 @@ TEST_F(MinistersTest, TheResearcherStartsWhatBecameAvailableAfterARoundWithoutCa
     CAIResearcher researcher(*c.GetKing());
     EventRecorder recorder;
     test.before();
-    const auto started = [&] {
-      std::vector<CVXID> technologies;
-      for (const SentEvent& e :
-           recorder.RunAndKeep(_CVXEVT_START_PROJECT_, [&] { researcher.MaintainProjects(); }))
-        technologies.push_back(e.Id(24));
-      return technologies;
-    };
+    const auto started = [&] { return ProjectsStarted(recorder, researcher); };
     EXPECT_TRUE(started().empty()) << "out of reach";
     EXPECT_TRUE(started().empty()) << "still out of reach";
     test.change();
@@ -747,6 +803,56 @@ TEST_F(MinistersTest, TheResearcherStartsWhatBecameAvailableAfterARoundWithoutCa
   }
   c.m_KnownTechs.RemoveAll();
   c.m_Teams.Remove(&team);
+  gEventScheduler.Erase();
+}
+
+// The end-goal path weighs candidates only: a round without any leaves it as the last round
+// with candidates made it, and the next round with candidates makes it anew.
+TEST_F(MinistersTest, TheResearchersEndGoalPathIsMadeInARoundWithCandidates) {
+  CTechnologyTeam team;
+  CVXAI& c = Researching(team);
+  ASSERT_TRUE(team.IsAvailable());
+  const CVXID wanted(17, 1010), prerequisite(17, 1009), other(17, 1008);
+  CTechnology::_TechGroups[0] = new CTechnology(0);
+  auto* app = new CTechnologyApp(0);
+  app->Create(wanted);
+  app->m_Required.AddTail(prerequisite);
+  CTechnology::_TechGroups[0]->m_Technologies.AddTail(app);
+  c.m_KnownTechs.RemoveAll();
+  c.m_DeactivatedTechs.RemoveAll();
+  c.m_pPreferences->m_Ignored.RemoveAll();
+  c.m_pPreferences->m_EndGoals.RemoveAll();
+  c.m_pPreferences->m_EndGoals.AddTail(wanted);
+  c.m_Projects.RemoveAll();
+  CAIResearcher researcher(*c.GetKing());
+  EventRecorder recorder;
+  const auto started = [&] { return ProjectsStarted(recorder, researcher); };
+  const auto path = [&] {
+    std::vector<CVXID> ids;
+    for (auto it = researcher.GetEndGoalPath().Head(); !it.IsNone(); it = it.Next())
+      ids.push_back(it.Get());
+    return ids;
+  };
+  // The first round has no candidate yet and makes the path: the goal, whose prerequisite is no
+  // technology of any group.
+  EXPECT_TRUE(started().empty());
+  EXPECT_EQ(path(), std::vector<CVXID>{wanted});
+  // A new end goal is read by no round without candidates.
+  c.m_pPreferences->m_EndGoals.RemoveAll();
+  c.m_pPreferences->m_EndGoals.AddTail(other);
+  EXPECT_TRUE(started().empty());
+  EXPECT_EQ(path(), std::vector<CVXID>{wanted});
+  // Learning the prerequisite brings a candidate: the path is made from the end goals of now
+  // (one that is no technology gives none) and the candidate is started.
+  c.m_KnownTechs.AddTail(prerequisite);
+  EXPECT_EQ(started(), std::vector<CVXID>{wanted});
+  EXPECT_TRUE(path().empty());
+  c.m_Projects.RemoveAll();
+  c.m_KnownTechs.RemoveAll();
+  c.m_pPreferences->m_EndGoals.RemoveAll();
+  c.m_Teams.Remove(&team);
+  delete CTechnology::_TechGroups[0];
+  CTechnology::_TechGroups[0] = nullptr;
   gEventScheduler.Erase();
 }
 

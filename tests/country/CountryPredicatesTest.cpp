@@ -334,6 +334,37 @@ TEST_F(CountryTreatyTest, EveryOtherCountryTakesTheDaysValue) {
   one->m_Treaties.RemoveAll();
 }
 
+TEST_F(CountryTreatyTest, TheDaysValueGoesToTheDiplomacyTheOtherCountryHoldsNow) {
+  // Written once, then 2's diplomacy made anew and 3 put under id 5: the next day's values go
+  // to the records held then, and none to an id left empty.
+  CVXCountry* one = CVXCountry::Get(1);
+  CVXCountry& two = *CVXCountry::Get(2);
+  CVXCountry& three = *CVXCountry::Get(3);
+  for (int other : {2, 3}) {
+    Relation(1, other).m_bTrade = false;
+    Relation(1, other).m_Value = 10.0f * static_cast<float>(other);
+  }
+  one->MakeJealousNeighbours();
+  EXPECT_EQ(Relation(2, 1).m_Value, 20.0f);
+  EXPECT_EQ(Relation(3, 1).m_Value, 30.0f);
+  CVXDiplomacy* old = two.m_pDiplomacy;
+  two.m_pDiplomacy = new CVXDiplomacy(&two);
+  two.m_pDiplomacy->Init();
+  delete old;
+  EXPECT_EQ(Relation(2, 1).m_Value, 0.0f);
+  CVXCountry::_pCountry[5] = &three;
+  CVXCountry::_pCountry[3] = nullptr;
+  Relation(1, 2).m_Value = 25.0f;
+  Relation(1, 5).m_Value = 35.0f;
+  Relation(1, 3).m_Value = 45.0f;
+  one->MakeJealousNeighbours();
+  EXPECT_EQ(Relation(2, 1).m_Value, 25.0f);
+  EXPECT_EQ(three.m_pDiplomacy->m_Relations[1].m_Value, 35.0f) << "3's records, now under 5";
+  EXPECT_EQ(Relation(1, 3).m_Value, 45.0f) << "no country at 3: its record stays";
+  CVXCountry::_pCountry[3] = &three;
+  CVXCountry::_pCountry[5] = nullptr;
+}
+
 TEST_F(CountryTreatyTest, AValueWithoutTradeIsWrittenClampedAndPlusZero) {
   // Without trade the day adds 0 to the clamped value: -0 becomes +0, and each bound holds.
   CVXCountry* one = CVXCountry::Get(1);

@@ -131,6 +131,49 @@ TEST_F(WeatherWorld, SeasonsByClimateMonthAndHemisphere) {
   }
 }
 
+TEST_F(WeatherWorld, TheSeasonsOfAMonthByClimateAnswerAsTheProvince) {
+  struct Case {
+    int climate;
+    bool north;
+    int month;
+    bool winter, fall, spring, summer;
+  } cases[] = {
+      {1, true, 9, true, false, false, false},    // 0-3 and 9-11
+      {1, true, 8, false, true, false, true},     // fall in a summer month
+      {1, false, 10, false, false, true, false},  // the southern spring
+      {2, true, 3, false, false, true, false},    // spring
+      {3, false, 6, true, false, false, false},   // the one southern winter month
+      {4, false, 4, false, true, false, false},   // the southern fall
+      {0, true, 1, false, false, false, true},    // no seasons: summer all year
+      {8, false, 7, false, false, false, true},   // likewise
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "climate " << c.climate << (c.north ? " north" : " south")
+                                    << " month " << c.month);
+    Land(70, 20, 20, TERRAIN_PLAINS, c.climate);
+    P(70).SetPoints({0, 0}, {0, c.north ? 100 : 8000});
+    const CWeatherSeasons::SSeasons s = CWeatherSeasons(c.month).Of(c.month, P(70));
+    EXPECT_EQ(s.winter, c.winter);
+    EXPECT_EQ(s.fall, c.fall);
+    EXPECT_EQ(s.spring, c.spring);
+    EXPECT_EQ(s.summer, c.summer);
+  }
+  // Every climate, hemisphere and month as the province's own questions give.
+  for (int month = 0; month < 12; ++month) {
+    const CWeatherSeasons seasons(month);
+    for (int climate = 0; climate < CLIMATE_COUNT; ++climate)
+      for (bool north : {true, false}) {
+        Land(70, 20, 20, TERRAIN_PLAINS, climate);
+        P(70).SetPoints({0, 0}, {0, north ? 100 : 8000});
+        const CWeatherSeasons::SSeasons s = seasons.Of(month, P(70));
+        EXPECT_EQ(s.winter, CWeather::IsWinter(month, P(70)));
+        EXPECT_EQ(s.fall, CWeather::IsFall(month, P(70)));
+        EXPECT_EQ(s.spring, CWeather::IsSpring(month, P(70)));
+        EXPECT_EQ(s.summer, CWeather::IsSummer(month, P(70)));
+      }
+  }
+}
+
 TEST_F(WeatherWorld, KeywordsNamesDistanceAndDirection) {
   CToken winter(static_cast<CVXTokenType>(KW_WINTER), "winter");
   CToken other(static_cast<CVXTokenType>(KW_NORTH), "north");
@@ -194,6 +237,57 @@ TEST_F(WeatherWorld, TheKeptDistancesAnswerAsTheMapDoes) {
   P(centre + 3).SetNeighbors(links.data(), 3, 3);
   distances->Reset();
   EXPECT_EQ(distances->Get(centre, centre + 3), 1);
+}
+
+TEST_F(WeatherWorld, TheMarkedDistancesFollowWhoListsWhom) {
+  // Links one way only, one past the usable count and one to itself, worked out by hand.
+  constexpr int c = 2000, a = 2001, b = 2002, d = 2003, e = 2004, f = 2005, g = 2006, h = 2007;
+  const auto link = [](int id, std::vector<Adjacent> links, int usable) {
+    P(id).SetNeighbors(links.data(), static_cast<int>(links.size()), usable);
+  };
+  link(c, {N(e)}, 1);
+  link(a, {N(c)}, 1);
+  link(b, {N(a)}, 1);
+  link(d, {N(b), N(c)}, 1);
+  link(e, {N(d), N(a)}, 2);
+  link(f, {N(f), N(c)}, 2);
+  link(g, {N(f)}, 1);
+  link(h, {N(b)}, 1);
+  auto distances = std::make_unique<CWeatherDistances>();
+  distances->Reset();
+  struct Case {
+    int centre, province, distance;
+  } cases[] = {
+      {c, c, 0},                  // the centre itself
+      {c, a, 1},                  // a lists c
+      {c, b, 2},                  // b lists a
+      {c, d, 3},                  // c lies past d's usable links
+      {c, e, 2},                  // e lists a; c listing e counts for nothing
+      {c, f, 1},                  // f lists itself and c
+      {c, g, 2},                  // g lists f
+      {c, h, 3},                  // h lists b, which lists a only
+      {c, PROVINCE_ROWS + 4, 3},  // not a province of the map
+      {a, b, 1},                  // b lists a
+      {a, c, 2},                  // c lists e, e lists a
+      {a, e, 1},                  // e lists a
+      {a, d, 2},                  // d lists b, b lists a
+      {a, h, 2},                  // h lists b, b lists a
+      {f, f, 0},                  // the centre, listing itself
+      {f, g, 1},                  // g lists f
+      {f, c, 3},                  // c lists e, e lists d and a
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(distances->Get(k.centre, k.province), k.distance) << k.centre << " " << k.province;
+    EXPECT_EQ(CWeather::GetDistance(k.centre, k.province), k.distance)
+        << k.centre << " " << k.province;
+  }
+  // A link changed under another centre is seen when the first comes back.
+  link(h, {N(a)}, 1);
+  EXPECT_EQ(distances->Get(a, h), 1);
+  EXPECT_EQ(distances->Get(c, h), 2);
+  link(h, {N(c)}, 0);
+  EXPECT_EQ(distances->Get(a, h), 3);
+  EXPECT_EQ(distances->Get(c, h), 3);
 }
 
 TEST_F(WeatherWorld, OneSeedGivesTheSameWeatherEverywhere) {

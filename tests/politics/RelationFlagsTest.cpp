@@ -1,6 +1,7 @@
 // What is kept from the relation records' flags: a country's enemies and allies, the derived flags
 // SetFlags cleared and set, and the guarantors, each asked again after every kind of change.
 #include <bitset>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <set>
@@ -119,6 +120,73 @@ TEST_F(RelationFlagsTest, TheAlliedRecordsFollowEveryChangeOfTheAlliedFlags) {
   two.m_pDiplomacy->Init();
   EXPECT_EQ(allied(2), Ids{});
   EXPECT_EQ(allied(1), Ids{1});
+}
+
+// The table of now against one taken at once, after every kind of change of the countries and
+// their diplomacies; a table taken before a change no longer holds after it.
+TEST_F(RelationFlagsTest, TheTableOfNowFollowsEveryCountryAndDiplomacyMadeMovedOrDeleted) {
+  const auto same = [](const SDiplomacyTable& a, const SDiplomacyTable& b) {
+    return std::memcmp(a.countries, b.countries, sizeof a.countries) == 0 &&
+           std::memcmp(a.diplomacies, b.diplomacies, sizeof a.diplomacies) == 0;
+  };
+  CVXCountry& two = *CVXCountry::Get(2);
+  CVXCountry& three = *CVXCountry::Get(3);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    CVXCountry* atTwo;  // the country at id 2 after the change
+    CVXCountry* atFive;
+  } steps[] = {
+      {"nothing changed", [] {}, &two, nullptr},
+      {"a diplomacy made anew",
+       [&] {
+         // Made before the old one is deleted, at another address.
+         CVXDiplomacy* old = two.m_pDiplomacy;
+         two.m_pDiplomacy = new CVXDiplomacy(&two);
+         two.m_pDiplomacy->Init();
+         delete old;
+       },
+       &two, nullptr},
+      {"a country put under another id",
+       [&] {
+         CVXCountry::_pCountry[5] = &two;
+         CVXCountry::_pCountry[2] = nullptr;
+       },
+       nullptr, &two},
+      {"back under its own",
+       [&] {
+         CVXCountry::_pCountry[2] = &two;
+         CVXCountry::_pCountry[5] = nullptr;
+       },
+       &two, nullptr},
+      {"a diplomacy deleted",
+       [&] {
+         delete three.m_pDiplomacy;
+         three.m_pDiplomacy = nullptr;
+       },
+       &two, nullptr},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    SDiplomacyTable before;
+    before.Take();
+    EXPECT_TRUE(same(SDiplomacyTable::Now(), before));
+    step.change();
+    SDiplomacyTable taken;
+    taken.Take();
+    const SDiplomacyTable& now = SDiplomacyTable::Now();
+    EXPECT_TRUE(same(now, taken));
+    EXPECT_EQ(now.countries[2], step.atTwo);
+    EXPECT_EQ(now.countries[5], step.atFive);
+    EXPECT_EQ(now.diplomacies[2], step.atTwo != nullptr ? two.m_pDiplomacy : nullptr);
+    EXPECT_EQ(before.Holds(), std::strcmp(step.what, "nothing changed") == 0);
+    EXPECT_TRUE(taken.Holds());
+  }
+  EXPECT_EQ(SDiplomacyTable::Now().diplomacies[3], nullptr);
+  EXPECT_EQ(SDiplomacyTable::Now().countries[3], &three);
+  three.m_pDiplomacy = new CVXDiplomacy(&three);
+  three.m_pDiplomacy->Init();
+  EXPECT_EQ(SDiplomacyTable::Now().diplomacies[3], three.m_pDiplomacy);
 }
 
 TEST_F(RelationFlagsTest, SetFlagsClearsWhatItSetBeforeAndWhatWasSetByHand) {
