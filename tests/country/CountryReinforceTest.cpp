@@ -1,6 +1,7 @@
 // Reinforcement and upgrades out of the IC set aside for them, by cases worked by hand.
 #include <vector>
 
+#include "military/LandUnit.h"
 #include "politics/DomesticPolicy.h"
 #include "session/Rules.h"
 #include "session/WorldLinks.h"
@@ -350,4 +351,80 @@ TEST_F(ReinforceFrontsTest, TheFrontIsAskedAgainEachDay) {
   EXPECT_NEAR(b.div_upgr_progress, 0.15f, 1e-6f);
   EXPECT_NEAR(c.div_upgr_progress, 0.05f, 1e-6f);
   EXPECT_EQ(a.div_upgr_progress, 0.0f);
+}
+
+namespace {
+
+// Armies of the first country with infantry of model 0, which may upgrade to model 1 at 2 a day
+// over 10 days. The border's unit point lies 10,000 below the home's: 66 away.
+class ReinforceArmiesTest : public UnitsFixture {
+ protected:
+  void SetUp() override {
+    UnitsFixture::SetUp();
+    for (int var = 22; var <= 26; ++var) gGlobal.m_EconomyVars[var] = 1.0f;
+    delete own_->m_pDomesticPolicy;
+    own_->m_pDomesticPolicy = nullptr;
+    own_->m_TotalIC = 100;
+    own_->m_UpgradeShare = 1.0f;  // enough for every division
+    own_->m_TransportCapacity = 10;
+    own_->m_TransportCapacityUsed = 5;
+    own_->m_Metal = own_->m_Energy = own_->m_RareMaterials = 100.0f;
+    own_->m_Capital = own_->m_ActingCapital = kHome;
+    P(kHome).SetSupplier(kHome);
+    P(kBorder).SetSupplier(kHome);
+    P(kHome).SetPool(CProvince::POOL_SUPPLIES, 10.0f);
+    P(kHome).SetPoints(CMapPoint{0, 0}, CMapPoint{0, 0});
+    P(kBorder).SetPoints(CMapPoint{0, 10000}, CMapPoint{0, 10000});
+    AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
+    auto* next = AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
+    next->cost = 4.0f;
+    next->buildtime = 20;
+    next->upgrade_cost_factor = 0.5f;
+    next->upgrade_time_factor = 0.5f;
+    own_->AddNewDivisionModel(DIV_INFANTRY, 0);
+    own_->AddNewDivisionModel(DIV_INFANTRY, 1);
+  }
+  void TearDown() override {
+    own_->m_Units.RemoveAll();
+    UnitsFixture::TearDown();
+  }
+
+  // An army whose last home province is the home.
+  CVXLandUnit& Army(int province) {
+    CVXLandUnit& unit = Unit<CVXLandUnit>(own_, province);
+    unit.SetLastHomeProvince(kHome);
+    return unit;
+  }
+  static CDivision& Infantry(CVXLandUnit& unit, float experience) {
+    CDivision& d = Add(unit, DIV_INFANTRY);
+    d.SetCountry(unit.GetCountry());
+    d.model = 0;
+    d.experience = experience;
+    return d;
+  }
+};
+
+}  // namespace
+
+TEST_F(ReinforceArmiesTest, EachDivisionPaysByItsOwnArmysSupplyDistance) {
+  // At home the supply factor is 1; 66 away on the border (1 - 0.66) = 0.34. A division scores
+  // its experience and 200, on the border (a front) 50 more: a 280, b 270, c 260, d 250, served
+  // in that order, the armies taking turns. Each buys its factor of a day: 0.1 or 0.034.
+  CVXLandUnit& home = Army(kHome);
+  CVXLandUnit& border = Army(kBorder);
+  CDivision& a = Infantry(home, 80.0f);
+  CDivision& c = Infantry(home, 60.0f);
+  CDivision& b = Infantry(border, 20.0f);
+  CDivision& d = Infantry(border, 0.0f);
+  ASSERT_TRUE(P(kBorder).IsFrontProvince(false));
+  ASSERT_FALSE(P(kHome).IsFrontProvince(false));
+  own_->PerformReinforceAndUpgrade(true);
+  EXPECT_NEAR(a.div_upgr_progress, 0.1f, 1e-6f);
+  EXPECT_NEAR(b.div_upgr_progress, 0.034f, 1e-6f);
+  EXPECT_NEAR(c.div_upgr_progress, 0.1f, 1e-6f);
+  EXPECT_NEAR(d.div_upgr_progress, 0.034f, 1e-6f);
+  // 2 x (1 + 0.34 + 1 + 0.34) asked and paid.
+  EXPECT_NEAR(own_->m_UpgradeICNeed, 5.36f, 1e-5f);
+  EXPECT_EQ(own_->m_UpgradableDivisions, 4);
+  EXPECT_NEAR(own_->m_Metal, 94.64f, 1e-4f);
 }
