@@ -264,6 +264,31 @@ TEST_F(AutomationTest, EachKindOfLeaderShortOfItsShareIsPromoted) {
   EXPECT_TRUE(promoted().empty()) << "both kinds at their shares";
 }
 
+// Of candidates of equal score the one weighed later is promoted: the commanders of the land
+// units before the free leaders. The general of rank 1 is missing (a share of one half of an
+// army of two divisions).
+TEST_F(AutomationTest, OfEqualCandidatesTheFreeLeaderWeighedAfterTheCommandersIsPromoted) {
+  CVXPreferences& prefs = *C(1)->m_pPreferences;
+  for (auto& kind : prefs.m_LeaderRatio.m_Ratio)
+    for (float& share : kind) share = 0.0f;
+  prefs.m_LeaderRatio.m_Ratio[LEADER_GENERAL][1] = 0.5f;
+  CVXLandUnit& army = OwnArmy(2);
+  CVXLeader& commander = Leader(995, 2, &army);
+  commander.rank_year[1] = 1937;  // not yet: 995 + 10
+  CVXLeader& free = Leader(5, 2);
+  free.rank_year[1] = 1936;  // come: 5 + 1000
+  const auto promoted = [this] {
+    std::vector<CVXID> ids;
+    for (const SentEvent& e :
+         recorder_->RunAndKeep(_CVXEVT_PROMOTE_LEADER_, [] { C(1)->auto_PromoteLeaders(); }))
+      ids.push_back(e.Id(16));
+    return ids;
+  };
+  EXPECT_EQ(promoted(), std::vector<CVXID>{free.GetID()}) << "1005 each";
+  commander.skill = 996;
+  EXPECT_EQ(promoted(), std::vector<CVXID>{commander.GetID()}) << "1006 against 1005";
+}
+
 // A resource convoy from the island whose goods nobody lacks: it keeps the transports its path
 // needs (2 + 1) and gives the rest back; its escorts go back once its last attack is more than
 // 14 days old.
