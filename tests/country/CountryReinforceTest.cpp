@@ -287,18 +287,25 @@ class ReinforceFrontsTest : public UnitsFixture {
     P(kHome).SetSupplier(kHome);
     P(kBorder).SetSupplier(kHome);
     P(kHome).SetPool(CProvince::POOL_SUPPLIES, 10.0f);
-    AddModel<CAirDivisionTemplate>(DIV_INTERCEPTOR);
-    auto* next = AddModel<CAirDivisionTemplate>(DIV_INTERCEPTOR);
-    next->cost = 4.0f;
-    next->buildtime = 20;
-    next->upgrade_cost_factor = 0.5f;
-    next->upgrade_time_factor = 0.5f;
-    own_->AddNewDivisionModel(DIV_INTERCEPTOR, 0);
-    own_->AddNewDivisionModel(DIV_INTERCEPTOR, 1);
+    UpgradableModels<CAirDivisionTemplate>(DIV_INTERCEPTOR);
   }
   void TearDown() override {
     own_->m_Units.RemoveAll();
     UnitsFixture::TearDown();
+  }
+
+  // Models 0 and 1 of the type, both ours; model 1 costs 4 a day over 20 days, with factors of
+  // 0.5 for an upgrade to it.
+  template <class Template>
+  void UpgradableModels(VLTDivisionType type) {
+    AddModel<Template>(type);
+    auto* next = AddModel<Template>(type);
+    next->cost = 4.0f;
+    next->buildtime = 20;
+    next->upgrade_cost_factor = 0.5f;
+    next->upgrade_time_factor = 0.5f;
+    own_->AddNewDivisionModel(type, 0);
+    own_->AddNewDivisionModel(type, 1);
   }
 
   TestAir& Wings(int province) {
@@ -356,37 +363,16 @@ TEST_F(ReinforceFrontsTest, TheFrontIsAskedAgainEachDay) {
 namespace {
 
 // Armies of the first country with infantry of model 0, which may upgrade to model 1 at 2 a day
-// over 10 days. The border's unit point lies 10,000 below the home's: 66 away.
-class ReinforceArmiesTest : public UnitsFixture {
+// over 10 days, and IC for every upgrade. The border's unit point lies 10,000 below the home's:
+// 66 away.
+class ReinforceArmiesTest : public ReinforceFrontsTest {
  protected:
   void SetUp() override {
-    UnitsFixture::SetUp();
-    for (int var = 22; var <= 26; ++var) gGlobal.m_EconomyVars[var] = 1.0f;
-    delete own_->m_pDomesticPolicy;
-    own_->m_pDomesticPolicy = nullptr;
+    ReinforceFrontsTest::SetUp();
     own_->m_TotalIC = 100;
-    own_->m_UpgradeShare = 1.0f;  // enough for every division
-    own_->m_TransportCapacity = 10;
-    own_->m_TransportCapacityUsed = 5;
-    own_->m_Metal = own_->m_Energy = own_->m_RareMaterials = 100.0f;
-    own_->m_Capital = own_->m_ActingCapital = kHome;
-    P(kHome).SetSupplier(kHome);
-    P(kBorder).SetSupplier(kHome);
-    P(kHome).SetPool(CProvince::POOL_SUPPLIES, 10.0f);
     P(kHome).SetPoints(CMapPoint{0, 0}, CMapPoint{0, 0});
     P(kBorder).SetPoints(CMapPoint{0, 10000}, CMapPoint{0, 10000});
-    AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
-    auto* next = AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
-    next->cost = 4.0f;
-    next->buildtime = 20;
-    next->upgrade_cost_factor = 0.5f;
-    next->upgrade_time_factor = 0.5f;
-    own_->AddNewDivisionModel(DIV_INFANTRY, 0);
-    own_->AddNewDivisionModel(DIV_INFANTRY, 1);
-  }
-  void TearDown() override {
-    own_->m_Units.RemoveAll();
-    UnitsFixture::TearDown();
+    UpgradableModels<CLandDivisionTemplate>(DIV_INFANTRY);
   }
 
   // An army whose last home province is the home.
