@@ -11,12 +11,14 @@
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "map/ControlStamp.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/LandUnit.h"
 #include "military/Unit.h"
 #include "politics/Development.h"
+#include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
 #include "script/NewText.h"
 #include "session/Global.h"
@@ -65,12 +67,19 @@ Price UpgradePrice(const CDivisionTemplate* model, const Figures& upgrade, float
   return {cost, std::max(1.0f, time * Eco(26))};
 }
 
-// Whether provinces are front provinces, each asked once while a pass offers its divisions:
-// the offer changes no controller and no relation, and many divisions stand in one province.
+// Whether provinces are front provinces, each asked once while no province changed hands and
+// no war or pact began or ended: a front is the province's controller at war, without a pact,
+// with the controller of a land neighbour. The offers change neither, and many divisions of
+// many countries stand in one province.
 class FrontProvinces {
  public:
-  // A new pass: every answer of the last one is forgotten.
+  // A new pass: the answers are forgotten when a controller, a war or a pact changed since the
+  // last one.
   void NextPass() {
+    const uint64_t control = ControlStamp::gStamp, enmity = CEnemyFlag::Changes();
+    if (m_Pass != 0 && control == m_Control && enmity == m_Enmity) return;
+    m_Control = control;
+    m_Enmity = enmity;
     if (++m_Pass > kLastPass) {
       std::fill(std::begin(m_Known), std::end(m_Known), 0u);
       m_Pass = 1;
@@ -87,6 +96,9 @@ class FrontProvinces {
  private:
   static constexpr uint32_t kLastPass = 0x7fffffffu;
   uint32_t m_Pass = 0;
+  // The counts of the changes of the controlled lists and of the wars and pacts the answers
+  // were asked at.
+  uint64_t m_Control = 0, m_Enmity = 0;
   // Of each province: the pass it was asked in, times 2, plus its answer.
   uint32_t m_Known[PROVINCE_SLOTS] = {};
 };

@@ -360,6 +360,26 @@ TEST_F(ReinforceFrontsTest, TheFrontIsAskedAgainEachDay) {
   EXPECT_EQ(a.div_upgr_progress, 0.0f);
 }
 
+TEST_F(ReinforceFrontsTest, TheFrontIsAskedAgainOnceAProvinceChangesHands) {
+  // A wing on the border (a front: 150) and one at home (130): the first buys a day (0.1), the
+  // second half of one.
+  CDivision& border = Wing(Wings(kBorder), 0.0f);
+  CDivision& home = Wing(Wings(kHome), 30.0f);
+  own_->PerformReinforceAndUpgrade(true);
+  EXPECT_NEAR(border.div_upgr_progress, 0.1f, 1e-6f);
+  EXPECT_NEAR(home.div_upgr_progress, 0.05f, 1e-6f);
+  // The same again while nothing changed.
+  own_->PerformReinforceAndUpgrade(true);
+  EXPECT_NEAR(border.div_upgr_progress, 0.2f, 1e-6f);
+  EXPECT_NEAR(home.div_upgr_progress, 0.1f, 1e-6f);
+  // The enemy's province is ours now: the border is no front (100), the home wing goes first.
+  P(kEnemy).InitController(own_);
+  ASSERT_FALSE(P(kBorder).IsFrontProvince(false));
+  own_->PerformReinforceAndUpgrade(true);
+  EXPECT_NEAR(home.div_upgr_progress, 0.2f, 1e-6f);
+  EXPECT_NEAR(border.div_upgr_progress, 0.25f, 1e-6f);
+}
+
 namespace {
 
 // Armies of the first country with infantry of model 0, which may upgrade to model 1 at 2 a day
