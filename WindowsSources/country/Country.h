@@ -909,8 +909,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
                              int mission);
   // The effectivity of the convoy route to a country's capital port.
   float SeaRouteEffectivity(int id, CProvince& from, CProvince& to, int lift);
-  void ReinforceDivisions(CList<CDivision*>& list, float transport, bool apply);
-  void UpgradeDivisions(CList<CDivision*>& list, float transport, bool apply);
+  void ReinforceDivisions(const std::vector<CDivision*>& list, float transport, bool apply);
+  void UpgradeDivisions(const std::vector<CDivision*>& list, float transport, bool apply);
   void SpendResources(float ic);
   // The upgrade-finished message and sound for the player here.
   void Finished(const char* division, const char* model);

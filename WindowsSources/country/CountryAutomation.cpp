@@ -91,30 +91,6 @@ auto* AsLeader(Object* object) {
   return dynamic_cast<Leader*>(object);
 }
 
-// The country's free active leaders and its units' active commanders by kind and rank (ranks
-// 0-2), and the units' total size.
-void CountLeadersByRank(const CVXCountry& c, int (&counts)[LEADER_AIR + 1][3], int& total) {
-  for (auto& kind : counts)
-    for (int& n : kind) n = 0;
-  const auto count = [&](const CVXLeader& leader) {
-    if (leader.type >= LEADER_GENERAL && leader.type <= LEADER_AIR && leader.rank >= 0 &&
-        leader.rank < 3)
-      ++counts[leader.type][leader.rank];
-  };
-  for (auto it = c.m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
-    const CVXLeader* leader = AsLeader(it.Get());
-    if (leader != nullptr && leader->GetUnit() == nullptr && leader->IsActive()) count(*leader);
-  }
-  total = 0;
-  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
-    const CVXUnit* unit = it.Get();
-    if (unit == nullptr) continue;
-    total += unit->GetUnitSize();
-    const CVXLeader* commander = unit->GetOwnCommander();
-    if (commander != nullptr && commander->IsActive()) count(*commander);
-  }
-}
-
 }  // namespace
 
 float GetCommanderScore(CVXLeader* leader, CVXUnit* unit) {
@@ -537,36 +513,82 @@ struct SPromotions {
   CVXLeader* best[LEADER_AIR + 1][3] = {};
 };
 
-SPromotions BestToPromoteAll(const CVXCountry& c) {
-  const int year = CVXGame::GetCurrentDate().year;
-  SPromotions found;
-  int bestScore[LEADER_AIR + 1][3] = {};
-  const auto consider = [&](CVXLeader* leader, bool commander) {
+class CPromotionSearch {
+ public:
+  CPromotionSearch() : m_Year(CVXGame::GetCurrentDate().year) {}
+  // A land unit's commander, or a free active leader.
+  void Consider(CVXLeader* leader, bool commander) {
     const int rank = leader->rank - 1;
     if (leader->type < LEADER_GENERAL || leader->type > LEADER_AIR || rank < 0 || rank > 2) return;
-    const bool came = leader->rank_year[rank] <= year;
+    const bool came = leader->rank_year[rank] <= m_Year;
     const int score = leader->skill + (commander ? (came ? 2000 : 10) : (came ? 1000 : 0));
-    CVXLeader*& best = found.best[leader->type][rank];
+    CVXLeader*& best = m_Found.best[leader->type][rank];
     // Among equal scores the later candidate wins.
-    if (best == nullptr || score >= bestScore[leader->type][rank]) {
+    if (best == nullptr || score >= m_BestScore[leader->type][rank]) {
       best = leader;
-      bestScore[leader->type][rank] = score;
+      m_BestScore[leader->type][rank] = score;
     }
-  };
+  }
+  SPromotions Result() const {
+    SPromotions found = m_Found;
+    for (auto& kind : found.best)
+      for (CVXLeader*& best : kind)
+        if (best != nullptr && !best->CanPromote()) best = nullptr;
+    return found;
+  }
+
+ private:
+  const int m_Year;
+  SPromotions m_Found;
+  int m_BestScore[LEADER_AIR + 1][3] = {};
+};
+
+SPromotions BestToPromoteAll(const CVXCountry& c) {
+  CPromotionSearch search;
   for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
     CVXLeader* leader = unit && unit->isLandUnit() ? unit->GetOwnCommander() : nullptr;
-    if (leader != nullptr) consider(leader, true);
+    if (leader != nullptr) search.Consider(leader, true);
   }
   for (auto it = c.m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
     CVXLeader* leader = AsLeader(it.Get());
     if (leader != nullptr && leader->GetUnit() == nullptr && leader->IsActive())
-      consider(leader, false);
+      search.Consider(leader, false);
   }
-  for (auto& kind : found.best)
-    for (CVXLeader*& best : kind)
-      if (best != nullptr && !best->CanPromote()) best = nullptr;
-  return found;
+  return search.Result();
+}
+
+// The country's free active leaders and its units' active commanders by kind and rank (ranks
+// 0-2), the units' total size, and BestToPromoteAll, all in one walk over the units and one
+// over the leaders: the counts add up in any order, and the units are weighed before the
+// leaders as BestToPromoteAll weighs them.
+SPromotions CountAndFindPromotions(const CVXCountry& c, int (&counts)[LEADER_AIR + 1][3],
+                                   int& total) {
+  for (auto& kind : counts)
+    for (int& n : kind) n = 0;
+  const auto count = [&](const CVXLeader& leader) {
+    if (leader.type >= LEADER_GENERAL && leader.type <= LEADER_AIR && leader.rank >= 0 &&
+        leader.rank < 3)
+      ++counts[leader.type][leader.rank];
+  };
+  CPromotionSearch search;
+  total = 0;
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* unit = it.Get();
+    if (unit == nullptr) continue;
+    total += unit->GetUnitSize();
+    CVXLeader* commander = unit->GetOwnCommander();
+    if (commander == nullptr) continue;
+    if (commander->IsActive()) count(*commander);
+    if (unit->isLandUnit()) search.Consider(commander, true);
+  }
+  for (auto it = c.m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
+    CVXLeader* leader = AsLeader(it.Get());
+    if (leader == nullptr || leader->GetUnit() != nullptr || !leader->IsActive()) continue;
+    count(*leader);
+    search.Consider(leader, false);
+  }
+  return search.Result();
 }
 
 }  // namespace
@@ -576,12 +598,12 @@ void CVXCountry::PromoteTheBestLeaderTo(int rank, int, float, int, int type) {
 }
 
 void CVXCountry::auto_PromoteLeaders() {
-  // The free leaders and the commanders of the three kinds are counted by rank in one walk, and
-  // counted again only after a promotion: counting and looking for one change nothing.
+  // The free leaders and the commanders of the three kinds are counted by rank, and the leaders
+  // to promote looked for, in one walk, and again only after a promotion: counting and looking
+  // change nothing. After a promotion the kind's counts stay those of the walk before it.
   int counts[LEADER_AIR + 1][3];
   int total = 0;
   bool counted = false;
-  // The leaders to promote are looked for once, and again only after a promotion.
   SPromotions promotions;
   bool found = false;
   for (CVXLeaderType type : {LEADER_GENERAL, LEADER_ADMIRAL, LEADER_AIR}) {
@@ -590,8 +612,8 @@ void CVXCountry::auto_PromoteLeaders() {
     for (int k = 0; k < 3 && known; ++k) known = LeaderShare(*this, type, k, share[k]);
     if (!known) return;
     if (!counted) {
-      CountLeadersByRank(*this, counts, total);
-      counted = true;
+      promotions = CountAndFindPromotions(*this, counts, total);
+      counted = found = true;
     }
     const int* n = counts[type];
     for (int k = 0; k < 3; ++k)

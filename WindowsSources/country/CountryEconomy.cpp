@@ -249,37 +249,63 @@ float CVXCountry::GetAverageDailyIncome(int resource) const {
 }
 
 namespace {
-// The day's manpower of the country, its national provinces read as a set already.
-float DailyManpower(const CVXCountry& c, const CNationalProvinces& national) {
-  const CProvince* capital = CProvince::GetProvince(c.m_Capital);
-  const int continent = capital ? capital->GetContinent() : -1;
-  const CVXOwnerArea* home = c.GetHomeArea();
-  const CVXOwnerArea* acting = home;
-  const bool atWar = c.AmIAtWar();
-  const int security = c.GetMinisterPersonality(MinisterOfSecurity);
-  float sum = 0.0f;
-  for (auto it = c.m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
-    CProvince* p = CProvince::GetProvince(it.Get());
-    if (p == nullptr) continue;
-    if (atWar && p->GetOwnerArea() != acting) continue;
-    const bool remote = p->GetContinent() != continent && p->GetOwnerArea() != home;
+// The day's manpower of the country, its national provinces read as a set already, summed over
+// the provinces it controls as they are given, in the order of its list. What it reads of the
+// country is read when it is made.
+class CManpowerSum {
+ public:
+  CManpowerSum(const CVXCountry& c, const CNationalProvinces& national)
+      : m_Country(const_cast<CVXCountry&>(c)), m_National(national) {
+    const CProvince* capital = CProvince::GetProvince(c.m_Capital);
+    m_Continent = capital ? capital->GetContinent() : -1;
+    m_Home = c.GetHomeArea();
+    m_AtWar = c.AmIAtWar();
+    m_Security = c.GetMinisterPersonality(MinisterOfSecurity);
+    m_Staff = c.GetMinisterPersonality(ChiefOfStaff);
+    m_Policy = c.GetPolicyFactor(POLICY_MANPOWER_GROWTH);
+    m_Difficulty = CDifficulty::GetDiffMod(c.GetCountryID(), DIFF_MANPOWER);
+    m_Relative = c.m_RelativeManpower;
+    m_OffMap = c.m_FreeProduction.m_Amounts[CTradeDeal::MANPOWER];
+  }
+  void Add(const CProvince& p) {
+    const CVXOwnerArea* acting = m_Home;
+    if (m_AtWar && p.GetOwnerArea() != acting) return;
+    const bool remote = p.GetContinent() != m_Continent && p.GetOwnerArea() != m_Home;
     const float f = remote ? Eco(19) : 1.0f;
-    const float mp = static_cast<float>(p->GetManpower());
-    if (national.IsNational(*p, const_cast<CVXCountry&>(c))) {
-      sum += mp * Eco(17) * f;
+    const float mp = static_cast<float>(p.GetManpower());
+    if (m_National.IsNational(p, m_Country)) {
+      m_Sum += mp * Eco(17) * f;
     } else {
-      sum += mp * Eco(18) * f;
-      if (security == 21) sum += mp * 0.05f * Eco(17) * f;
-      if (security == 25) sum += mp * 0.1f * Eco(17) * f;
+      m_Sum += mp * Eco(18) * f;
+      if (m_Security == 21) m_Sum += mp * 0.05f * Eco(17) * f;
+      if (m_Security == 25) m_Sum += mp * 0.1f * Eco(17) * f;
     }
   }
-  if (c.GetMinisterPersonality(ChiefOfStaff) == 35) sum *= 1.25f;
-  if (security == 26) sum *= 0.9f;
-  if (security == 25) sum *= 1.1f;
-  sum *= c.GetPolicyFactor(POLICY_MANPOWER_GROWTH);
-  const float diff = CDifficulty::GetDiffMod(c.GetCountryID(), DIFF_MANPOWER);
-  return (1.0f + diff) * sum * c.m_RelativeManpower +
-         c.m_FreeProduction.m_Amounts[CTradeDeal::MANPOWER];
+  float Total() const {
+    float sum = m_Sum;
+    if (m_Staff == 35) sum *= 1.25f;
+    if (m_Security == 26) sum *= 0.9f;
+    if (m_Security == 25) sum *= 1.1f;
+    sum *= m_Policy;
+    return (1.0f + m_Difficulty) * sum * m_Relative + m_OffMap;
+  }
+
+ private:
+  CVXCountry& m_Country;
+  const CNationalProvinces& m_National;
+  int m_Continent = -1;
+  const CVXOwnerArea* m_Home = nullptr;
+  bool m_AtWar = false;
+  int m_Security = 0, m_Staff = 0;
+  float m_Policy = 1.0f, m_Difficulty = 0.0f, m_Relative = 1.0f, m_OffMap = 0.0f;
+  float m_Sum = 0.0f;
+};
+
+float DailyManpower(const CVXCountry& c, const CNationalProvinces& national) {
+  CManpowerSum sum(c, national);
+  for (auto it = c.m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next())
+    if (const CProvince* p = CProvince::GetProvince(it.Get())) sum.Add(*p);
+  return sum.Total();
 }
 }  // namespace
 
@@ -354,8 +380,9 @@ void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
     Account(ACC_PRODUCED, RESOURCE_SUPPLIES) += s;
     // The national provinces as a set, read once for the manpower and the output.
     const CNationalProvinces national(m_NationalProvinces);
-    m_ManPower =
-        std::min(kManpowerCap, std::max(0.0f, m_ManPower + DailyManpower(*this, national)));
+    // The manpower is summed in the walk of the output: the walk moves resources only, none of
+    // what the sum reads, and nothing in it reads the manpower.
+    CManpowerSum manpower(*this, national);
 
     float produced[4] = {};  // oil, metal, energy, rare materials
     // Our terms of the output are the same for every province we control: asked once.
@@ -364,6 +391,7 @@ void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
     for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = CProvince::GetProvince(it.Get());
       if (p == nullptr) continue;
+      manpower.Add(*p);
       const CProvince::SProducedResources out = p->GetProducedResources(terms);
       const float oil = out.oil;
       const float metal = out.metal;
@@ -407,6 +435,7 @@ void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
       supplier->AddToSuppliesPool(p->GetPool(CProvince::POOL_SUPPLIES));
       for (int pool = 0; pool < 5; ++pool) p->SetPool(pool, 0.0f);
     }
+    m_ManPower = std::min(kManpowerCap, std::max(0.0f, m_ManPower + manpower.Total()));
     m_ProvinceOil = produced[0];
     m_ProvinceMetal = produced[1];
     m_ProvinceEnergy = produced[2];

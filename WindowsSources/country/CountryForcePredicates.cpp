@@ -63,13 +63,13 @@ bool FriendlyGround(const CVXCountry& country, const CProvince* province) {
   return controller == nullptr || country.IsFriend(controller->GetCountryID());
 }
 
-// A unit standing still where it may be reinforced or upgraded.
+// A unit standing still where it may be reinforced or upgraded. The supply, the one costly
+// question, is asked last.
 bool ReadyUnit(const CDivision& division, const CVXUnit& unit) {
-  if (!unit.HasSupply() || unit.InCombat() || unit.isRetreating || unit.GetLocation() <= 0)
-    return false;
+  if (unit.InCombat() || unit.isRetreating || unit.GetLocation() <= 0) return false;
   if (division.IsAir() && (unit.GetLocation() != unit.baseProvince || unit.IsMoving()))
     return false;
-  return true;
+  return unit.HasSupply();
 }
 
 // What a province itself asks of a building of the kind: a coast for coastal forts and naval
@@ -475,7 +475,7 @@ bool CVXCountry::CanUpgrade(const CDivision* division) const {
         Contains(m_BrigadeModels[division->extra], static_cast<short>(division->brigade_model + 1));
   if (!newer) return false;
   if (const CVXUnit* unit = division->GetUnit())
-    if (!ReadyUnit(*division, *unit) || unit->GetOriginalOwner() != this) return false;
+    if (unit->GetOriginalOwner() != this || !ReadyUnit(*division, *unit)) return false;
   return true;
 }
 

@@ -11,12 +11,14 @@
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "map/ControlStamp.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/LandUnit.h"
 #include "military/Unit.h"
 #include "politics/Development.h"
+#include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
 #include "script/NewText.h"
 #include "session/Global.h"
@@ -65,12 +67,19 @@ Price UpgradePrice(const CDivisionTemplate* model, const Figures& upgrade, float
   return {cost, std::max(1.0f, time * Eco(26))};
 }
 
-// Whether provinces are front provinces, each asked once while a pass offers its divisions:
-// the offer changes no controller and no relation, and many divisions stand in one province.
+// Whether provinces are front provinces, each asked once while no province changed hands and
+// no war or pact began or ended: a front is the province's controller at war, without a pact,
+// with the controller of a land neighbour. The offers change neither, and many divisions of
+// many countries stand in one province.
 class FrontProvinces {
  public:
-  // A new pass: every answer of the last one is forgotten.
+  // A new pass: the answers are forgotten when a controller, a war or a pact changed since the
+  // last one.
   void NextPass() {
+    const uint64_t control = ControlStamp::gStamp, enmity = CEnemyFlag::Changes();
+    if (m_Pass != 0 && control == m_Control && enmity == m_Enmity) return;
+    m_Control = control;
+    m_Enmity = enmity;
     if (++m_Pass > kLastPass) {
       std::fill(std::begin(m_Known), std::end(m_Known), 0u);
       m_Pass = 1;
@@ -87,6 +96,9 @@ class FrontProvinces {
  private:
   static constexpr uint32_t kLastPass = 0x7fffffffu;
   uint32_t m_Pass = 0;
+  // The counts of the changes of the controlled lists and of the wars and pacts the answers
+  // were asked at.
+  uint64_t m_Control = 0, m_Enmity = 0;
   // Of each province: the pass it was asked in, times 2, plus its answer.
   uint32_t m_Known[PROVINCE_SLOTS] = {};
 };
@@ -132,14 +144,10 @@ class PriorityOrder {
     m_Order.insert(at, Entry{score, division});
     if (std::isnan(score)) m_Sorted = false;
   }
-  // Into a list that keeps its nodes from the last pass: they take the new order in place, and
-  // only nodes beyond the old count are made or those beyond the new one freed.
-  void Into(CList<CDivision*>& list) const {
-    auto at = list.Head();
-    size_t i = 0;
-    for (; i < m_Order.size() && !at.IsNone(); ++i, at = at.Next()) at.Get() = m_Order[i].division;
-    for (; i < m_Order.size(); ++i) list.AddTail(m_Order[i].division);
-    while (list.GetSize() > static_cast<int>(m_Order.size())) list.Remove(list.Tail());
+  // Into a list that keeps its room from the last pass.
+  void Into(std::vector<CDivision*>& list) const {
+    list.clear();
+    for (const Entry& e : m_Order) list.push_back(e.division);
   }
   // Empty again, its room kept for the next pass.
   void Clear() {
@@ -356,8 +364,7 @@ void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
   for (auto d = m_ForcePool.Head(); !d.IsNone(); d = d.Next())
     if (!d.Get()->dormant) offer(d.Get());
 
-  static CList<CDivision*> reinforce;
-  static CList<CDivision*> upgrade;
+  static std::vector<CDivision*> reinforce, upgrade;
   reinforceOrder.Into(reinforce);
   upgradeOrder.Into(upgrade);
   const float transport =
@@ -367,14 +374,14 @@ void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
   UpgradeDivisions(upgrade, transport, apply);
 }
 
-void CVXCountry::ReinforceDivisions(CList<CDivision*>& list, float transport, bool apply) {
+void CVXCountry::ReinforceDivisions(const std::vector<CDivision*>& list, float transport,
+                                    bool apply) {
   float budget = CVXRules::_ProductionOn ? static_cast<float>(m_TotalIC) * m_ReinforcementShare
                                          : m_FreeProduction.m_Amounts[CTradeDeal::IC];
   m_ReinforceICNeed = m_ReinforceManPowerNeed = m_ReinforceManPowerUsed = 0.0f;
   const float expMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetManpowerExpMod() : 1.0f;
   MinisterModifiers modifiers(*this);
-  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
-    CDivision* d = it.Get();
+  for (CDivision* d : list) {
     const Figures t = Of(gGlobal.FindDivisionTemplate(d->type, d->model));
     const Figures u = Of(FindUpgradeTemplate(d->type));
     const float ministers = modifiers.Of(d->type);
@@ -411,7 +418,8 @@ void CVXCountry::ReinforceDivisions(CList<CDivision*>& list, float transport, bo
   }
 }
 
-void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool apply) {
+void CVXCountry::UpgradeDivisions(const std::vector<CDivision*>& list, float transport,
+                                  bool apply) {
   float budget = static_cast<float>(m_TotalIC) * m_UpgradeShare;
   m_UpgradeICNeed = 0.0f;
   m_UpgradableDivisions = m_UpgradableBrigades = 0;
@@ -420,8 +428,7 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
   const bool local = IsLocal();
   MinisterModifiers modifiers(*this);
   UpgradeQuotes quotes(*this, modifiers, costMod, prodMod);
-  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
-    CDivision* d = it.Get();
+  for (CDivision* d : list) {
     const float f = transport * SupplyFactor(d);
     UpgradeQuotes::Division& quote = quotes.Of(*d);
     if (quote.next || quote.toArmour) {

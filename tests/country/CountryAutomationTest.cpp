@@ -85,6 +85,14 @@ class AutomationTest : public DiplomacyWorld {
     }
     return *leader;
   }
+  // The leaders the automated promotion of country 1 promotes, in order.
+  std::vector<CVXID> Promoted() {
+    std::vector<CVXID> ids;
+    for (const SentEvent& e :
+         recorder_->RunAndKeep(_CVXEVT_PROMOTE_LEADER_, [] { C(1)->auto_PromoteLeaders(); }))
+      ids.push_back(e.Id(16));
+    return ids;
+  }
   CConvoy& Convoy(int from, int to) {
     auto* convoy = new CConvoy(C(1));
     convoy->Create();
@@ -249,19 +257,30 @@ TEST_F(AutomationTest, EachKindOfLeaderShortOfItsShareIsPromoted) {
   const CVXLeader& general = Leader(5, 2);
   const CVXLeader& admiral = Leader(4, 3, nullptr, LEADER_ADMIRAL);
   Leader(6, 1, nullptr, LEADER_AIR);  // the air force asks for nobody
-  const auto promoted = [this] {
-    std::vector<CVXID> ids;
-    for (const SentEvent& e :
-         recorder_->RunAndKeep(_CVXEVT_PROMOTE_LEADER_, [] { C(1)->auto_PromoteLeaders(); }))
-      ids.push_back(e.Id(16));
-    return ids;
-  };
-  EXPECT_EQ(promoted(), (std::vector<CVXID>{general.GetID(), admiral.GetID()}))
+  EXPECT_EQ(Promoted(), (std::vector<CVXID>{general.GetID(), admiral.GetID()}))
       << "no general of rank 1, no admiral of rank 2";
   Leader(1, 1);  // the generals' rank 1 is full now
-  EXPECT_EQ(promoted(), std::vector<CVXID>{admiral.GetID()});
+  EXPECT_EQ(Promoted(), std::vector<CVXID>{admiral.GetID()});
   Leader(1, 2, nullptr, LEADER_ADMIRAL);
-  EXPECT_TRUE(promoted().empty()) << "both kinds at their shares";
+  EXPECT_TRUE(Promoted().empty()) << "both kinds at their shares";
+}
+
+// Of candidates of equal score the one weighed later is promoted: the commanders of the land
+// units before the free leaders. The general of rank 1 is missing (a share of one half of an
+// army of two divisions).
+TEST_F(AutomationTest, OfEqualCandidatesTheFreeLeaderWeighedAfterTheCommandersIsPromoted) {
+  CVXPreferences& prefs = *C(1)->m_pPreferences;
+  for (auto& kind : prefs.m_LeaderRatio.m_Ratio)
+    for (float& share : kind) share = 0.0f;
+  prefs.m_LeaderRatio.m_Ratio[LEADER_GENERAL][1] = 0.5f;
+  CVXLandUnit& army = OwnArmy(2);
+  CVXLeader& commander = Leader(995, 2, &army);
+  commander.rank_year[1] = 1937;  // not yet: 995 + 10
+  CVXLeader& free = Leader(5, 2);
+  free.rank_year[1] = 1936;  // come: 5 + 1000
+  EXPECT_EQ(Promoted(), std::vector<CVXID>{free.GetID()}) << "1005 each";
+  commander.skill = 996;
+  EXPECT_EQ(Promoted(), std::vector<CVXID>{commander.GetID()}) << "1006 against 1005";
 }
 
 // A resource convoy from the island whose goods nobody lacks: it keeps the transports its path

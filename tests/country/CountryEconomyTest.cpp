@@ -315,6 +315,29 @@ TEST_F(EconomyTest, ManpowerByDifficultyLevelAndItsCap) {
   EXPECT_EQ(One().m_ManPower, 9999.0f);
 }
 
+// The day adds its manpower, summed in the same walk over the controlled provinces that moves
+// their output; at war only the home area counts.
+TEST_F(EconomyTest, TheDaysManpowerIsAddedWhileTheOutputIsMoved) {
+  GiveManpower(A1, 100);
+  GiveManpower(ISLAND, 40);  // owned and controlled, not national, in another area
+  gCountryControl[1] = CONTROL_COMPUTER;
+  CVXCountry& c = One();
+  c.m_RelativeManpower = 1.0f;
+  const float home = static_cast<float>(P(A1).GetManpower()) * 0.1f;
+  const float island = static_cast<float>(P(ISLAND).GetManpower()) * 0.05f;
+  ASSERT_GT(home, 0.0f);
+  ASSERT_GT(island, 0.0f);
+  c.m_ManPower = 100.0f;
+  c.IncomeProcess();
+  EXPECT_NEAR(c.m_ManPower, 100.0f + home + island, 1e-4f);
+  EXPECT_GT(c.Account(ACC_PRODUCED, RESOURCE_OIL), 0.0f) << "the output moved in the same walk";
+  c.m_pDiplomacy->m_bAtWar = true;
+  c.m_ManPower = 100.0f;
+  c.IncomeProcess();
+  EXPECT_NEAR(c.m_ManPower, 100.0f + home, 1e-4f);
+  c.m_pDiplomacy->m_bAtWar = false;
+}
+
 TEST_F(EconomyTest, TradeAndConvoysEnterTheDailyFigures) {
   CVXCountry& c = One();
   c.m_TotalIC = 20;

@@ -291,6 +291,38 @@ TEST_F(ForcePredicatesTest, ReinforcementAndUpgradesByCases) {
   EXPECT_TRUE(own_->CanReinforce(&lent));
 }
 
+TEST_F(ForcePredicatesTest, ARetreatingArmyOrOneOffTheMapIsNeitherReinforcedNorUpgraded) {
+  // Half strength, model 1 of 0-2: the army at home would be both; a lent one only reinforced.
+  Models(own_->m_DivisionModels[DIV_INFANTRY], {0, 1, 2});
+  CVXUnit& home = Army(own_, kHome, 0);
+  CVXUnit& fleeing = Army(own_, kHome, 0);
+  fleeing.isRetreating = true;
+  CVXUnit& nowhere = Army(own_, kHome, 0);
+  nowhere.SetLocation(0);
+  CVXUnit& lent = Army(own_, kHome, 0);
+  lent.SetOriginalOwner(3);
+  CVXUnit& lentAndFleeing = Army(own_, kHome, 0);
+  lentAndFleeing.SetOriginalOwner(3);
+  lentAndFleeing.isRetreating = true;
+  const struct {
+    const char* name;
+    CVXUnit* unit;
+    bool reinforce, upgrade;
+  } cases[] = {
+      {"at home", &home, true, true},
+      {"retreating", &fleeing, false, false},
+      {"off the map", &nowhere, false, false},
+      {"lent", &lent, true, false},
+      {"lent and retreating", &lentAndFleeing, false, false},
+  };
+  for (const auto& c : cases) {
+    CDivision& d = Add(*c.unit, DIV_INFANTRY, 50.0f);
+    d.model = 1;
+    EXPECT_EQ(own_->CanReinforce(&d), c.reinforce) << c.name;
+    EXPECT_EQ(own_->CanUpgrade(&d), c.upgrade) << c.name;
+  }
+}
+
 TEST_F(ForcePredicatesTest, ForcePoolProductionAndDivisionCounts) {
   EXPECT_FALSE(own_->HasAnythingInForcePool());
   auto* sleeping = New<CLandDivision>(own_);

@@ -1,6 +1,7 @@
 // Reinforcement and upgrades out of the IC set aside for them, by cases worked by hand.
 #include <vector>
 
+#include "military/LandUnit.h"
 #include "politics/DomesticPolicy.h"
 #include "session/Rules.h"
 #include "session/WorldLinks.h"
@@ -286,18 +287,25 @@ class ReinforceFrontsTest : public UnitsFixture {
     P(kHome).SetSupplier(kHome);
     P(kBorder).SetSupplier(kHome);
     P(kHome).SetPool(CProvince::POOL_SUPPLIES, 10.0f);
-    AddModel<CAirDivisionTemplate>(DIV_INTERCEPTOR);
-    auto* next = AddModel<CAirDivisionTemplate>(DIV_INTERCEPTOR);
-    next->cost = 4.0f;
-    next->buildtime = 20;
-    next->upgrade_cost_factor = 0.5f;
-    next->upgrade_time_factor = 0.5f;
-    own_->AddNewDivisionModel(DIV_INTERCEPTOR, 0);
-    own_->AddNewDivisionModel(DIV_INTERCEPTOR, 1);
+    UpgradableModels<CAirDivisionTemplate>(DIV_INTERCEPTOR);
   }
   void TearDown() override {
     own_->m_Units.RemoveAll();
     UnitsFixture::TearDown();
+  }
+
+  // Models 0 and 1 of the type, both ours; model 1 costs 4 a day over 20 days, with factors of
+  // 0.5 for an upgrade to it.
+  template <class Template>
+  void UpgradableModels(VLTDivisionType type) {
+    AddModel<Template>(type);
+    auto* next = AddModel<Template>(type);
+    next->cost = 4.0f;
+    next->buildtime = 20;
+    next->upgrade_cost_factor = 0.5f;
+    next->upgrade_time_factor = 0.5f;
+    own_->AddNewDivisionModel(type, 0);
+    own_->AddNewDivisionModel(type, 1);
   }
 
   TestAir& Wings(int province) {
@@ -350,4 +358,79 @@ TEST_F(ReinforceFrontsTest, TheFrontIsAskedAgainEachDay) {
   EXPECT_NEAR(b.div_upgr_progress, 0.15f, 1e-6f);
   EXPECT_NEAR(c.div_upgr_progress, 0.05f, 1e-6f);
   EXPECT_EQ(a.div_upgr_progress, 0.0f);
+}
+
+TEST_F(ReinforceFrontsTest, TheFrontIsAskedAgainOnceAProvinceChangesHands) {
+  // A wing on the border (a front: 150) and one at home (130): the first buys a day (0.1), the
+  // second half of one.
+  CDivision& border = Wing(Wings(kBorder), 0.0f);
+  CDivision& home = Wing(Wings(kHome), 30.0f);
+  own_->PerformReinforceAndUpgrade(true);
+  EXPECT_NEAR(border.div_upgr_progress, 0.1f, 1e-6f);
+  EXPECT_NEAR(home.div_upgr_progress, 0.05f, 1e-6f);
+  // The same again while nothing changed.
+  own_->PerformReinforceAndUpgrade(true);
+  EXPECT_NEAR(border.div_upgr_progress, 0.2f, 1e-6f);
+  EXPECT_NEAR(home.div_upgr_progress, 0.1f, 1e-6f);
+  // The enemy's province is ours now: the border is no front (100), the home wing goes first.
+  P(kEnemy).InitController(own_);
+  ASSERT_FALSE(P(kBorder).IsFrontProvince(false));
+  own_->PerformReinforceAndUpgrade(true);
+  EXPECT_NEAR(home.div_upgr_progress, 0.2f, 1e-6f);
+  EXPECT_NEAR(border.div_upgr_progress, 0.25f, 1e-6f);
+}
+
+namespace {
+
+// Armies of the first country with infantry of model 0, which may upgrade to model 1 at 2 a day
+// over 10 days, and IC for every upgrade. The border's unit point lies 10,000 below the home's:
+// 66 away.
+class ReinforceArmiesTest : public ReinforceFrontsTest {
+ protected:
+  void SetUp() override {
+    ReinforceFrontsTest::SetUp();
+    own_->m_TotalIC = 100;
+    P(kHome).SetPoints(CMapPoint{0, 0}, CMapPoint{0, 0});
+    P(kBorder).SetPoints(CMapPoint{0, 10000}, CMapPoint{0, 10000});
+    UpgradableModels<CLandDivisionTemplate>(DIV_INFANTRY);
+  }
+
+  // An army whose last home province is the home.
+  CVXLandUnit& Army(int province) {
+    CVXLandUnit& unit = Unit<CVXLandUnit>(own_, province);
+    unit.SetLastHomeProvince(kHome);
+    return unit;
+  }
+  static CDivision& Infantry(CVXLandUnit& unit, float experience) {
+    CDivision& d = Add(unit, DIV_INFANTRY);
+    d.SetCountry(unit.GetCountry());
+    d.model = 0;
+    d.experience = experience;
+    return d;
+  }
+};
+
+}  // namespace
+
+TEST_F(ReinforceArmiesTest, EachDivisionPaysByItsOwnArmysSupplyDistance) {
+  // At home the supply factor is 1; 66 away on the border (1 - 0.66) = 0.34. A division scores
+  // its experience and 200, on the border (a front) 50 more: a 280, b 270, c 260, d 250, served
+  // in that order, the armies taking turns. Each buys its factor of a day: 0.1 or 0.034.
+  CVXLandUnit& home = Army(kHome);
+  CVXLandUnit& border = Army(kBorder);
+  CDivision& a = Infantry(home, 80.0f);
+  CDivision& c = Infantry(home, 60.0f);
+  CDivision& b = Infantry(border, 20.0f);
+  CDivision& d = Infantry(border, 0.0f);
+  ASSERT_TRUE(P(kBorder).IsFrontProvince(false));
+  ASSERT_FALSE(P(kHome).IsFrontProvince(false));
+  own_->PerformReinforceAndUpgrade(true);
+  EXPECT_NEAR(a.div_upgr_progress, 0.1f, 1e-6f);
+  EXPECT_NEAR(b.div_upgr_progress, 0.034f, 1e-6f);
+  EXPECT_NEAR(c.div_upgr_progress, 0.1f, 1e-6f);
+  EXPECT_NEAR(d.div_upgr_progress, 0.034f, 1e-6f);
+  // 2 x (1 + 0.34 + 1 + 0.34) asked and paid.
+  EXPECT_NEAR(own_->m_UpgradeICNeed, 5.36f, 1e-5f);
+  EXPECT_EQ(own_->m_UpgradableDivisions, 4);
+  EXPECT_NEAR(own_->m_Metal, 94.64f, 1e-4f);
 }
