@@ -1,6 +1,7 @@
 // The machine's one event queue.
 #include "session/Scheduler.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "session/EventClasses.h"
@@ -136,8 +137,11 @@ class CKeptBlock : public CVXEvent {
 void CScheduler::AddExternalCopy(const CVXEvent& event) {
   // The wrapping keeps the size's low 16 bits, as the wire's length word does.
   const uint16_t bytes = static_cast<uint16_t>(event.GetDataSize());
-  const size_t word = _ExternalWords.size();
-  _ExternalWords.resize(word + (bytes + sizeof(uint64_t) - 1) / sizeof(uint64_t));
+  const size_t word = _ExternalWordsUsed;
+  _ExternalWordsUsed += (bytes + sizeof(uint64_t) - 1) / sizeof(uint64_t);
+  // The words grow only past what the fullest frame used: the bytes after a block are never read.
+  if (_ExternalWordsUsed > _ExternalWords.size())
+    _ExternalWords.resize(std::max(_ExternalWordsUsed, 2 * _ExternalWords.size()));
   if (bytes > 0) std::memcpy(_ExternalWords.data() + word, event.pData, bytes);
   _External.push_back(SExternalCopy{static_cast<uint32_t>(word), bytes});
 }
@@ -154,7 +158,7 @@ void CScheduler::EmptyExternalList() {
     delete event;
   }
   _External.clear();
-  _ExternalWords.clear();
+  _ExternalWordsUsed = 0;
 }
 
 void CScheduler::Erase() {
@@ -163,7 +167,7 @@ void CScheduler::Erase() {
   _QueueHead = 0;
   while (CVXEvent* event = PopTail()) delete event;
   _External.clear();
-  _ExternalWords.clear();
+  _ExternalWordsUsed = 0;
 }
 
 void CScheduler::ForEach(void (*function)(CVXEvent*)) {

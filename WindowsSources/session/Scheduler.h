@@ -103,6 +103,7 @@ class CScheduler : public CDynamicHeap<CVXEvent> {
   };
   std::vector<SExternalCopy> _External;
   std::vector<uint64_t> _ExternalWords;
+  size_t _ExternalWordsUsed = 0;
   CList<CVXInputEvent*> _Input;
 };
 

@@ -232,7 +232,7 @@ int CVXEvent::Process() {
   const CVXID receiver = GetReceiver();
   SuperDebugLine("Processing an %d (%s) to %d.%d\n", type, receiver);
   if (receiver == NOID) return 0;
-  if (GetType() == _CVXEVT_TIMER_TICK_LOOP_ && gWorldLinks.SetInterfaceTickFlag)
+  if (type == _CVXEVT_TIMER_TICK_LOOP_ && gWorldLinks.SetInterfaceTickFlag)
     gWorldLinks.SetInterfaceTickFlag();
   if (sendToNet) gEventScheduler.AddExternalCopy(*this);
   if (!processLocally) return 0;

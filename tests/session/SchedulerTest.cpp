@@ -366,6 +366,24 @@ TEST_F(SchedulerTest, CopiesKeptWhileSendingGoOutInTheSamePass) {
   gpEventNetwork = nullptr;
 }
 
+TEST_F(SchedulerTest, AFrameOfManyCopiesAndAFrameOfFewGoOutWhole) {
+  FakeNetwork network;
+  gpEventNetwork = &network;
+  for (int tag = 0; tag < 500; ++tag) ProcessGlobalEvent(Tagged(tag % 100));
+  gEventScheduler.EmptyExternalList();
+  ProcessGlobalEvent(Tagged(101));
+  ProcessGlobalEvent(Tagged(102));
+  gEventScheduler.EmptyExternalList();
+  ASSERT_EQ(network.sent.size(), 502u);
+  for (int i = 0; i < 500; ++i) {
+    ASSERT_EQ(network.sent[i].size(), 20u) << i;
+    ASSERT_EQ(network.sent[i][16], i % 100) << i;
+  }
+  EXPECT_EQ(network.sent[500][16], 101) << "the second frame's copies start afresh";
+  EXPECT_EQ(network.sent[501][16], 102);
+  gpEventNetwork = nullptr;
+}
+
 // A queue that never runs dry: each event posts the next, a thousand in all, while the
 // scheduler's size, head and walk keep to the order posted.
 TEST_F(SchedulerTest, ImmediateEventsStayFirstInFirstOutThroughAThousand) {
