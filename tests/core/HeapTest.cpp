@@ -214,18 +214,24 @@ TEST(DynamicHeap, EraseAndDestructorLeaveTheItemsAlive) {
 
 namespace {
 
-// The same item with an order that also gives each item its key, so the heap compares keys.
-struct KeyedItem {
-  int key;
+// The same item with an order that also gives each item its key, so the heap compares keys: an
+// int key, or a float one.
+template <class Key>
+struct BasicKeyedItem {
+  Key key;
   char name;
 };
+using KeyedItem = BasicKeyedItem<int>;
+using FloatKeyedItem = BasicKeyedItem<float>;
 
 }  // namespace
 
-template <>
-struct CHeapOrder<KeyedItem> {
-  static bool IsBefore(const KeyedItem& a, const KeyedItem& b) { return a.key < b.key; }
-  static int KeyOf(const KeyedItem& item) { return item.key; }
+template <class Key>
+struct CHeapOrder<BasicKeyedItem<Key>> {
+  static bool IsBefore(const BasicKeyedItem<Key>& a, const BasicKeyedItem<Key>& b) {
+    return a.key < b.key;
+  }
+  static Key KeyOf(const BasicKeyedItem<Key>& item) { return item.key; }
 };
 
 namespace {
@@ -277,22 +283,6 @@ TEST(DynamicHeap, GivesTheLinkedTreesOrderItemForItem) {
   ExpectTheLinkedTreesOrder<Item>();
   ExpectTheLinkedTreesOrder<KeyedItem>();
 }
-
-namespace {
-
-// An item whose kept key is a float.
-struct FloatKeyedItem {
-  float key;
-  char name;
-};
-
-}  // namespace
-
-template <>
-struct CHeapOrder<FloatKeyedItem> {
-  static bool IsBefore(const FloatKeyedItem& a, const FloatKeyedItem& b) { return a.key < b.key; }
-  static float KeyOf(const FloatKeyedItem& item) { return item.key; }
-};
 
 namespace {
 
