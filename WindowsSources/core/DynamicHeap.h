@@ -8,6 +8,7 @@
 // position p are 2p and 2p + 1. This is the same tree, filled and emptied in the same order, as
 // the linked tree the game was first written with, so the pop order is the same.
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -32,14 +33,26 @@ struct Entry {
   bool IsBefore(const Entry& other) const { return CHeapOrder<T>::IsBefore(*item, *other.item); }
 };
 
-// ... or the item with its key.
+// ... or the item with its key. A keyed heap keeps a place past the last one whose key is the
+// greatest (an infinity where the type has one), before no item: the sift-down then picks a child
+// without asking whether the right one exists.
 template <class T>
 requires requires(const T& item) { CHeapOrder<T>::KeyOf(item); }
 struct Entry<T> {
-  decltype(CHeapOrder<T>::KeyOf(std::declval<const T&>())) key{};
+  using Key = decltype(CHeapOrder<T>::KeyOf(std::declval<const T&>()));
+  Key key{};
   T* item = nullptr;
   static Entry Of(T* item) { return Entry{CHeapOrder<T>::KeyOf(*item), item}; }
+  static Entry Sentinel() {
+    using Limits = std::numeric_limits<Key>;
+    return Entry{Limits::has_infinity ? Limits::infinity() : Limits::max(), nullptr};
+  }
   bool IsBefore(const Entry& other) const { return key < other.key; }
+};
+
+template <class E>
+concept HasSentinel = requires {
+  E::Sentinel();
 };
 
 }  // namespace heap_detail
@@ -47,9 +60,10 @@ struct Entry<T> {
 template <class T>
 class CDynamicHeap {
   using Entry = heap_detail::Entry<T>;
+  static constexpr bool kSentinel = heap_detail::HasSentinel<Entry>;
 
  public:
-  CDynamicHeap() : _Items(1) {}
+  CDynamicHeap() { Clear(); }
   CDynamicHeap(const CDynamicHeap&) = delete;
   CDynamicHeap& operator=(const CDynamicHeap&) = delete;
   // The items are not deleted; they belong to whoever inserted them.
@@ -64,8 +78,7 @@ class CDynamicHeap {
     if (_Count == 0) return nullptr;
     // The last place moves down from the root with the key it was kept with.
     const Entry last = _Items[_Count];
-    _Items.pop_back();
-    --_Count;
+    RemoveLastPlace();
     if (_Count == 0) return last.item;
     T* first = _Items[1].item;
     SiftDown(last);
@@ -85,7 +98,10 @@ class CDynamicHeap {
   void Insert(T* item) {
     const Entry entry = Entry::Of(item);
     uint32_t position = ++_Count;
-    _Items.emplace_back();
+    if constexpr (kSentinel)
+      _Items.push_back(Entry::Sentinel());  // the old one's place is the new item's
+    else
+      _Items.emplace_back();
     Entry* items = _Items.data();
     while (position > 1 && entry.IsBefore(items[position / 2])) {
       items[position] = items[position / 2];
@@ -98,8 +114,7 @@ class CDynamicHeap {
   T* PopTail() {
     if (_Count == 0) return nullptr;
     T* item = _Items[_Count].item;
-    _Items.pop_back();
-    --_Count;
+    RemoveLastPlace();
     return item;
   }
 
@@ -124,12 +139,24 @@ class CDynamicHeap {
     for (;;) {
       uint32_t child = 2 * position;
       if (child > count) break;
-      if (child < count && items[child + 1].IsBefore(items[child])) ++child;
+      // With the sentinel a last left child is compared with it and kept, and the choice is a
+      // sum rather than a jump: which child wins is as hard to foretell as a coin.
+      if constexpr (kSentinel)
+        child += items[child + 1].IsBefore(items[child]) ? 1 : 0;
+      else if (child < count && items[child + 1].IsBefore(items[child]))
+        ++child;
       if (!items[child].IsBefore(entry)) break;
       items[position] = items[child];
       position = child;
     }
     items[position] = entry;
+  }
+
+  // Drops the last place (the sentinel, for a keyed heap, takes it).
+  void RemoveLastPlace() {
+    if constexpr (kSentinel) _Items[_Count] = Entry::Sentinel();
+    _Items.pop_back();
+    --_Count;
   }
 
   void VisitFrom(uint32_t position, void (*function)(T*)) {
@@ -140,8 +167,9 @@ class CDynamicHeap {
 
   void Clear() {
     _Items.resize(1);
+    if constexpr (kSentinel) _Items.push_back(Entry::Sentinel());
     _Count = 0;
   }
 
-  std::vector<Entry> _Items;  // place 0 unused
+  std::vector<Entry> _Items;  // place 0 unused; a keyed heap's sentinel after the last
 };

@@ -1,6 +1,9 @@
 // The machine's one event queue.
 #include "session/Scheduler.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/timer.h"
@@ -33,14 +36,21 @@ int CScheduler::Push(CVXEvent* event, bool immediate) {
     Insert(event);
     return static_cast<int>(_Count);
   }
-  _Queue.AddTail(event);
-  return _Queue.GetSize() - 1;
+  _Queue.push_back(event);
+  return static_cast<int>(_Queue.size() - _QueueHead) - 1;
 }
 
 CVXEvent* CScheduler::Pop() {
-  if (!_Queue.IsEmpty()) {
-    CVXEvent* event = _Queue.Head().Get();
-    _Queue.Remove(_Queue.Head());
+  if (_QueueHead < _Queue.size()) {
+    CVXEvent* event = _Queue[_QueueHead++];
+    if (_QueueHead == _Queue.size()) {
+      _Queue.clear();
+      _QueueHead = 0;
+    } else if (_QueueHead >= 256 && 2 * _QueueHead >= _Queue.size()) {
+      // A queue that never runs dry gives back the places already taken.
+      _Queue.erase(_Queue.begin(), _Queue.begin() + static_cast<std::ptrdiff_t>(_QueueHead));
+      _QueueHead = 0;
+    }
     return event;
   }
   // Without a clock there is no game date for dated events to reach.
@@ -72,15 +82,15 @@ CVXEvent* CScheduler::PopTop() {
 }
 
 CVXEvent* CScheduler::Peek() {
-  if (!_Queue.IsEmpty()) return _Queue.Head().Get();
+  if (_QueueHead < _Queue.size()) return _Queue[_QueueHead];
   return PeekHeap();
 }
 
 CVXEvent* CScheduler::PeekHeap() { return _Count == 0 ? nullptr : Top(); }
 
-int CScheduler::GetSize() { return _Queue.GetSize() + static_cast<int>(_Count); }
-bool CScheduler::IsEmpty() { return _Queue.IsEmpty() && _Count == 0; }
-bool CScheduler::IsQueueEmpty() { return _Queue.IsEmpty(); }
+int CScheduler::GetSize() { return static_cast<int>(_Queue.size() - _QueueHead + _Count); }
+bool CScheduler::IsEmpty() { return IsQueueEmpty() && _Count == 0; }
+bool CScheduler::IsQueueEmpty() { return _QueueHead == _Queue.size(); }
 
 int CScheduler::ProcessNext() {
   CVXEvent* event = Pop();
@@ -108,27 +118,60 @@ void CScheduler::EmptyInputList() {
   _Input.RemoveAll();
 }
 
-void CScheduler::AddExternalEvent(CVXNetEvent* event) { _External.AddTail(event); }
+namespace {
+
+// A kept block seen as an event of its size, for the network event to wrap as it wraps any.
+class CKeptBlock : public CVXEvent {
+ public:
+  CKeptBlock(uint64_t* words, uint16_t bytes) : _Bytes(bytes) {
+    pData = reinterpret_cast<CVXEventData*>(words);
+  }
+  int GetDataSize() const override { return _Bytes; }
+
+ private:
+  uint16_t _Bytes;
+};
+
+}  // namespace
+
+void CScheduler::AddExternalCopy(const CVXEvent& event) {
+  // The wrapping keeps the size's low 16 bits, as the wire's length word does.
+  const uint16_t bytes = static_cast<uint16_t>(event.GetDataSize());
+  const size_t word = _ExternalWordsUsed;
+  _ExternalWordsUsed += (bytes + sizeof(uint64_t) - 1) / sizeof(uint64_t);
+  // The words grow only past what the fullest frame used: the bytes after a block are never read.
+  if (_ExternalWordsUsed > _ExternalWords.size())
+    _ExternalWords.resize(std::max(_ExternalWordsUsed, 2 * _ExternalWords.size()));
+  if (bytes > 0) std::memcpy(_ExternalWords.data() + word, event.pData, bytes);
+  _External.push_back(SExternalCopy{static_cast<uint32_t>(word), bytes});
+}
 
 void CScheduler::EmptyExternalList() {
   const bool active = CEventNetwork::IsActive();
-  for (auto it = _External.Head(); !it.IsNone(); it = it.Next()) {
-    if (active) SendEvent(it.Get());
-    delete it.Get();
+  // Copies kept while one is sent are sent in the same pass.
+  for (size_t i = 0; active && i < _External.size(); ++i) {
+    const SExternalCopy copy = _External[i];
+    CKeptBlock block(_ExternalWords.data() + copy.word, copy.bytes);
+    CVXNetEvent* event = new CVXNetEvent;
+    event->ConvertFrom(&block);
+    SendEvent(event);
+    delete event;
   }
-  _External.RemoveAll();
+  _External.clear();
+  _ExternalWordsUsed = 0;
 }
 
 void CScheduler::Erase() {
-  for (auto it = _Queue.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
-  _Queue.RemoveAll();
+  for (size_t i = _QueueHead; i < _Queue.size(); ++i) delete _Queue[i];
+  _Queue.clear();
+  _QueueHead = 0;
   while (CVXEvent* event = PopTail()) delete event;
-  for (auto it = _External.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
-  _External.RemoveAll();
+  _External.clear();
+  _ExternalWordsUsed = 0;
 }
 
 void CScheduler::ForEach(void (*function)(CVXEvent*)) {
-  for (auto it = _Queue.Head(); !it.IsNone(); it = it.Next()) function(it.Get());
+  for (size_t i = _QueueHead; i < _Queue.size(); ++i) function(_Queue[i]);
   CDynamicHeap<CVXEvent>::ForEach(function);
 }
 

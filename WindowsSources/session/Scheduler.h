@@ -3,6 +3,10 @@
 // released when the game clock reaches their date; the input gathered from the window
 // procedure; and the network copies to send at the end of the frame. It owns every event it
 // holds.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "core/DynamicHeap.h"
 #include "core/List.h"
 #include "session/event.h"
@@ -61,8 +65,9 @@ class CScheduler : public CDynamicHeap<CVXEvent> {
   void ProcessInput();
   void EmptyInputList();
 
-  void AddExternalEvent(CVXNetEvent* event);
-  // Sends every network copy when a session is active and deletes them all.
+  // Keeps the event's block as it is now, to be sent as a network copy.
+  void AddExternalCopy(const CVXEvent& event);
+  // Sends every network copy when a session is active and drops them all.
   void EmptyExternalList();
 
   // Gives every queued or dated event of the type for the receiver that the test accepts the
@@ -87,8 +92,18 @@ class CScheduler : public CDynamicHeap<CVXEvent> {
   // events most often takes next.
   CVXEvent* PopTop();
 
-  CList<CVXEvent*> _Queue;
-  CList<CVXNetEvent*> _External;
+  // The immediate events from the head on; the places before it are already taken.
+  std::vector<CVXEvent*> _Queue;
+  size_t _QueueHead = 0;
+  // The blocks of the network copies, each starting on a word, in the order they were kept: the
+  // network event is made when one is sent, and nothing is made outside a session.
+  struct SExternalCopy {
+    uint32_t word;
+    uint16_t bytes;
+  };
+  std::vector<SExternalCopy> _External;
+  std::vector<uint64_t> _ExternalWords;
+  size_t _ExternalWordsUsed = 0;
   CList<CVXInputEvent*> _Input;
 };
 

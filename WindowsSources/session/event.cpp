@@ -232,13 +232,9 @@ int CVXEvent::Process() {
   const CVXID receiver = GetReceiver();
   SuperDebugLine("Processing an %d (%s) to %d.%d\n", type, receiver);
   if (receiver == NOID) return 0;
-  if (GetType() == _CVXEVT_TIMER_TICK_LOOP_ && gWorldLinks.SetInterfaceTickFlag)
+  if (type == _CVXEVT_TIMER_TICK_LOOP_ && gWorldLinks.SetInterfaceTickFlag)
     gWorldLinks.SetInterfaceTickFlag();
-  if (sendToNet) {
-    CVXNetEvent* copy = new CVXNetEvent;
-    copy->ConvertFrom(this);
-    gEventScheduler.AddExternalEvent(copy);
-  }
+  if (sendToNet) gEventScheduler.AddExternalCopy(*this);
   if (!processLocally) return 0;
   bool finished = false;
   const int result = IsAll(receiver) ? Broadcast(this, finished) : Deliver(this, finished);

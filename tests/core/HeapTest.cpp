@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -59,25 +60,30 @@ std::string PopAll(CDynamicHeap<Item>& heap) {
 
 }  // namespace
 
+namespace {
+
 // The exact order in which equal keys leave the heap: an item rises only past a strictly later
 // parent, the right child is taken only when strictly earlier, a child moves up only when
 // strictly earlier than the sifted item.
+struct TieCase {
+  std::vector<int> keys;  // items A, B, C... pushed in this order
+  std::string order;      // names in pop order
+};
+const TieCase kTieCases[] = {
+    {{5, 3, 4}, "BCA"},     {{1}, "A"},
+    {{1, 1}, "AB"},         {{1, 1, 1}, "ACB"},
+    {{1, 1, 1, 1}, "ADCB"}, {{1, 1, 1, 1, 1}, "AEDCB"},
+    {{2, 1, 1}, "BCA"},      // B rises over A; C then stays under B
+    {{1, 2, 2}, "ACB"},      // the sifted C stays above its equal child B
+    {{1, 2, 2, 3}, "ABCD"},  // equal children: the left one moves up
+    {{2, 2, 1}, "CAB"},     {{1, 3, 2, 2}, "ADCB"},
+    {{3, 1, 2, 1}, "BDCA"}, {{0, 5, 5, 5, 5, 5, 5}, "AGFEDCB"},
+};
+
+}  // namespace
+
 TEST(DynamicHeap, PopOrderWithTies) {
-  struct Case {
-    std::vector<int> keys;  // items A, B, C... pushed in this order
-    std::string order;      // names in pop order
-  };
-  const Case cases[] = {
-      {{5, 3, 4}, "BCA"},     {{1}, "A"},
-      {{1, 1}, "AB"},         {{1, 1, 1}, "ACB"},
-      {{1, 1, 1, 1}, "ADCB"}, {{1, 1, 1, 1, 1}, "AEDCB"},
-      {{2, 1, 1}, "BCA"},      // B rises over A; C then stays under B
-      {{1, 2, 2}, "ACB"},      // the sifted C stays above its equal child B
-      {{1, 2, 2, 3}, "ABCD"},  // equal children: the left one moves up
-      {{2, 2, 1}, "CAB"},     {{1, 3, 2, 2}, "ADCB"},
-      {{3, 1, 2, 1}, "BDCA"}, {{0, 5, 5, 5, 5, 5, 5}, "AGFEDCB"},
-  };
-  for (const Case& c : cases) {
+  for (const TieCase& c : kTieCases) {
     std::vector<Item> items = MakeItems(c.keys);
     SCOPED_TRACE(c.order);
     CDynamicHeap<Item> heap;
@@ -208,18 +214,24 @@ TEST(DynamicHeap, EraseAndDestructorLeaveTheItemsAlive) {
 
 namespace {
 
-// The same item with an order that also gives each item its key, so the heap compares keys.
-struct KeyedItem {
-  int key;
+// The same item with an order that also gives each item its key, so the heap compares keys: an
+// int key, or a float one.
+template <class Key>
+struct BasicKeyedItem {
+  Key key;
   char name;
 };
+using KeyedItem = BasicKeyedItem<int>;
+using FloatKeyedItem = BasicKeyedItem<float>;
 
 }  // namespace
 
-template <>
-struct CHeapOrder<KeyedItem> {
-  static bool IsBefore(const KeyedItem& a, const KeyedItem& b) { return a.key < b.key; }
-  static int KeyOf(const KeyedItem& item) { return item.key; }
+template <class Key>
+struct CHeapOrder<BasicKeyedItem<Key>> {
+  static bool IsBefore(const BasicKeyedItem<Key>& a, const BasicKeyedItem<Key>& b) {
+    return a.key < b.key;
+  }
+  static Key KeyOf(const BasicKeyedItem<Key>& item) { return item.key; }
 };
 
 namespace {
@@ -270,6 +282,43 @@ void ExpectTheLinkedTreesOrder() {
 TEST(DynamicHeap, GivesTheLinkedTreesOrderItemForItem) {
   ExpectTheLinkedTreesOrder<Item>();
   ExpectTheLinkedTreesOrder<KeyedItem>();
+}
+
+namespace {
+
+// The tie cases on a keyed heap, each key moved so that the order of the keys stays: only that
+// order counts.
+template <class T, class Move>
+std::string PopAllKeyed(const std::vector<int>& keys, Move move) {
+  std::vector<T> items;
+  for (size_t i = 0; i < keys.size(); ++i)
+    items.push_back(T{move(keys[i]), static_cast<char>('A' + i)});
+  CDynamicHeap<T> heap;
+  for (T& item : items) heap.Insert(&item);
+  std::string names;
+  while (T* item = heap.Pop()) names += item->name;
+  return names;
+}
+
+}  // namespace
+
+// The keyed heap's last place is followed by the greatest key: a real item's key equal to it, or
+// an infinite one, still leaves in the order of the tie cases.
+TEST(DynamicHeap, KeyedPopOrderWithTiesUpToTheGreatestKey) {
+  for (const TieCase& c : kTieCases) {
+    SCOPED_TRACE(c.order);
+    const int top = *std::max_element(c.keys.begin(), c.keys.end());
+    auto same = [](int k) { return k; };
+    // The greatest of the case's keys becomes the greatest int...
+    auto highest = [top](int k) { return std::numeric_limits<int>::max() - (top - k); };
+    // ... or an infinite float.
+    auto infinite = [top](int k) {
+      return k == top ? std::numeric_limits<float>::infinity() : static_cast<float>(k);
+    };
+    EXPECT_EQ(PopAllKeyed<KeyedItem>(c.keys, same), c.order);
+    EXPECT_EQ(PopAllKeyed<KeyedItem>(c.keys, highest), c.order);
+    EXPECT_EQ(PopAllKeyed<FloatKeyedItem>(c.keys, infinite), c.order);
+  }
 }
 
 TEST(DynamicHeap, DefaultOrderUsesLessThan) {

@@ -1,4 +1,6 @@
 // The scheduler: order of release, removal, the outgoing and input lists.
+#include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -264,6 +266,153 @@ TEST_F(SchedulerTest, OutgoingCopiesAreSentOnlyInAnActiveSession) {
   EXPECT_EQ(network.sent[1][16], 3) << "sent in the order processed";
   gEventScheduler.EmptyExternalList();
   EXPECT_EQ(network.sent.size(), 2u);
+}
+
+TEST_F(SchedulerTest, AnOutgoingCopyIsTheBlockAsItWasWhenProcessed) {
+  FakeNetwork network;
+  gpEventNetwork = &network;
+  recorder.onUpdate = [](CVXEvent* event) {
+    static_cast<CVXIntEvent*>(event)->GetBlock()->value = 99;
+  };
+  ProcessGlobalEvent(Tagged(5));
+  ProcessGlobalEvent(Tagged(6));
+  EXPECT_EQ(Order(), (std::vector<int>{5, 6}));
+  gEventScheduler.EmptyExternalList();
+  ASSERT_EQ(network.sent.size(), 2u);
+  ASSERT_EQ(network.sent[0].size(), 20u) << "header and value";
+  EXPECT_EQ(network.sent[0][16], 5) << "the value before the receiver changed it";
+  EXPECT_EQ(network.sent[1][16], 6);
+  gpEventNetwork = nullptr;
+}
+
+namespace {
+
+// A session that keeps each copy's whole wire buffer: the length word, the fill, the payload and
+// the zeros up to the next word.
+class WireNetwork : public FakeNetwork {
+ public:
+  int SendEvent(CVXNetEvent* event) override {
+    const uint8_t* buffer = reinterpret_cast<const uint8_t*>(event->GetBuffer());
+    const size_t bytes = (static_cast<size_t>(event->GetDataSize()) + 4 + 3) / 4 * 4;
+    wires.emplace_back(buffer, buffer + bytes);
+    return FakeNetwork::SendEvent(event);
+  }
+  std::vector<std::vector<uint8_t>> wires;
+};
+
+// A received message of the given payload size for a country nobody answers for, its payload
+// bytes counting up from 1 after the header.
+CVXNetEvent* Relayed(size_t payload) {
+  std::vector<uint8_t> buffer(4 + payload, 0);
+  const uint16_t length = static_cast<uint16_t>(payload + 2);
+  std::memcpy(buffer.data(), &length, 2);
+  CVXEventData header{};
+  header.type = _CVXEVT_GAIN_MANPOWER_;
+  header.receiver = CVXID(ID_COUNTRY, 5);
+  std::memcpy(buffer.data() + 4, &header, sizeof header);
+  for (size_t i = sizeof header; i < payload; ++i) buffer[4 + i] = static_cast<uint8_t>(i - 15);
+  auto* event = new CVXNetEvent;
+  EXPECT_EQ(event->ConvertFrom(reinterpret_cast<CVXNetEventData*>(buffer.data()), buffer.size()),
+            1);
+  return event;
+}
+
+}  // namespace
+
+TEST_F(SchedulerTest, OutgoingCopiesOfEverySizeGoOutWordForWord) {
+  WireNetwork network;
+  gpEventNetwork = &network;
+  // Payload bytes, then the wire: 4 bytes before the payload, rounded up to whole words.
+  const struct {
+    size_t payload;
+    size_t wire;
+  } cases[] = {{16, 20}, {18, 24}, {19, 24}, {21, 28}, {24, 28}};
+  for (const auto& c : cases) ProcessGlobalEvent(Relayed(c.payload));
+  gEventScheduler.EmptyExternalList();
+  ASSERT_EQ(network.wires.size(), std::size(cases));
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(cases[k].payload);
+    const std::vector<uint8_t>& wire = network.wires[k];
+    ASSERT_EQ(wire.size(), cases[k].wire);
+    EXPECT_EQ(wire[0] | wire[1] << 8, static_cast<int>(cases[k].payload + 2)) << "length word";
+    EXPECT_EQ(wire[2], 0);
+    EXPECT_EQ(wire[3], 0);
+    EXPECT_EQ(wire[4] | wire[5] << 8, _CVXEVT_GAIN_MANPOWER_);
+    for (size_t i = 16; i < cases[k].payload; ++i) EXPECT_EQ(wire[4 + i], i - 15) << i;
+    for (size_t i = 4 + cases[k].payload; i < wire.size(); ++i) EXPECT_EQ(wire[i], 0) << i;
+  }
+  gpEventNetwork = nullptr;
+}
+
+TEST_F(SchedulerTest, CopiesKeptWhileSendingGoOutInTheSamePass) {
+  static int sends = 0;
+  sends = 0;
+  class EchoNetwork : public FakeNetwork {
+   public:
+    int SendEvent(CVXNetEvent* event) override {
+      // The first send makes the session answer with an event of its own.
+      if (++sends == 1) ProcessGlobalEvent(Tagged(8));
+      return FakeNetwork::SendEvent(event);
+    }
+  } network;
+  gpEventNetwork = &network;
+  ProcessGlobalEvent(Tagged(7));
+  gEventScheduler.EmptyExternalList();
+  ASSERT_EQ(network.sent.size(), 2u);
+  EXPECT_EQ(network.sent[0][16], 7);
+  EXPECT_EQ(network.sent[1][16], 8);
+  gEventScheduler.EmptyExternalList();
+  EXPECT_EQ(network.sent.size(), 2u);
+  gpEventNetwork = nullptr;
+}
+
+TEST_F(SchedulerTest, AFrameOfManyCopiesAndAFrameOfFewGoOutWhole) {
+  FakeNetwork network;
+  gpEventNetwork = &network;
+  for (int tag = 0; tag < 500; ++tag) ProcessGlobalEvent(Tagged(tag % 100));
+  gEventScheduler.EmptyExternalList();
+  ProcessGlobalEvent(Tagged(101));
+  ProcessGlobalEvent(Tagged(102));
+  gEventScheduler.EmptyExternalList();
+  ASSERT_EQ(network.sent.size(), 502u);
+  for (int i = 0; i < 500; ++i) {
+    ASSERT_EQ(network.sent[i].size(), 20u) << i;
+    ASSERT_EQ(network.sent[i][16], i % 100) << i;
+  }
+  EXPECT_EQ(network.sent[500][16], 101) << "the second frame's copies start afresh";
+  EXPECT_EQ(network.sent[501][16], 102);
+  gpEventNetwork = nullptr;
+}
+
+// A queue that never runs dry: each event posts the next, a thousand in all, while the
+// scheduler's size, head and walk keep to the order posted.
+TEST_F(SchedulerTest, ImmediateEventsStayFirstInFirstOutThroughAThousand) {
+  recorder.onUpdate = [](CVXEvent* event) {
+    const int value = static_cast<CVXIntEvent*>(event)->GetBlock()->value;
+    if (value <= 998) PostLocalEvent(Tagged(value + 2));
+  };
+  EXPECT_EQ(PostLocalEvent(Tagged(1)), 0) << "the position in the queue";
+  EXPECT_EQ(PostLocalEvent(Tagged(2)), 1);
+  for (int processed = 0; processed < 500; ++processed) {
+    ASSERT_EQ(gEventScheduler.GetSize(), 2);
+    ASSERT_EQ(static_cast<CVXIntEvent*>(gEventScheduler.Peek())->GetBlock()->value, processed + 1);
+    ASSERT_EQ(gEventScheduler.ProcessNext(), 1);
+  }
+  std::vector<int> walk;
+  static std::vector<int>* seen = nullptr;
+  seen = &walk;
+  gEventScheduler.ForEach(
+      [](CVXEvent* e) { seen->push_back(static_cast<CVXIntEvent*>(e)->GetBlock()->value); });
+  EXPECT_EQ(walk, (std::vector<int>{501, 502}));
+  gEventScheduler.ProcessAll();
+  ASSERT_EQ(Order().size(), 1000u);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(Order()[i], i + 1);
+  EXPECT_TRUE(gEventScheduler.IsQueueEmpty());
+  EXPECT_EQ(gEventScheduler.Pop(), nullptr);
+  // Emptied, the queue starts again from its first place.
+  EXPECT_EQ(PostLocalEvent(Tagged(1)), 0);
+  gEventScheduler.Erase();
+  EXPECT_TRUE(gEventScheduler.IsEmpty());
 }
 
 TEST_F(SchedulerTest, EraseKeepsPendingInput) {
