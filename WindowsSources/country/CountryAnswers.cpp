@@ -164,7 +164,7 @@ bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCoun
                       float floor) {
   if (facts.master != 0 || target == REBEL_COUNTRY || !(t.m_Belligerence >= 0.0f)) return false;
   // The target's enemies as the walk sees them: 0, the rebels and the target left out.
-  if (facts.guaranteed.any() && t.m_pDiplomacy != nullptr) {
+  if (facts.guaranteesAny && t.m_pDiplomacy != nullptr) {
     std::bitset<COUNTRY_COUNT> honoured =
         facts.guaranteed & t.m_pDiplomacy->EnemyRecords(t.GetCountryID());
     honoured.reset(0).reset(REBEL_COUNTRY);
@@ -175,11 +175,14 @@ bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCoun
   const double belligerence = facts.boundWeight * static_cast<double>(t.m_Belligerence);
   const int protect = facts.protect[target];
   const int befriend = facts.befriend[target];
-  // Terms of this size keep the floats' rounding of the real sum far below the room left.
-  const double size = std::abs(static_cast<double>(b)) + std::abs(belligerence) +
-                      static_cast<double>(eradicate) + std::abs(static_cast<double>(protect)) +
-                      std::abs(static_cast<double>(befriend)) + facts.boundOwnSize;
-  if (!(size < 1.0e4)) return false;
+  // Terms of this size keep the floats' rounding of the real sum far below the room left. The
+  // round's room holds the largest of the others: within it the sum need not be taken.
+  if (!(std::abs(static_cast<double>(b)) + std::abs(belligerence) < facts.boundRoom)) {
+    const double size = std::abs(static_cast<double>(b)) + std::abs(belligerence) +
+                        static_cast<double>(eradicate) + std::abs(static_cast<double>(protect)) +
+                        std::abs(static_cast<double>(befriend)) + facts.boundOwnSize;
+    if (!(size < 1.0e4)) return false;
+  }
   const int government = t.GetGovernmentType();
   const bool democratic = government >= 3 && government <= 6;  // IsDemocratic
   double sum = b;
@@ -215,6 +218,17 @@ void BoundOwnTerms(CVXCountry::SWarFacts& facts) {
   own += static_cast<double>(facts.warWill - 50);
   own += 5.0 * static_cast<double>(facts.defenseLobby) - 25.0;
   facts.boundOwn = own;
+}
+
+// What the drawn first term and the belligerence term together may reach while the bound's sum
+// of sizes stays below 10^4 for every target: less than that sum's other terms at their largest
+// (an eradicate draw is below twice the value plus one, and below the draws' range), with a
+// whole unit spared for the rounding of the sums. Negative when the others alone reach it.
+double BoundRoom(const CVXCountry::SWarFacts& facts, double eradicateLargest, double protectLargest,
+                 double befriendLargest) {
+  const double eradicate =
+      eradicateLargest >= 1.0 ? std::min(2.0 * eradicateLargest + 1.0, VX_RAND_MAX + 1.0) : 0.0;
+  return 1.0e4 - 1.0 - eradicate - protectLargest - befriendLargest - facts.boundOwnSize;
 }
 
 // EvaluateWarOf past its draws and its bound, apart so that the head, where most targets end,
@@ -538,10 +552,13 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
     facts.belligerenceNeeded =
         static_cast<float>(static_cast<int>(m_pDomesticPolicy->GetBelligerenceNeeded(0)));
   facts.now = CVXGame::GetCurrentDate();
+  double eradicateLargest = 0.0, protectLargest = 0.0, befriendLargest = 0.0;
   if (const CVXPreferences* prefs = PreferencesOf(*this)) {
     // What CVXPreferences::Lookup answers: the first entry for a country counts. Gives the sum
     // of the positive values kept, one a country: those of the table's other entries are 0.
-    auto fill = [](const CList<VLTCountryValue*>& list, int(&values)[COUNTRY_COUNT]) {
+    // The largest value kept, in size, goes to largest.
+    auto fill = [](const CList<VLTCountryValue*>& list, int(&values)[COUNTRY_COUNT],
+                   double& largest) {
       std::bitset<COUNTRY_COUNT> seen;
       int64_t positive = 0;
       for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
@@ -550,14 +567,18 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
         seen.set(static_cast<size_t>(id));
         values[id] = it.Get()->value;
         if (values[id] > 0) positive += values[id];
+        largest = std::max(largest, std::abs(static_cast<double>(values[id])));
       }
       return positive;
     };
-    fill(prefs->m_Eradicate, facts.eradicate);
-    facts.protectSum = fill(prefs->m_Protect, facts.protect);
-    fill(prefs->m_Befriend, facts.befriend);
+    fill(prefs->m_Eradicate, facts.eradicate, eradicateLargest);
+    facts.protectSum = fill(prefs->m_Protect, facts.protect, protectLargest);
+    fill(prefs->m_Befriend, facts.befriend, befriendLargest);
   }
   BoundOwnTerms(facts);
+  facts.endsAtDraws = WarsEndAtTheirDraws(facts);
+  facts.guaranteesAny = facts.guaranteed.any();
+  facts.boundRoom = BoundRoom(facts, eradicateLargest, protectLargest, befriendLargest);
   return facts;
 }
 
@@ -589,7 +610,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     return -1.0f;
   // Out of season a country that guarantees nobody plans no war: only the draws are made, and
   // nothing is reckoned from them.
-  if (facts != nullptr && WarsEndAtTheirDraws(*facts)) {
+  if (facts != nullptr && facts->endsAtDraws) {
     static_cast<void>(vxrand());
     if (facts->eradicate[target] >= 1) static_cast<void>(vxrand());
     return -1.0f;
