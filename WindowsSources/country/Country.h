@@ -816,6 +816,10 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
     bool endsAtDraws = false;
     bool guaranteesAny = false;
     double boundRoom = 0.0;
+    // The bound's terms besides the draws and the belligerence, each target's at their most:
+    // for a neighbour and for a country farther away.
+    double boundNear = 0.0;
+    double boundFar = 0.0;
   };
   SWarFacts GetWarFacts() const;
   // EvaluateWar with the facts read once by a caller that weighs every country in turn.

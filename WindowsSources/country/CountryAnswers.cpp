@@ -173,11 +173,20 @@ bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCoun
     if (honoured.any()) return false;
   }
   const double belligerence = facts.boundWeight * static_cast<double>(t.m_Belligerence);
-  const int protect = facts.protect[target];
-  const int befriend = facts.befriend[target];
   // Terms of this size keep the floats' rounding of the real sum far below the room left. The
   // round's room holds the largest of the others: within it the sum need not be taken.
-  if (!(std::abs(static_cast<double>(b)) + std::abs(belligerence) < facts.boundRoom)) {
+  const bool small = std::abs(static_cast<double>(b)) + std::abs(belligerence) < facts.boundRoom;
+  // First with the target's other terms at their most, read for the round, and a unit more
+  // spared for the rounding of the two sums: most wars end here, the target's records unread.
+  if (small) {
+    double most = static_cast<double>(b) + (e >= 1 ? static_cast<double>(eradicate) : 0.0);
+    if (facts.democratic) most += belligerence;
+    most += self.m_Neighbours[target] ? facts.boundNear : facts.boundFar;
+    if (2.0 * (most + 2.0) <= static_cast<double>(floor)) return true;
+  }
+  const int protect = facts.protect[target];
+  const int befriend = facts.befriend[target];
+  if (!small) {
     const double size = std::abs(static_cast<double>(b)) + std::abs(belligerence) +
                         static_cast<double>(eradicate) + std::abs(static_cast<double>(protect)) +
                         std::abs(static_cast<double>(befriend)) + facts.boundOwnSize;
@@ -229,6 +238,29 @@ double BoundRoom(const CVXCountry::SWarFacts& facts, double eradicateLargest, do
   const double eradicate =
       eradicateLargest >= 1.0 ? std::min(2.0 * eradicateLargest + 1.0, VX_RAND_MAX + 1.0) : 0.0;
   return 1.0e4 - 1.0 - eradicate - protectLargest - befriendLargest - facts.boundOwnSize;
+}
+
+// The bound's terms that are not drawn, besides the belligerence, at their most for any target:
+// no democracy (a democracy would lose 150) or a weak land force (+50 against a non-democracy),
+// an ideology at its farthest from the country's (every target's is -1 without a policy or one of
+// the table's), the lowest protect and befriend values of the table, and for a target farther
+// away the least it loses (50 between great powers).
+void BoundTargetTerms(CVXCountry::SWarFacts& facts) {
+  int lowest = -1, highest = -1;
+  for (const auto& row : CVXDomesticPolicy::_IdeologyMatrix)
+    for (const int ideology : row) {
+      lowest = std::min(lowest, ideology);
+      highest = std::max(highest, ideology);
+    }
+  const double government = static_cast<double>(facts.government);
+  const double farthest = std::max(std::abs(government - static_cast<double>(lowest)),
+                                   std::abs(government - static_cast<double>(highest)));
+  double values = -(static_cast<double>(facts.protect[0]) + static_cast<double>(facts.befriend[0]));
+  for (int id = 1; id < COUNTRY_COUNT; ++id)
+    values = std::max(values, -(static_cast<double>(facts.protect[id]) +
+                                static_cast<double>(facts.befriend[id])));
+  facts.boundNear = (facts.democratic ? 0.0 : 50.0) + 10.0 * farthest + values + facts.boundOwn;
+  facts.boundFar = facts.boundNear - (facts.greatPower ? 50.0 : 200.0);
 }
 
 // EvaluateWarOf past its draws and its bound, apart so that the head, where most targets end,
@@ -579,6 +611,7 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
   facts.endsAtDraws = WarsEndAtTheirDraws(facts);
   facts.guaranteesAny = facts.guaranteed.any();
   facts.boundRoom = BoundRoom(facts, eradicateLargest, protectLargest, befriendLargest);
+  BoundTargetTerms(facts);
   return facts;
 }
 

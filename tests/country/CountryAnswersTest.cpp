@@ -669,6 +669,37 @@ TEST_F(AnswersTest, TheRoundsFactsHoldWhatEveryTargetsBoundAsks) {
   }
 }
 
+// The round's facts hold the bound's terms besides the draws and the belligerence at their most
+// for any target: 50 for a weak land force against a non-democracy, ten times the ideology
+// farthest from the country's (the table holds 0-9, -1 without a policy), the lowest protect and
+// befriend values (none listed: 0) and the country's own terms; farther away a great power
+// loses 50 at least, any other country 200. Country 1 of ideology 0, lobby 5 and will 50 has
+// own terms of 20: 50 + 90 + 0 + 20. A democracy (4) has none but its protect value of 30, and
+// a befriend value of -400 adds 400: 0 + 50 + 400 + 30. Country 4 is no great power.
+TEST_F(AnswersTest, TheRoundsFactsHoldTheMostOfTheTargetsTerms) {
+  const struct {
+    const char* name;
+    int id;
+    int ideology;
+    int protect, befriend;
+    double near, far;
+  } cases[] = {
+      {"a great power", 1, 0, 0, 0, 160.0, 110.0},
+      {"a democracy with preferences", 1, 4, 30, -400, 480.0, 430.0},
+      {"a lesser power", 4, 0, 0, 0, 160.0, -40.0},
+  };
+  for (const auto& c : cases) {
+    dw::SetIdeology(c.id, c.ideology);
+    dw::SetSlider(c.id, POLICY_DEFENSE_LOBBY, 5);
+    Prefs(c.id).m_War = 50;
+    if (c.protect != 0) AddValue(Prefs(c.id).m_Protect, 3, c.protect);
+    if (c.befriend != 0) AddValue(Prefs(c.id).m_Befriend, 5, c.befriend);
+    const CVXCountry::SWarFacts facts = C(c.id)->GetWarFacts();
+    EXPECT_EQ(facts.boundNear, c.near) << c.name;
+    EXPECT_EQ(facts.boundFar, c.far) << c.name;
+  }
+}
+
 // Past the round's room the bound still sums the sizes of its terms. Country 1 weighs a war on
 // its neighbour 4 in spring with a befriend value of -400: (370 - d) / 4 with d = 0-59, twice
 // 370 + 1 at most, below a floor of 1000 (0 given). An eradicate value of 20,000 for another
