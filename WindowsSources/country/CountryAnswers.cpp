@@ -243,22 +243,20 @@ double BoundRoom(const CVXCountry::SWarFacts& facts, double eradicateLargest, do
 // The bound's terms that are not drawn, besides the belligerence, at their most for any target:
 // no democracy (a democracy would lose 150) or a weak land force (+50 against a non-democracy),
 // an ideology at its farthest from the country's (every target's is -1 without a policy or one of
-// the table's), the lowest protect and befriend values of the table, and for a target farther
-// away the least it loses (50 between great powers).
-void BoundTargetTerms(CVXCountry::SWarFacts& facts) {
+// the table's), the lowest protect and befriend values kept (0 for a country not listed), and
+// for a target farther away the least it loses (50 between great powers).
+void BoundTargetTerms(CVXCountry::SWarFacts& facts, double protectLowest, double befriendLowest) {
+  const int* ideologies = &CVXDomesticPolicy::_IdeologyMatrix[0][0];
+  const int count = static_cast<int>(sizeof CVXDomesticPolicy::_IdeologyMatrix / sizeof(int));
   int lowest = -1, highest = -1;
-  for (const auto& row : CVXDomesticPolicy::_IdeologyMatrix)
-    for (const int ideology : row) {
-      lowest = std::min(lowest, ideology);
-      highest = std::max(highest, ideology);
-    }
+  for (int i = 0; i < count; ++i) {
+    lowest = std::min(lowest, ideologies[i]);
+    highest = std::max(highest, ideologies[i]);
+  }
   const double government = static_cast<double>(facts.government);
   const double farthest = std::max(std::abs(government - static_cast<double>(lowest)),
                                    std::abs(government - static_cast<double>(highest)));
-  double values = -(static_cast<double>(facts.protect[0]) + static_cast<double>(facts.befriend[0]));
-  for (int id = 1; id < COUNTRY_COUNT; ++id)
-    values = std::max(values, -(static_cast<double>(facts.protect[id]) +
-                                static_cast<double>(facts.befriend[id])));
+  const double values = -std::min(protectLowest, 0.0) - std::min(befriendLowest, 0.0);
   facts.boundNear = (facts.democratic ? 0.0 : 50.0) + 10.0 * farthest + values + facts.boundOwn;
   facts.boundFar = facts.boundNear - (facts.greatPower ? 50.0 : 200.0);
 }
@@ -585,12 +583,13 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
         static_cast<float>(static_cast<int>(m_pDomesticPolicy->GetBelligerenceNeeded(0)));
   facts.now = CVXGame::GetCurrentDate();
   double eradicateLargest = 0.0, protectLargest = 0.0, befriendLargest = 0.0;
+  double protectLowest = 0.0, befriendLowest = 0.0;
   if (const CVXPreferences* prefs = PreferencesOf(*this)) {
     // What CVXPreferences::Lookup answers: the first entry for a country counts. Gives the sum
     // of the positive values kept, one a country: those of the table's other entries are 0.
-    // The largest value kept, in size, goes to largest.
+    // The largest value kept, in size, goes to largest, the lowest to lowest.
     auto fill = [](const CList<VLTCountryValue*>& list, int(&values)[COUNTRY_COUNT],
-                   double& largest) {
+                   double& largest, double& lowest) {
       std::bitset<COUNTRY_COUNT> seen;
       int64_t positive = 0;
       for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
@@ -600,18 +599,20 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
         values[id] = it.Get()->value;
         if (values[id] > 0) positive += values[id];
         largest = std::max(largest, std::abs(static_cast<double>(values[id])));
+        lowest = std::min(lowest, static_cast<double>(values[id]));
       }
       return positive;
     };
-    fill(prefs->m_Eradicate, facts.eradicate, eradicateLargest);
-    facts.protectSum = fill(prefs->m_Protect, facts.protect, protectLargest);
-    fill(prefs->m_Befriend, facts.befriend, befriendLargest);
+    double eradicateLowest = 0.0;
+    fill(prefs->m_Eradicate, facts.eradicate, eradicateLargest, eradicateLowest);
+    facts.protectSum = fill(prefs->m_Protect, facts.protect, protectLargest, protectLowest);
+    fill(prefs->m_Befriend, facts.befriend, befriendLargest, befriendLowest);
   }
   BoundOwnTerms(facts);
   facts.endsAtDraws = WarsEndAtTheirDraws(facts);
   facts.guaranteesAny = facts.guaranteed.any();
   facts.boundRoom = BoundRoom(facts, eradicateLargest, protectLargest, befriendLargest);
-  BoundTargetTerms(facts);
+  BoundTargetTerms(facts, protectLowest, befriendLowest);
   return facts;
 }
 
