@@ -661,7 +661,8 @@ TEST_F(AnswersTest, TheRoundsFactsHoldWhatEveryTargetsBoundAsks) {
     if (c.otherProtect != 0) AddValue(Prefs(1).m_Protect, 2, c.otherProtect);
     if (c.befriend != 0) AddValue(Prefs(1).m_Befriend, 5, c.befriend);
     Today(1937, c.month, 10);
-    Rel(1, 3).SetGuaranteeDate(c.guarantee ? CDate{0, 0, c.month - 1, 1937} : CDate{});
+    Rel(1, 3).SetGuaranteeDate(c.guarantee ? CDate{0, 0, static_cast<int8_t>(c.month - 1), 1937}
+                                           : CDate{});
     const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
     EXPECT_EQ(facts.boundRoom, c.room) << c.name;
     EXPECT_EQ(facts.endsAtDraws, c.endsAtDraws) << c.name;
@@ -698,6 +699,51 @@ TEST_F(AnswersTest, TheRoundsFactsHoldTheMostOfTheTargetsTerms) {
     EXPECT_EQ(facts.boundNear, c.near) << c.name;
     EXPECT_EQ(facts.boundFar, c.far) << c.name;
   }
+}
+
+// The first bound, with every target term at its most, ends only wars the full bound would end:
+// weighed above a floor, a war on a neighbour or a country farther away, of any two ideologies,
+// with a friend to fight or not, comes out as in full when it scores above the floor, and makes
+// the same draws either way.
+TEST_F(AnswersTest, TheFirstBoundEndsOnlyWarsThatCannotScoreAboveTheFloor) {
+  GiveArmy(1);
+  Today(1937, 4, 10);
+  dw::SetSlider(1, POLICY_DEFENSE_LOBBY, 5);
+  Prefs(1).m_War = 50;
+  for (int id = 1; id <= 5; ++id) {
+    C(id)->m_LandScore = 10.0f;
+    C(id)->m_NavalScore = C(id)->m_AirScore = 0.0f;
+  }
+  int ended = 0;
+  for (const int befriend : {0, -400, -800})
+    for (const bool neighbour : {true, false})
+      for (const int ours : {0, 4, 9})
+        for (const int theirs : {0, 3, 9}) {
+          for (auto it = Prefs(1).m_Befriend.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+          Prefs(1).m_Befriend.RemoveAll();
+          if (befriend != 0) AddValue(Prefs(1).m_Befriend, 4, befriend);
+          C(1)->m_Neighbours[4] = neighbour;
+          dw::SetIdeology(1, ours);
+          dw::SetIdeology(4, theirs);
+          const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+          for (const float floor : {50.0f, 100.0f, 200.0f}) {
+            SCOPED_TRACE(testing::Message() << befriend << " " << neighbour << " " << ours << " "
+                                            << theirs << " " << floor);
+            vxsrand(9);
+            const float full = C(1)->EvaluateWar(4, facts, true);
+            const int next = vxrand();
+            vxsrand(9);
+            const float above = C(1)->EvaluateWarAbove(4, facts, floor);
+            EXPECT_EQ(vxrand(), next);
+            if (full > floor) {
+              EXPECT_EQ(above, full);
+            } else {
+              EXPECT_LE(above, floor);
+            }
+            if (above == 0.0f) ++ended;
+          }
+        }
+  EXPECT_GT(ended, 0);
 }
 
 // Past the round's room the bound still sums the sizes of its terms. Country 1 weighs a war on
