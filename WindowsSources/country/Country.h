@@ -810,6 +810,16 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
     double boundWeight = 0.0;
     double boundOwn = 0.0;
     double boundOwnSize = 0.0;
+    // Read once for the round's targets: whether every war ends at its draws, whether it
+    // guarantees anybody, and how large the drawn and belligerence terms may be while the bound's
+    // terms surely stay small.
+    bool endsAtDraws = false;
+    bool guaranteesAny = false;
+    double boundRoom = 0.0;
+    // The bound's terms besides the draws and the belligerence, each target's at their most:
+    // for a neighbour and for a country farther away.
+    double boundNear = 0.0;
+    double boundFar = 0.0;
   };
   SWarFacts GetWarFacts() const;
   // EvaluateWar with the facts read once by a caller that weighs every country in turn.

@@ -164,7 +164,7 @@ bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCoun
                       float floor) {
   if (facts.master != 0 || target == REBEL_COUNTRY || !(t.m_Belligerence >= 0.0f)) return false;
   // The target's enemies as the walk sees them: 0, the rebels and the target left out.
-  if (facts.guaranteed.any() && t.m_pDiplomacy != nullptr) {
+  if (facts.guaranteesAny && t.m_pDiplomacy != nullptr) {
     std::bitset<COUNTRY_COUNT> honoured =
         facts.guaranteed & t.m_pDiplomacy->EnemyRecords(t.GetCountryID());
     honoured.reset(0).reset(REBEL_COUNTRY);
@@ -173,13 +173,25 @@ bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCoun
     if (honoured.any()) return false;
   }
   const double belligerence = facts.boundWeight * static_cast<double>(t.m_Belligerence);
+  // Terms of this size keep the floats' rounding of the real sum far below the room left. The
+  // round's room holds the largest of the others: within it the sum need not be taken.
+  const bool small = std::abs(static_cast<double>(b)) + std::abs(belligerence) < facts.boundRoom;
+  // First with the target's other terms at their most, read for the round, and a unit more
+  // spared for the rounding of the two sums: most wars end here, the target's records unread.
+  if (small) {
+    double most = static_cast<double>(b) + (e >= 1 ? static_cast<double>(eradicate) : 0.0);
+    if (facts.democratic) most += belligerence;
+    most += self.m_Neighbours[target] ? facts.boundNear : facts.boundFar;
+    if (2.0 * (most + 2.0) <= static_cast<double>(floor)) return true;
+  }
   const int protect = facts.protect[target];
   const int befriend = facts.befriend[target];
-  // Terms of this size keep the floats' rounding of the real sum far below the room left.
-  const double size = std::abs(static_cast<double>(b)) + std::abs(belligerence) +
-                      static_cast<double>(eradicate) + std::abs(static_cast<double>(protect)) +
-                      std::abs(static_cast<double>(befriend)) + facts.boundOwnSize;
-  if (!(size < 1.0e4)) return false;
+  if (!small) {
+    const double size = std::abs(static_cast<double>(b)) + std::abs(belligerence) +
+                        static_cast<double>(eradicate) + std::abs(static_cast<double>(protect)) +
+                        std::abs(static_cast<double>(befriend)) + facts.boundOwnSize;
+    if (!(size < 1.0e4)) return false;
+  }
   const int government = t.GetGovernmentType();
   const bool democratic = government >= 3 && government <= 6;  // IsDemocratic
   double sum = b;
@@ -215,6 +227,38 @@ void BoundOwnTerms(CVXCountry::SWarFacts& facts) {
   own += static_cast<double>(facts.warWill - 50);
   own += 5.0 * static_cast<double>(facts.defenseLobby) - 25.0;
   facts.boundOwn = own;
+}
+
+// What the drawn first term and the belligerence term together may reach while the bound's sum
+// of sizes stays below 10^4 for every target: less than that sum's other terms at their largest
+// (an eradicate draw is below twice the value plus one, and below the draws' range), with a
+// whole unit spared for the rounding of the sums. Negative when the others alone reach it.
+double BoundRoom(const CVXCountry::SWarFacts& facts, double eradicateLargest, double protectLargest,
+                 double befriendLargest) {
+  const double eradicate =
+      eradicateLargest >= 1.0 ? std::min(2.0 * eradicateLargest + 1.0, VX_RAND_MAX + 1.0) : 0.0;
+  return 1.0e4 - 1.0 - eradicate - protectLargest - befriendLargest - facts.boundOwnSize;
+}
+
+// The bound's terms that are not drawn, besides the belligerence, at their most for any target:
+// no democracy (a democracy would lose 150) or a weak land force (+50 against a non-democracy),
+// an ideology at its farthest from the country's (every target's is -1 without a policy or one of
+// the table's), the lowest protect and befriend values kept (0 for a country not listed), and
+// for a target farther away the least it loses (50 between great powers).
+void BoundTargetTerms(CVXCountry::SWarFacts& facts, double protectLowest, double befriendLowest) {
+  const int* ideologies = &CVXDomesticPolicy::_IdeologyMatrix[0][0];
+  const int count = static_cast<int>(sizeof CVXDomesticPolicy::_IdeologyMatrix / sizeof(int));
+  int lowest = -1, highest = -1;
+  for (int i = 0; i < count; ++i) {
+    lowest = std::min(lowest, ideologies[i]);
+    highest = std::max(highest, ideologies[i]);
+  }
+  const double government = static_cast<double>(facts.government);
+  const double farthest = std::max(std::abs(government - static_cast<double>(lowest)),
+                                   std::abs(government - static_cast<double>(highest)));
+  const double values = -std::min(protectLowest, 0.0) - std::min(befriendLowest, 0.0);
+  facts.boundNear = (facts.democratic ? 0.0 : 50.0) + 10.0 * farthest + values + facts.boundOwn;
+  facts.boundFar = facts.boundNear - (facts.greatPower ? 50.0 : 200.0);
 }
 
 // EvaluateWarOf past its draws and its bound, apart so that the head, where most targets end,
@@ -538,10 +582,14 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
     facts.belligerenceNeeded =
         static_cast<float>(static_cast<int>(m_pDomesticPolicy->GetBelligerenceNeeded(0)));
   facts.now = CVXGame::GetCurrentDate();
+  double eradicateLargest = 0.0, protectLargest = 0.0, befriendLargest = 0.0;
+  double protectLowest = 0.0, befriendLowest = 0.0;
   if (const CVXPreferences* prefs = PreferencesOf(*this)) {
     // What CVXPreferences::Lookup answers: the first entry for a country counts. Gives the sum
     // of the positive values kept, one a country: those of the table's other entries are 0.
-    auto fill = [](const CList<VLTCountryValue*>& list, int(&values)[COUNTRY_COUNT]) {
+    // The largest value kept, in size, goes to largest, the lowest to lowest.
+    auto fill = [](const CList<VLTCountryValue*>& list, int(&values)[COUNTRY_COUNT],
+                   double& largest, double& lowest) {
       std::bitset<COUNTRY_COUNT> seen;
       int64_t positive = 0;
       for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
@@ -550,14 +598,21 @@ CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
         seen.set(static_cast<size_t>(id));
         values[id] = it.Get()->value;
         if (values[id] > 0) positive += values[id];
+        largest = std::max(largest, std::abs(static_cast<double>(values[id])));
+        lowest = std::min(lowest, static_cast<double>(values[id]));
       }
       return positive;
     };
-    fill(prefs->m_Eradicate, facts.eradicate);
-    facts.protectSum = fill(prefs->m_Protect, facts.protect);
-    fill(prefs->m_Befriend, facts.befriend);
+    double eradicateLowest = 0.0;
+    fill(prefs->m_Eradicate, facts.eradicate, eradicateLargest, eradicateLowest);
+    facts.protectSum = fill(prefs->m_Protect, facts.protect, protectLargest, protectLowest);
+    fill(prefs->m_Befriend, facts.befriend, befriendLargest, befriendLowest);
   }
   BoundOwnTerms(facts);
+  facts.endsAtDraws = WarsEndAtTheirDraws(facts);
+  facts.guaranteesAny = facts.guaranteed.any();
+  facts.boundRoom = BoundRoom(facts, eradicateLargest, protectLargest, befriendLargest);
+  BoundTargetTerms(facts, protectLowest, befriendLowest);
   return facts;
 }
 
@@ -589,7 +644,7 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     return -1.0f;
   // Out of season a country that guarantees nobody plans no war: only the draws are made, and
   // nothing is reckoned from them.
-  if (facts != nullptr && WarsEndAtTheirDraws(*facts)) {
+  if (facts != nullptr && facts->endsAtDraws) {
     static_cast<void>(vxrand());
     if (facts->eradicate[target] >= 1) static_cast<void>(vxrand());
     return -1.0f;

@@ -625,6 +625,166 @@ TEST_F(AnswersTest, AWarThatCannotScoreAboveTheCallersFloorIsNotWeighedFurther) 
   EXPECT_GT(C(1)->EvaluateWarAbove(4, facts, 50.0f), 77.0f);
 }
 
+// The round's facts read once what every target's bound would ask again: whether every war ends
+// at its draws (out of season and guaranteeing nobody), whether the country guarantees anybody,
+// and the room left to the drawn and belligerence terms below a sum of sizes of 10^4. Country 1
+// has lobby 5 and will 50: its own terms' size is 55 plus its positive protect values. An
+// eradicate value of 30 draws below 61, a protect value of -120 and a befriend value of 200
+// weigh their size; one of 20,000 draws no more than the draws' range, 32,768.
+TEST_F(AnswersTest, TheRoundsFactsHoldWhatEveryTargetsBoundAsks) {
+  GiveArmy(1);
+  dw::SetSlider(1, POLICY_DEFENSE_LOBBY, 5);
+  Prefs(1).m_War = 50;
+  const struct {
+    const char* name;
+    int eradicate, protect, otherProtect, befriend;
+    int month;
+    bool guarantee;
+    double room;
+    bool endsAtDraws;
+  } cases[] = {
+      {"nothing", 0, 0, 0, 0, 4, false, 9944.0, false},
+      {"out of season", 0, 0, 0, 0, 7, false, 9944.0, true},
+      {"a guarantee out of season", 0, 0, 0, 0, 7, true, 9944.0, false},
+      {"preferences", 30, -120, 50, 200, 4, false, 10000.0 - 1 - 61 - 120 - 200 - 105, false},
+      {"a huge eradicate value", 20000, 0, 0, 0, 4, false, 10000.0 - 1 - 32768 - 55, false},
+  };
+  auto clear = [](CList<VLTCountryValue*>& list) {
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    list.RemoveAll();
+  };
+  for (const auto& c : cases) {
+    for (auto* list : {&Prefs(1).m_Eradicate, &Prefs(1).m_Protect, &Prefs(1).m_Befriend})
+      clear(*list);
+    if (c.eradicate != 0) AddValue(Prefs(1).m_Eradicate, 4, c.eradicate);
+    if (c.protect != 0) AddValue(Prefs(1).m_Protect, 3, c.protect);
+    if (c.otherProtect != 0) AddValue(Prefs(1).m_Protect, 2, c.otherProtect);
+    if (c.befriend != 0) AddValue(Prefs(1).m_Befriend, 5, c.befriend);
+    Today(1937, c.month, 10);
+    Rel(1, 3).SetGuaranteeDate(c.guarantee ? CDate{0, 0, static_cast<int8_t>(c.month - 1), 1937}
+                                           : CDate{});
+    const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+    EXPECT_EQ(facts.boundRoom, c.room) << c.name;
+    EXPECT_EQ(facts.endsAtDraws, c.endsAtDraws) << c.name;
+    EXPECT_EQ(facts.guaranteesAny, c.guarantee) << c.name;
+  }
+}
+
+// The round's facts hold the bound's terms besides the draws and the belligerence at their most
+// for any target: 50 for a weak land force against a non-democracy, ten times the ideology
+// farthest from the country's (the table holds 0-9, -1 without a policy), the lowest protect and
+// befriend values (none listed: 0) and the country's own terms; farther away a great power
+// loses 50 at least, any other country 200. Country 1 of ideology 0, lobby 5 and will 50 has
+// own terms of 20: 50 + 90 + 0 + 20. A democracy (4) has none but its protect value of 30, and
+// a befriend value of -400 adds 400: 0 + 50 + 400 + 30. Country 4 is no great power.
+TEST_F(AnswersTest, TheRoundsFactsHoldTheMostOfTheTargetsTerms) {
+  const struct {
+    const char* name;
+    int id;
+    int ideology;
+    int protect, befriend;
+    double near, far;
+  } cases[] = {
+      {"a great power", 1, 0, 0, 0, 160.0, 110.0},
+      {"a democracy with preferences", 1, 4, 30, -400, 480.0, 430.0},
+      {"a lesser power", 4, 0, 0, 0, 160.0, -40.0},
+  };
+  for (const auto& c : cases) {
+    dw::SetIdeology(c.id, c.ideology);
+    dw::SetSlider(c.id, POLICY_DEFENSE_LOBBY, 5);
+    Prefs(c.id).m_War = 50;
+    if (c.protect != 0) AddValue(Prefs(c.id).m_Protect, 3, c.protect);
+    if (c.befriend != 0) AddValue(Prefs(c.id).m_Befriend, 5, c.befriend);
+    const CVXCountry::SWarFacts facts = C(c.id)->GetWarFacts();
+    EXPECT_EQ(facts.boundNear, c.near) << c.name;
+    EXPECT_EQ(facts.boundFar, c.far) << c.name;
+  }
+}
+
+// The first bound, with every target term at its most, ends only wars the full bound would end:
+// weighed above a floor, a war on a neighbour or a country farther away, of any two ideologies,
+// with a friend to fight or not, comes out as in full when it scores above the floor, and makes
+// the same draws either way.
+TEST_F(AnswersTest, TheFirstBoundEndsOnlyWarsThatCannotScoreAboveTheFloor) {
+  GiveArmy(1);
+  Today(1937, 4, 10);
+  dw::SetSlider(1, POLICY_DEFENSE_LOBBY, 5);
+  Prefs(1).m_War = 50;
+  for (int id = 1; id <= 5; ++id) {
+    C(id)->m_LandScore = 10.0f;
+    C(id)->m_NavalScore = C(id)->m_AirScore = 0.0f;
+  }
+  int ended = 0;
+  for (const int befriend : {0, -400, -800})
+    for (const bool neighbour : {true, false})
+      for (const int ours : {0, 4, 9})
+        for (const int theirs : {0, 3, 9}) {
+          for (auto it = Prefs(1).m_Befriend.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+          Prefs(1).m_Befriend.RemoveAll();
+          if (befriend != 0) AddValue(Prefs(1).m_Befriend, 4, befriend);
+          C(1)->m_Neighbours[4] = neighbour;
+          dw::SetIdeology(1, ours);
+          dw::SetIdeology(4, theirs);
+          const CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+          for (const float floor : {50.0f, 100.0f, 200.0f}) {
+            SCOPED_TRACE(testing::Message() << befriend << " " << neighbour << " " << ours << " "
+                                            << theirs << " " << floor);
+            vxsrand(9);
+            const float full = C(1)->EvaluateWar(4, facts, true);
+            const int next = vxrand();
+            vxsrand(9);
+            const float above = C(1)->EvaluateWarAbove(4, facts, floor);
+            EXPECT_EQ(vxrand(), next);
+            if (full > floor) {
+              EXPECT_EQ(above, full);
+            } else {
+              EXPECT_LE(above, floor);
+            }
+            if (above == 0.0f) ++ended;
+          }
+        }
+  EXPECT_GT(ended, 0);
+}
+
+// Past the round's room the bound still sums the sizes of its terms. Country 1 weighs a war on
+// its neighbour 4 in spring with a befriend value of -400: (370 - d) / 4 with d = 0-59, twice
+// 370 + 1 at most, below a floor of 1000 (0 given). An eradicate value of 20,000 for another
+// country leaves no room, yet the sizes of the target's terms stay small: still 0. A protect
+// value of 20,000 for the target itself makes the sum too large to bound: the war is weighed
+// in full, (-19630 - d) / 4, below -4907.
+TEST_F(AnswersTest, PastTheRoundsRoomTheBoundSumsItsTerms) {
+  GiveArmy(1);
+  Today(1937, 4, 10);
+  dw::SetIdeology(1, 0);
+  dw::SetSlider(1, POLICY_DEFENSE_LOBBY, 5);
+  Prefs(1).m_War = 50;
+  for (int id = 1; id <= 5; ++id) {
+    C(id)->m_LandScore = 10.0f;
+    C(id)->m_NavalScore = C(id)->m_AirScore = 0.0f;
+  }
+  C(1)->m_Neighbours[4] = true;
+  AddValue(Prefs(1).m_Befriend, 4, -400);
+  AddValue(Prefs(1).m_Eradicate, 5, 20000);
+  CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+  ASSERT_LT(facts.boundRoom, 0.0);
+  vxsrand(9);
+  const float full = C(1)->EvaluateWar(4, facts, true);
+  const int next = vxrand();
+  EXPECT_GE(full, 77.75f);
+  EXPECT_LE(full, 92.5f);
+  vxsrand(9);
+  EXPECT_EQ(C(1)->EvaluateWarAbove(4, facts, 1000.0f), 0.0f);
+  EXPECT_EQ(vxrand(), next);
+  AddValue(Prefs(1).m_Protect, 4, 20000);
+  facts = C(1)->GetWarFacts();
+  vxsrand(9);
+  const float protectedTarget = C(1)->EvaluateWar(4, facts, true);
+  EXPECT_LT(protectedTarget, -4907.0f);
+  vxsrand(9);
+  EXPECT_EQ(C(1)->EvaluateWarAbove(4, facts, 1000.0f), protectedTarget);
+  EXPECT_EQ(vxrand(), next);
+}
+
 TEST_F(AnswersTest, DesperationCountsTheHomeIndustryInEnemyHands) {
   C(1)->m_Capital = A1;
   for (int p : {A1, A2}) C(1)->m_NationalProvinces.AddTail(p);
