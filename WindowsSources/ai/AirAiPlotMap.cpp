@@ -240,10 +240,10 @@ void CAirAiPlotMap::AddFixedSample(const CAirAiSample& sample) {
 
 void CAirAiPlotMap::DeprecateSamples() {
   m_BriefsStale = true;
-  // The hour is one for every plot, and a plot that holds no sample stays as it is.
+  // The hour is one for every plot, and a plot that holds no sample stays as it is: only the
+  // plots that hold one are visited, in their order (a visit clears none but its own).
   const CDate cutOff = SampleCutOff();
-  for (size_t p = 0; p < m_Holding.size(); ++p) {
-    if (!m_Holding.test(p)) continue;
+  for (size_t p = m_Holding._Find_first(); p < PLOTS; p = m_Holding._Find_next(p)) {
     m_Plots[p].DeprecateSamples(cutOff);
     if (m_Plots[p].GetQueuedCount() == 0) m_Holding.reset(p);
   }

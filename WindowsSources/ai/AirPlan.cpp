@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
@@ -53,10 +54,23 @@ void CAIAirPlan::Start() {
 
 void CAIAirPlan::Cleanup() {
   if (m_pAirBase != nullptr) m_pAirBase->RemovePlan(this);
-  CVXUnitList units;
-  for (auto it = m_AirList.Head(); !it.IsNone(); it = it.Next()) units.AddTail(it.Get());
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
-    auto* air = static_cast<CVXAirUnit*>(it.Get());
+  // Handing a unit back takes it off the list: the units are read out first, in their order,
+  // onto the stack for the few a plan holds.
+  constexpr int kFew = 4;
+  CVXUnit* few[kFew];
+  std::vector<CVXUnit*> many;
+  int count = 0;
+  for (auto it = m_AirList.Head(); !it.IsNone(); it = it.Next(), ++count) {
+    if (count < kFew) {
+      few[count] = it.Get();
+      continue;
+    }
+    if (count == kFew) many.assign(few, few + kFew);
+    many.push_back(it.Get());
+  }
+  CVXUnit* const* const units = count <= kFew ? few : many.data();
+  for (int n = 0; n < count; ++n) {
+    auto* air = static_cast<CVXAirUnit*>(units[n]);
     // The plan goes once it has ended: the unit no longer names it.
     if (air->GetCurrentAirPlan() == this) air->SetCurrentAirPlan(nullptr);
     if (m_pParent != nullptr) m_pParent->AssignAir(*air);

@@ -285,6 +285,35 @@ TEST_F(AirAiPlotMapTest, AgeingReachesEveryPlotThatStillHoldsOrGetsASample) {
   EXPECT_EQ(map->GetPlot(kEnemy)->GetQueuedCount(), 0) << "a sample 101 hours old goes";
 }
 
+// The ageing finds the plots that hold samples wherever they lie among the plots: the first,
+// those on either side of a 64-plot boundary, and the last. Each holds one sample 101 hours old,
+// which goes, and one 100 hours old, which stays; the plots between hold nothing and get none.
+TEST_F(AirAiPlotMapTest, AgeingReachesPlotsAtTheEdgesOfTheTable) {
+  const auto map = NewMap();
+  CDate old = CVXGame::GetCurrentDate(), edge = old;
+  old.AddHours(-101);
+  edge.AddHours(-100);
+  const int holding[] = {0, 63, 64, 127, 128, CAirAiPlotMap::PLOTS - 1};
+  for (const int plot : holding)
+    for (const CDate& taken : {old, edge}) {
+      auto* sample = new CAirAiSample(At(2, 1.0f, taken));
+      sample->location = plot;
+      map->AddSample(sample);
+    }
+  map->DeprecateSamples();
+  for (const int plot : holding)
+    EXPECT_EQ(map->GetPlot(plot)->GetQueuedCount(), 1) << "plot " << plot;
+  for (const int plot : {1, 62, 65, 129, CAirAiPlotMap::PLOTS - 2})
+    EXPECT_EQ(map->GetPlot(plot)->GetQueuedCount(), 0) << "plot " << plot;
+  // 101 hours after the young ones were taken they go too: every plot is still visited.
+  CDate later = edge;
+  later.AddHours(101);
+  SetDate(later);
+  map->DeprecateSamples();
+  for (const int plot : holding)
+    EXPECT_EQ(map->GetPlot(plot)->GetQueuedCount(), 0) << "plot " << plot;
+}
+
 // The brief of a plot, asked between the changes, follows each of them: a brief kept from
 // before a change would tell the plot as it was.
 TEST_F(AirAiPlotMapTest, ABriefFollowsEveryChangeOfItsPlot) {

@@ -1010,6 +1010,42 @@ TEST_F(AirMarshalTest, AnIdlePlanRebasesItsUnitAndThenRests) {
   EXPECT_FLOAT_EQ(bombing.GetValue(), 0.0f);
 }
 
+// A plan that ends hands its units back to the marshal in their order, each no longer naming
+// the plan: one unit, and more than the few it reads out onto the stack. The marshal puts each
+// at the head of its list, so its list runs the other way.
+TEST_F(AirMarshalTest, APlanEndingHandsItsUnitsBackInTheirOrder) {
+  Marshal();
+  for (const int held : {1, 6}) {
+    auto* idle = new CAIIdlePlan(*king_);
+    std::vector<CVXAirUnit*> units;
+    for (int n = 0; n < held; ++n) units.push_back(&Wing(kHome, kHome));
+    idle->SetOperationalParams(CActualAirTaskForce(units.front()), base_);
+    idle->Create(*marshal_);
+    idle->Start();
+    marshal_->AddAgent(*idle);
+    // The plan puts each at the head of its list: the last given leads.
+    for (auto it = units.rbegin(); it != units.rend(); ++it) {
+      idle->AssignAir(**it);
+      (*it)->SetCurrentAirPlan(idle);
+    }
+    ASSERT_EQ(idle->GetAirList()->GetSize(), held);
+    ASSERT_EQ(idle->GetAirList()->Head().Get(), units.front());
+    idle->Cleanup();
+    EXPECT_TRUE(idle->GetAirList()->IsEmpty()) << held;
+    CVXUnitList* back = marshal_->GetAirList();
+    ASSERT_EQ(back->GetSize(), held);
+    auto it = back->Head();
+    for (auto unit = units.rbegin(); unit != units.rend(); ++unit, it = it.Next()) {
+      EXPECT_EQ(it.Get(), *unit) << held;
+      EXPECT_EQ((*unit)->agent, marshal_) << held;
+      EXPECT_EQ((*unit)->GetCurrentAirPlan(), nullptr) << held;
+    }
+    for (CVXAirUnit* unit : units) marshal_->DetachAir(*unit);
+    marshal_->RemoveAgent(*idle);
+    delete idle;
+  }
+}
+
 // Ten air superiority scores of the same sides over a target, summed in one go, are the scores
 // in turn as the country weighs each (a request on the border doubles a score and adds 5), and
 // draw the same numbers.
