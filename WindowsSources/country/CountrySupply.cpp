@@ -2,7 +2,9 @@
 // reach the capital by land, an ally's stocks when its capital supplies the province, or the
 // stockpile of the supplier province of a cut-off area.
 #include <algorithm>
+#include <bitset>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "country/Country.h"
@@ -325,6 +327,31 @@ const SRealCountries& RealCountries() {
   return kept;
 }
 
+// The ids whose record in a diplomacy is at war, by the asker's id. A flag comes on only through
+// a counted change, so while no at-war or pact flag changed an id found off is off still; an id
+// found on is read again, as the diplomacy may be a new one at the address of a deleted one.
+struct SAtWarRecords {
+  const CVXDiplomacy* diplomacy = nullptr;
+  uint64_t changes = 0;
+  bool made = false;
+  std::bitset<COUNTRY_COUNT> ids;
+};
+SAtWarRecords gAtWarRecords[COUNTRY_COUNT];
+
+const std::bitset<COUNTRY_COUNT>& AtWarRecords(int self, const CVXDiplomacy& diplomacy) {
+  SAtWarRecords& kept = gAtWarRecords[self];
+  const uint64_t changes = CEnemyFlag::Changes();
+  if (kept.made && kept.diplomacy == &diplomacy && kept.changes == changes) [[likely]]
+    return kept.ids;
+  kept.ids.reset();
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (diplomacy.m_Relations[id].m_bAtWar) kept.ids.set(static_cast<size_t>(id));
+  kept.diplomacy = &diplomacy;
+  kept.changes = changes;
+  kept.made = true;
+  return kept.ids;
+}
+
 // A country's kept route to another serves as long as it runs between the same two ports.
 bool RunsBetween(const CVXQuickConvoyPath& path, const CProvince& from, const CProvince& to) {
   return !path.IsEmpty() && &path.Tail().Get() == &to && &path.Head().Get() == &from;
@@ -355,12 +382,15 @@ void CVXCountry::DetermineTAEffectivity() {
   CAreaReach reach(*home, cost);
   // Nothing in the loop changes a relation, so the own records and war are read once.
   const CVXDipRelation* relations = m_pDiplomacy ? m_pDiplomacy->m_Relations : nullptr;
+  static const std::bitset<COUNTRY_COUNT> kEvery = std::bitset<COUNTRY_COUNT>().set();
+  const std::bitset<COUNTRY_COUNT>& mayBeAtWar =
+      relations && self >= 0 && self < COUNTRY_COUNT ? AtWarRecords(self, *m_pDiplomacy) : kEvery;
   const bool atWar = AmIAtWar();
   const SRealCountries& real = RealCountries();
   for (int k = 0; k < real.count; ++k) {
     const int id = real.ids[k];
     const CVXCountry* other = real.table[id];
-    if (relations && relations[id].m_bAtWar) continue;
+    if (relations && mayBeAtWar[static_cast<size_t>(id)] && relations[id].m_bAtWar) continue;
     CVXLandArea* there = KeptCapitalArea(*other, id);
     if (there == nullptr) continue;
     if (!atWar && !other->AmIAtWar()) {
@@ -463,10 +493,45 @@ void CVXCountry::PrepareSeaRoutes() {
   }
 }
 
+namespace {
+
+// The unit lists of a kept route's sea provinces, in order: read each day instead of walking the
+// route's nodes and provinces. A route's provinces change only where SeaRouteEffectivity finds
+// it again, which makes its entry anew; a route made at the address of a deleted one starts
+// empty, so it is found (and its entry made) before it is read. Which provinces are sea and
+// their unit lists stay while the route data and the slots do.
+struct SRouteWaters {
+  bool made = false;
+  uint64_t routeData = 0;
+  uint64_t slots = 0;
+  std::vector<CList<CVXUnit*>*> units;
+};
+std::unordered_map<const CVXQuickConvoyPath*, SRouteWaters> gRouteWaters;
+
+const SRouteWaters& WatersOf(const CVXQuickConvoyPath& path, bool found) {
+  SRouteWaters& waters = gRouteWaters[&path];
+  const uint64_t routeData = ProvinceRouteDataGeneration();
+  const uint64_t slots = ProvinceSlotsGeneration();
+  if (!found && waters.made && waters.routeData == routeData && waters.slots == slots) [[likely]]
+    return waters;
+  waters.made = true;
+  waters.routeData = routeData;
+  waters.slots = slots;
+  waters.units.clear();
+  for (auto it = path.Head(); !it.IsNone(); it = it.Next()) {
+    const CProvince& province = it.Get();
+    if (province.GetTerrain() == TERRAIN_OCEAN) waters.units.push_back(&province.GetUnitList());
+  }
+  return waters;
+}
+
+}  // namespace
+
 float CVXCountry::SeaRouteEffectivity(int id, CProvince& from, CProvince& to, int lift) {
   CVXQuickConvoyPath*& path = m_ConvoyPaths[id];
   if (path == nullptr) path = new CVXQuickConvoyPath;
-  if (!RunsBetween(*path, from, to)) {
+  const bool found = !RunsBetween(*path, from, to);
+  if (found) {
     path->RemoveAll();
     path->FindWithoutUnit(from, to);
     path->AddHead(from);
@@ -475,11 +540,9 @@ float CVXCountry::SeaRouteEffectivity(int id, CProvince& from, CProvince& to, in
   if (n == 0) return 0.0f;
   int watched = 0;
   int ships = 0;
-  for (auto it = path->Head(); !it.IsNone(); it = it.Next()) {
-    CProvince& province = it.Get();
-    if (province.GetTerrain() != TERRAIN_OCEAN) continue;
+  for (CList<CVXUnit*>* units : WatersOf(*path, found).units) {
     bool enemy = false;
-    for (auto u = province.GetUnitList().Head(); !u.IsNone(); u = u.Next()) {
+    for (auto u = units->Head(); !u.IsNone(); u = u.Next()) {
       const CVXUnit* unit = u.Get();
       if (!unit->isNavalUnit() || unit->GetCountry() == nullptr ||
           !IsEnemy(unit->GetCountry()->GetCountryID()))

@@ -389,3 +389,76 @@ TEST_F(SupplyTest, EnemyFleetsCountOnEveryRouteThatCrossesTheirWaters) {
   P(ISLAND).InitPort(nullptr);
   P(B4).InitPort(nullptr);
 }
+
+TEST_F(SupplyTest, ARecordAtWarIsSeenHoweverTheDiplomacyCameToBe) {
+  // 1 and 3 at peace, 3's capital on the island: 3 is reached.
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  // Only 1's record of 3 at war, nobody's war flag set: 3 is not reached; off again, it is.
+  C(1)->m_pDiplomacy->GetRelation(3)->m_bAtWar = true;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  C(1)->m_pDiplomacy->GetRelation(3)->m_bAtWar = false;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  // At war with 3 again, then a new diplomacy in place of the old one: its records are all at
+  // peace, and 3 is reached.
+  C(1)->m_pDiplomacy->GetRelation(3)->m_bAtWar = true;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  delete C(1)->m_pDiplomacy;
+  C(1)->m_pDiplomacy = new CVXDiplomacy(C(1));
+  C(1)->m_pDiplomacy->Init();
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  // And a record of 2 at war in the new one: 2 is not reached.
+  C(1)->m_pDiplomacy->GetRelation(2)->m_bAtWar = true;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+}
+
+TEST_F(SupplyTest, AKeptRouteCountsTheWatersItCrossesAsTheyAreNow) {
+  // As above: 1's port A1, 3's port on the island, 2 at war with 1 with two ships in ATL1 and
+  // one in ATL2; the route A1, ATL1, ATL2, ISLAND.
+  CVXOwnerArea::CleanupAllOwnerAreas();
+  Hold(B3, 0, 0);
+  CVXPort home, island;
+  OpenPort(A1, SEA_ATL1, home);
+  OpenPort(ISLAND, SEA_ATL2, island);
+  CVXOwnerArea::InitAllOwnerAreas();
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  SetWar(1, 2, true);
+  CVXQuickConvoyPath::ForgetPrepared();
+  CVXNavalUnit& two = Fleet(2, 2);
+  CVXNavalUnit& one = Fleet(2, 1);
+  P(SEA_ATL1).AddUnit(&two);
+  P(SEA_ATL2).AddUnit(&one);
+  At(0);
+  // Two of 4 watched by 3 ships, a lift of 2: min(1, 1 / 3) * (1 - 2 / 4) = 1/6.
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f / 6.0f);
+  // ATL2 made land: the same route, one of 4 watched by 2 ships: 1/2 * 3/4.
+  P(SEA_ATL2).SetTerrain(TERRAIN_PLAINS);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.375f);
+  // Sea again, and the ship there gone to ATL1: one of 4 watched by 3 ships: 1/3 * 3/4.
+  P(SEA_ATL2).SetTerrain(TERRAIN_OCEAN);
+  P(SEA_ATL2).RemoveUnit(&one);
+  P(SEA_ATL1).AddUnit(&one);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.25f);
+  // The route let go and found again: the same answer.
+  delete C(1)->m_ConvoyPaths[3];
+  C(1)->m_ConvoyPaths[3] = nullptr;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.25f);
+  P(SEA_ATL1).RemoveUnit(&one);
+  P(SEA_ATL1).RemoveUnit(&two);
+  CVXQuickConvoyPath::ForgetPrepared();
+  P(A1).InitPort(nullptr);
+  P(ISLAND).InitPort(nullptr);
+}
