@@ -35,6 +35,16 @@ class SupplyTest : public MapWorld {
     P(id).InitPort(&port);
   }
 
+  // 1's port A1 and 3's capital port on the island, over the two seas; 1 and 2 at war.
+  void IslandRouteAtWar(CVXPort& home, CVXPort& island) {
+    OpenPort(A1, SEA_ATL1, home);
+    OpenPort(ISLAND, SEA_ATL2, island);
+    CVXOwnerArea::InitAllOwnerAreas();
+    C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+    SetWar(1, 2, true);
+    CVXQuickConvoyPath::ForgetPrepared();
+  }
+
   void At(int hour) {
     CDate date = timer_->GetDate();
     date.hour = static_cast<int8_t>(hour);
@@ -296,12 +306,7 @@ TEST_F(SupplyTest, AKeptCapitalAreaFollowsItsControllerItsAreaAndItsCountry) {
 TEST_F(SupplyTest, TheSeaRoutesOfACountryGoneToWarAreFoundInTheHoursBeforeItsDay) {
   // 1's port A1 and 3's port on the island, over the two seas; 2 has no port.
   CVXPort home, island;
-  OpenPort(A1, SEA_ATL1, home);
-  OpenPort(ISLAND, SEA_ATL2, island);
-  CVXOwnerArea::InitAllOwnerAreas();
-  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
-  SetWar(1, 2, true);
-  CVXQuickConvoyPath::ForgetPrepared();
+  IslandRouteAtWar(home, island);
   CVXCountry::PrepareSeaRoutesSoon(1);
   // The hour of the day's reckoning (the day's first) and the step the war began in, which may
   // move the clock on by an hour, are left alone.
@@ -427,12 +432,7 @@ TEST_F(SupplyTest, AKeptRouteCountsTheWatersItCrossesAsTheyAreNow) {
   CVXOwnerArea::CleanupAllOwnerAreas();
   Hold(B3, 0, 0);
   CVXPort home, island;
-  OpenPort(A1, SEA_ATL1, home);
-  OpenPort(ISLAND, SEA_ATL2, island);
-  CVXOwnerArea::InitAllOwnerAreas();
-  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
-  SetWar(1, 2, true);
-  CVXQuickConvoyPath::ForgetPrepared();
+  IslandRouteAtWar(home, island);
   CVXNavalUnit& two = Fleet(2, 2);
   CVXNavalUnit& one = Fleet(2, 1);
   P(SEA_ATL1).AddUnit(&two);
