@@ -386,15 +386,21 @@ bool AtWar(const CVXDiplomacy* diplomacy) { return diplomacy != nullptr && diplo
 const SOthers& Others(const SRealCountries& real) {
   SOthers& kept = gOthers;
   if (kept.made && kept.real == real.makings && kept.forgotten == gCapitalAreas.forgotten) {
-    bool same = true;
+    // Without a branch per country: most days find every one the same.
+    static const bool kPeace = false;
+    uintptr_t differ = 0;
     for (int k = 0; k < kept.count; ++k) {
       const SOthers::SEntry& entry = kept.entries[k];
       const CVXCountry& other = *entry.country;
       const CVXDiplomacy* diplomacy = other.m_pDiplomacy;
-      same &= other.m_Capital == entry.capital && other.m_ActingCapital == entry.acting &&
-              diplomacy == entry.diplomacy && AtWar(diplomacy) == entry.atWar;
+      const bool* atWar = diplomacy != nullptr ? &diplomacy->m_bAtWar : &kPeace;
+      differ |=
+          static_cast<uint32_t>(other.m_Capital ^ entry.capital) |
+          static_cast<uint32_t>(other.m_ActingCapital ^ entry.acting) |
+          (reinterpret_cast<uintptr_t>(diplomacy) ^ reinterpret_cast<uintptr_t>(entry.diplomacy)) |
+          static_cast<uintptr_t>(*atWar != entry.atWar);
     }
-    if (same) [[likely]]
+    if (differ == 0) [[likely]]
       return kept;
   }
   kept.count = real.count;

@@ -462,3 +462,44 @@ TEST_F(SupplyTest, AKeptRouteCountsTheWatersItCrossesAsTheyAreNow) {
   P(A1).InitPort(nullptr);
   P(ISLAND).InitPort(nullptr);
 }
+
+TEST_F(SupplyTest, AnotherCountrysWarIsSeenTheDayItComes) {
+  // All at peace, 3's capital on the island: 2 and 3 are reached.
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  // 2 and 3 at war with each other: 2's capital area borders 1's; the island is reached neither
+  // by land nor, without ports, by sea.
+  SetWar(2, 3, true);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  SetWar(2, 3, false);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  // Only 3's war flag, no record: 3 is at war all the same.
+  C(3)->m_pDiplomacy->m_bAtWar = true;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  // A new diplomacy for 3, at peace; then none at all: 3 is at peace.
+  delete C(3)->m_pDiplomacy;
+  C(3)->m_pDiplomacy = new CVXDiplomacy(C(3));
+  C(3)->m_pDiplomacy->Init();
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  C(3)->m_pDiplomacy->m_bAtWar = true;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  delete C(3)->m_pDiplomacy;
+  C(3)->m_pDiplomacy = nullptr;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  C(3)->m_pDiplomacy = new CVXDiplomacy(C(3));
+  C(3)->m_pDiplomacy->Init();
+  // 3's capital moved to B3's land area, which borders 1's, while 3 is at war: reached.
+  C(3)->m_pDiplomacy->m_bAtWar = true;
+  C(3)->m_Capital = C(3)->m_ActingCapital = B3;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+}
