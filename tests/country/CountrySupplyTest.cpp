@@ -1,5 +1,7 @@
 // Supply and fuel draws: the national stock for the capital's land area, an ally's stock when
 // its capital supplies the province, and the supplier's stockpile in a cut-off area.
+#include <initializer_list>
+
 #include "../map/MapFixture.h"
 #include "country/CountrySupplyDraws.h"
 #include "map/OwnerArea.h"
@@ -43,6 +45,19 @@ class SupplyTest : public MapWorld {
     C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
     SetWar(1, 2, true);
     CVXQuickConvoyPath::ForgetPrepared();
+  }
+
+  // The routes and ports of the test let go.
+  static void ShutPorts(std::initializer_list<int> ports) {
+    CVXQuickConvoyPath::ForgetPrepared();
+    for (int id : ports) P(id).InitPort(nullptr);
+  }
+
+  // The country's diplomacy replaced by a new one, every record at peace.
+  static void NewDiplomacy(int id) {
+    delete C(id)->m_pDiplomacy;
+    C(id)->m_pDiplomacy = new CVXDiplomacy(C(id));
+    C(id)->m_pDiplomacy->Init();
   }
 
   void At(int hour) {
@@ -389,10 +404,7 @@ TEST_F(SupplyTest, EnemyFleetsCountOnEveryRouteThatCrossesTheirWaters) {
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[4], 0.8f);
   P(SEA_ATL2).RemoveUnit(&one);
   P(SEA_NORTH).RemoveUnit(&neutral);
-  CVXQuickConvoyPath::ForgetPrepared();
-  P(A1).InitPort(nullptr);
-  P(ISLAND).InitPort(nullptr);
-  P(B4).InitPort(nullptr);
+  ShutPorts({A1, ISLAND, B4});
 }
 
 TEST_F(SupplyTest, ARecordAtWarIsSeenHoweverTheDiplomacyCameToBe) {
@@ -413,9 +425,7 @@ TEST_F(SupplyTest, ARecordAtWarIsSeenHoweverTheDiplomacyCameToBe) {
   C(1)->m_pDiplomacy->GetRelation(3)->m_bAtWar = true;
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
-  delete C(1)->m_pDiplomacy;
-  C(1)->m_pDiplomacy = new CVXDiplomacy(C(1));
-  C(1)->m_pDiplomacy->Init();
+  NewDiplomacy(1);
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
@@ -458,9 +468,7 @@ TEST_F(SupplyTest, AKeptRouteCountsTheWatersItCrossesAsTheyAreNow) {
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.25f);
   P(SEA_ATL1).RemoveUnit(&one);
   P(SEA_ATL1).RemoveUnit(&two);
-  CVXQuickConvoyPath::ForgetPrepared();
-  P(A1).InitPort(nullptr);
-  P(ISLAND).InitPort(nullptr);
+  ShutPorts({A1, ISLAND});
 }
 
 TEST_F(SupplyTest, AnotherCountrysWarIsSeenTheDayItComes) {
@@ -483,9 +491,7 @@ TEST_F(SupplyTest, AnotherCountrysWarIsSeenTheDayItComes) {
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
   // A new diplomacy for 3, at peace; then none at all: 3 is at peace.
-  delete C(3)->m_pDiplomacy;
-  C(3)->m_pDiplomacy = new CVXDiplomacy(C(3));
-  C(3)->m_pDiplomacy->Init();
+  NewDiplomacy(3);
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
   C(3)->m_pDiplomacy->m_bAtWar = true;
@@ -495,8 +501,7 @@ TEST_F(SupplyTest, AnotherCountrysWarIsSeenTheDayItComes) {
   C(3)->m_pDiplomacy = nullptr;
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
-  C(3)->m_pDiplomacy = new CVXDiplomacy(C(3));
-  C(3)->m_pDiplomacy->Init();
+  NewDiplomacy(3);
   // 3's capital moved to B3's land area, which borders 1's, while 3 is at war: reached.
   C(3)->m_pDiplomacy->m_bAtWar = true;
   C(3)->m_Capital = C(3)->m_ActingCapital = B3;
