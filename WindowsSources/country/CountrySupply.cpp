@@ -2,7 +2,9 @@
 // reach the capital by land, an ally's stocks when its capital supplies the province, or the
 // stockpile of the supplier province of a cut-off area.
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "country/Country.h"
@@ -269,6 +271,7 @@ struct SCapitalAreas {
   uint64_t survey = 0;
   uint64_t slots = 0;
   uint64_t areas = 0;
+  uint64_t forgotten = 0;  // how many times every entry was forgotten
   SEntry entries[COUNTRY_COUNT];
 };
 SCapitalAreas gCapitalAreas;
@@ -282,6 +285,7 @@ void CheckCapitalAreas() {
       kept.slots == slots && kept.areas == areas)
     return;
   for (SCapitalAreas::SEntry& entry : kept.entries) entry.country = nullptr;
+  ++kept.forgotten;
   kept.control = ControlStamp::gStamp;
   kept.survey = SlotOwners::gSurveyStamp;
   kept.slots = slots;
@@ -310,6 +314,7 @@ struct SRealCountries {
   int ids[COUNTRY_COUNT] = {};
   int count = 0;
   bool made = false;
+  uint64_t makings = 0;
 };
 SRealCountries gRealCountries;
 
@@ -321,6 +326,101 @@ const SRealCountries& RealCountries() {
   kept.count = 0;
   for (int id = 0; id < COUNTRY_COUNT; ++id)
     if (kept.table[id] != nullptr && CVXCountry::IsRealCountry(id)) kept.ids[kept.count++] = id;
+  kept.made = true;
+  ++kept.makings;
+  return kept;
+}
+
+// Whether the record of each id in a diplomacy may be at war, by the asker's id. A flag comes on
+// only through a counted change, so while no at-war or pact flag changed an id found off is off
+// still; an id found on is read again, as the diplomacy may be a new one at the address of a
+// deleted one.
+struct SAtWarRecords {
+  const CVXDiplomacy* diplomacy = nullptr;
+  uint64_t changes = 0;
+  bool made = false;
+  bool on[COUNTRY_COUNT] = {};
+};
+SAtWarRecords gAtWarRecords[COUNTRY_COUNT];
+
+const bool* AtWarRecords(int self, const CVXDiplomacy& diplomacy) {
+  SAtWarRecords& kept = gAtWarRecords[self];
+  const uint64_t changes = CEnemyFlag::Changes();
+  if (kept.made && kept.diplomacy == &diplomacy && kept.changes == changes) [[likely]]
+    return kept.on;
+  for (int id = 0; id < COUNTRY_COUNT; ++id) kept.on[id] = diplomacy.m_Relations[id].m_bAtWar;
+  kept.diplomacy = &diplomacy;
+  kept.changes = changes;
+  kept.made = true;
+  return kept.on;
+}
+
+// What a country at peace reads of the other real countries: their capital areas and whether
+// they are at war, with the fields they were found from. Every asker's day reads them all, so
+// they are checked in one pass and the answers taken from two short lists: the real countries
+// with a capital area at peace, in order of id, and those at war.
+struct SOthers {
+  struct SEntry {
+    const CVXCountry* country = nullptr;
+    const CVXDiplomacy* diplomacy = nullptr;
+    int32_t capital = 0;
+    int32_t acting = 0;
+    bool atWar = false;
+  };
+  bool made = false;
+  uint64_t real = 0;       // the real list's making it was found from
+  uint64_t forgotten = 0;  // and the capital areas'
+  int count = 0;
+  SEntry entries[COUNTRY_COUNT];  // by place in the real list
+  int peaceCount = 0;
+  int peace[COUNTRY_COUNT] = {};
+  int warCount = 0;
+  int war[COUNTRY_COUNT] = {};
+  CVXLandArea* there[COUNTRY_COUNT] = {};  // by id
+};
+SOthers gOthers;
+
+bool AtWar(const CVXDiplomacy* diplomacy) { return diplomacy != nullptr && diplomacy->m_bAtWar; }
+
+// The others as they are now, after CheckCapitalAreas.
+const SOthers& Others(const SRealCountries& real) {
+  SOthers& kept = gOthers;
+  if (kept.made && kept.real == real.makings && kept.forgotten == gCapitalAreas.forgotten) {
+    // Without a branch per country: most days find every one the same.
+    static const bool kPeace = false;
+    uintptr_t differ = 0;
+    for (int k = 0; k < kept.count; ++k) {
+      const SOthers::SEntry& entry = kept.entries[k];
+      const CVXCountry& other = *entry.country;
+      const CVXDiplomacy* diplomacy = other.m_pDiplomacy;
+      const bool* atWar = diplomacy != nullptr ? &diplomacy->m_bAtWar : &kPeace;
+      differ |=
+          static_cast<uint32_t>(other.m_Capital ^ entry.capital) |
+          static_cast<uint32_t>(other.m_ActingCapital ^ entry.acting) |
+          (reinterpret_cast<uintptr_t>(diplomacy) ^ reinterpret_cast<uintptr_t>(entry.diplomacy)) |
+          static_cast<uintptr_t>(*atWar != entry.atWar);
+    }
+    if (differ == 0) [[likely]]
+      return kept;
+  }
+  kept.count = real.count;
+  kept.peaceCount = kept.warCount = 0;
+  for (int k = 0; k < real.count; ++k) {
+    const int id = real.ids[k];
+    const CVXCountry& other = *real.table[id];
+    SOthers::SEntry& entry = kept.entries[k];
+    entry = {&other, other.m_pDiplomacy, other.m_Capital, other.m_ActingCapital,
+             AtWar(other.m_pDiplomacy)};
+    CVXLandArea* there = KeptCapitalArea(other, id);
+    kept.there[id] = there;
+    if (there == nullptr) continue;
+    if (entry.atWar)
+      kept.war[kept.warCount++] = id;
+    else
+      kept.peace[kept.peaceCount++] = id;
+  }
+  kept.real = real.makings;
+  kept.forgotten = gCapitalAreas.forgotten;
   kept.made = true;
   return kept;
 }
@@ -354,13 +454,45 @@ void CVXCountry::DetermineTAEffectivity() {
   CTAEffectivityCallback cost(*this);
   CAreaReach reach(*home, cost);
   // Nothing in the loop changes a relation, so the own records and war are read once.
+  // Without a diplomacy no record is at war; outside the ids every record is read.
+  static const bool kNone[COUNTRY_COUNT] = {};
+  static const auto kEvery = [] {
+    std::array<bool, COUNTRY_COUNT> every;
+    every.fill(true);
+    return every;
+  }();
   const CVXDipRelation* relations = m_pDiplomacy ? m_pDiplomacy->m_Relations : nullptr;
+  const bool* mayBeAtWar = relations == nullptr                ? kNone
+                           : self >= 0 && self < COUNTRY_COUNT ? AtWarRecords(self, *m_pDiplomacy)
+                                                               : kEvery.data();
   const bool atWar = AmIAtWar();
   const SRealCountries& real = RealCountries();
+  if (!atWar) {
+    // At peace, every other at peace with a capital area is reached unless its record is at
+    // war; the others at war are asked as below, in order of id as there.
+    const SOthers& others = Others(real);
+    for (int k = 0; k < others.peaceCount; ++k) {
+      const int id = others.peace[k];
+      if (!(mayBeAtWar[id] && relations[id].m_bAtWar)) m_TAEffectivity[id] = 1.0f;
+    }
+    for (int k = 0; k < others.warCount; ++k) {
+      const int id = others.war[k];
+      if (mayBeAtWar[id] && relations[id].m_bAtWar) continue;
+      CVXLandArea* there = others.there[id];
+      if (!home->GetNeighbors().Find(*there).IsNone() || reach.Reaches(*there)) {
+        m_TAEffectivity[id] = 1.0f;
+        continue;
+      }
+      CProvince* port = PortOf(*there);
+      if (homePort == nullptr || port == nullptr) continue;
+      m_TAEffectivity[id] = SeaRouteEffectivity(id, *homePort, *port, lift);
+    }
+    return;
+  }
   for (int k = 0; k < real.count; ++k) {
     const int id = real.ids[k];
     const CVXCountry* other = real.table[id];
-    if (relations && relations[id].m_bAtWar) continue;
+    if (mayBeAtWar[id] && relations[id].m_bAtWar) continue;
     CVXLandArea* there = KeptCapitalArea(*other, id);
     if (there == nullptr) continue;
     if (!atWar && !other->AmIAtWar()) {
@@ -463,10 +595,45 @@ void CVXCountry::PrepareSeaRoutes() {
   }
 }
 
+namespace {
+
+// The unit lists of a kept route's sea provinces, in order: read each day instead of walking the
+// route's nodes and provinces. A route's provinces change only where SeaRouteEffectivity finds
+// it again, which makes its entry anew; a route made at the address of a deleted one starts
+// empty, so it is found (and its entry made) before it is read. Which provinces are sea and
+// their unit lists stay while the route data and the slots do.
+struct SRouteWaters {
+  bool made = false;
+  uint64_t routeData = 0;
+  uint64_t slots = 0;
+  std::vector<CList<CVXUnit*>*> units;
+};
+std::unordered_map<const CVXQuickConvoyPath*, SRouteWaters> gRouteWaters;
+
+const SRouteWaters& WatersOf(const CVXQuickConvoyPath& path, bool found) {
+  SRouteWaters& waters = gRouteWaters[&path];
+  const uint64_t routeData = ProvinceRouteDataGeneration();
+  const uint64_t slots = ProvinceSlotsGeneration();
+  if (!found && waters.made && waters.routeData == routeData && waters.slots == slots) [[likely]]
+    return waters;
+  waters.made = true;
+  waters.routeData = routeData;
+  waters.slots = slots;
+  waters.units.clear();
+  for (auto it = path.Head(); !it.IsNone(); it = it.Next()) {
+    const CProvince& province = it.Get();
+    if (province.GetTerrain() == TERRAIN_OCEAN) waters.units.push_back(&province.GetUnitList());
+  }
+  return waters;
+}
+
+}  // namespace
+
 float CVXCountry::SeaRouteEffectivity(int id, CProvince& from, CProvince& to, int lift) {
   CVXQuickConvoyPath*& path = m_ConvoyPaths[id];
   if (path == nullptr) path = new CVXQuickConvoyPath;
-  if (!RunsBetween(*path, from, to)) {
+  const bool found = !RunsBetween(*path, from, to);
+  if (found) {
     path->RemoveAll();
     path->FindWithoutUnit(from, to);
     path->AddHead(from);
@@ -475,11 +642,9 @@ float CVXCountry::SeaRouteEffectivity(int id, CProvince& from, CProvince& to, in
   if (n == 0) return 0.0f;
   int watched = 0;
   int ships = 0;
-  for (auto it = path->Head(); !it.IsNone(); it = it.Next()) {
-    CProvince& province = it.Get();
-    if (province.GetTerrain() != TERRAIN_OCEAN) continue;
+  for (CList<CVXUnit*>* units : WatersOf(*path, found).units) {
     bool enemy = false;
-    for (auto u = province.GetUnitList().Head(); !u.IsNone(); u = u.Next()) {
+    for (auto u = units->Head(); !u.IsNone(); u = u.Next()) {
       const CVXUnit* unit = u.Get();
       if (!unit->isNavalUnit() || unit->GetCountry() == nullptr ||
           !IsEnemy(unit->GetCountry()->GetCountryID()))

@@ -1,5 +1,7 @@
 // Supply and fuel draws: the national stock for the capital's land area, an ally's stock when
 // its capital supplies the province, and the supplier's stockpile in a cut-off area.
+#include <initializer_list>
+
 #include "../map/MapFixture.h"
 #include "country/CountrySupplyDraws.h"
 #include "map/OwnerArea.h"
@@ -33,6 +35,29 @@ class SupplyTest : public MapWorld {
   static void OpenPort(int id, int sea, CVXPort& port) {
     P(id).SetPortData(true, sea);
     P(id).InitPort(&port);
+  }
+
+  // 1's port A1 and 3's capital port on the island, over the two seas; 1 and 2 at war.
+  void IslandRouteAtWar(CVXPort& home, CVXPort& island) {
+    OpenPort(A1, SEA_ATL1, home);
+    OpenPort(ISLAND, SEA_ATL2, island);
+    CVXOwnerArea::InitAllOwnerAreas();
+    C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+    SetWar(1, 2, true);
+    CVXQuickConvoyPath::ForgetPrepared();
+  }
+
+  // The routes and ports of the test let go.
+  static void ShutPorts(std::initializer_list<int> ports) {
+    CVXQuickConvoyPath::ForgetPrepared();
+    for (int id : ports) P(id).InitPort(nullptr);
+  }
+
+  // The country's diplomacy replaced by a new one, every record at peace.
+  static void NewDiplomacy(int id) {
+    delete C(id)->m_pDiplomacy;
+    C(id)->m_pDiplomacy = new CVXDiplomacy(C(id));
+    C(id)->m_pDiplomacy->Init();
   }
 
   void At(int hour) {
@@ -296,12 +321,7 @@ TEST_F(SupplyTest, AKeptCapitalAreaFollowsItsControllerItsAreaAndItsCountry) {
 TEST_F(SupplyTest, TheSeaRoutesOfACountryGoneToWarAreFoundInTheHoursBeforeItsDay) {
   // 1's port A1 and 3's port on the island, over the two seas; 2 has no port.
   CVXPort home, island;
-  OpenPort(A1, SEA_ATL1, home);
-  OpenPort(ISLAND, SEA_ATL2, island);
-  CVXOwnerArea::InitAllOwnerAreas();
-  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
-  SetWar(1, 2, true);
-  CVXQuickConvoyPath::ForgetPrepared();
+  IslandRouteAtWar(home, island);
   CVXCountry::PrepareSeaRoutesSoon(1);
   // The hour of the day's reckoning (the day's first) and the step the war began in, which may
   // move the clock on by an hour, are left alone.
@@ -384,8 +404,107 @@ TEST_F(SupplyTest, EnemyFleetsCountOnEveryRouteThatCrossesTheirWaters) {
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[4], 0.8f);
   P(SEA_ATL2).RemoveUnit(&one);
   P(SEA_NORTH).RemoveUnit(&neutral);
-  CVXQuickConvoyPath::ForgetPrepared();
-  P(A1).InitPort(nullptr);
-  P(ISLAND).InitPort(nullptr);
-  P(B4).InitPort(nullptr);
+  ShutPorts({A1, ISLAND, B4});
+}
+
+TEST_F(SupplyTest, ARecordAtWarIsSeenHoweverTheDiplomacyCameToBe) {
+  // 1 and 3 at peace, 3's capital on the island: 3 is reached.
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  // Only 1's record of 3 at war, nobody's war flag set: 3 is not reached; off again, it is.
+  C(1)->m_pDiplomacy->GetRelation(3)->m_bAtWar = true;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  C(1)->m_pDiplomacy->GetRelation(3)->m_bAtWar = false;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  // At war with 3 again, then a new diplomacy in place of the old one: its records are all at
+  // peace, and 3 is reached.
+  C(1)->m_pDiplomacy->GetRelation(3)->m_bAtWar = true;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  NewDiplomacy(1);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  // And a record of 2 at war in the new one: 2 is not reached.
+  C(1)->m_pDiplomacy->GetRelation(2)->m_bAtWar = true;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+}
+
+TEST_F(SupplyTest, AKeptRouteCountsTheWatersItCrossesAsTheyAreNow) {
+  // As above: 1's port A1, 3's port on the island, 2 at war with 1 with two ships in ATL1 and
+  // one in ATL2; the route A1, ATL1, ATL2, ISLAND.
+  CVXOwnerArea::CleanupAllOwnerAreas();
+  Hold(B3, 0, 0);
+  CVXPort home, island;
+  IslandRouteAtWar(home, island);
+  CVXNavalUnit& two = Fleet(2, 2);
+  CVXNavalUnit& one = Fleet(2, 1);
+  P(SEA_ATL1).AddUnit(&two);
+  P(SEA_ATL2).AddUnit(&one);
+  At(0);
+  // Two of 4 watched by 3 ships, a lift of 2: min(1, 1 / 3) * (1 - 2 / 4) = 1/6.
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f / 6.0f);
+  // ATL2 made land: the same route, one of 4 watched by 2 ships: 1/2 * 3/4.
+  P(SEA_ATL2).SetTerrain(TERRAIN_PLAINS);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.375f);
+  // Sea again, and the ship there gone to ATL1: one of 4 watched by 3 ships: 1/3 * 3/4.
+  P(SEA_ATL2).SetTerrain(TERRAIN_OCEAN);
+  P(SEA_ATL2).RemoveUnit(&one);
+  P(SEA_ATL1).AddUnit(&one);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.25f);
+  // The route let go and found again: the same answer.
+  delete C(1)->m_ConvoyPaths[3];
+  C(1)->m_ConvoyPaths[3] = nullptr;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.25f);
+  P(SEA_ATL1).RemoveUnit(&one);
+  P(SEA_ATL1).RemoveUnit(&two);
+  ShutPorts({A1, ISLAND});
+}
+
+TEST_F(SupplyTest, AnotherCountrysWarIsSeenTheDayItComes) {
+  // All at peace, 3's capital on the island: 2 and 3 are reached.
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  // 2 and 3 at war with each other: 2's capital area borders 1's; the island is reached neither
+  // by land nor, without ports, by sea.
+  SetWar(2, 3, true);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  SetWar(2, 3, false);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  // Only 3's war flag, no record: 3 is at war all the same.
+  C(3)->m_pDiplomacy->m_bAtWar = true;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  // A new diplomacy for 3, at peace; then none at all: 3 is at peace.
+  NewDiplomacy(3);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  C(3)->m_pDiplomacy->m_bAtWar = true;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  delete C(3)->m_pDiplomacy;
+  C(3)->m_pDiplomacy = nullptr;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  NewDiplomacy(3);
+  // 3's capital moved to B3's land area, which borders 1's, while 3 is at war: reached.
+  C(3)->m_pDiplomacy->m_bAtWar = true;
+  C(3)->m_Capital = C(3)->m_ActingCapital = B3;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
 }
