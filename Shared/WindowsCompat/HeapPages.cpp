@@ -1,6 +1,7 @@
 // The heap on large pages: what the kernel's transparent huge pages offer a program that asks.
 #include "WindowsCompat/HeapPages.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -23,6 +24,9 @@ void* Top() { return sbrk(0); }
 // The heap's first byte as the program starts: what is below it is the program's own data.
 void* const gHeapStart = Top();
 
+// Set once the heap was grown by its stretch on large pages.
+bool gReserved = false;
+
 }  // namespace
 
 void KeepOnLargePages(void* from, void* to) {
@@ -37,9 +41,8 @@ void KeepOnLargePages(void* from, void* to) {
 void KeepHeapOnLargePages() { KeepOnLargePages(gHeapStart, Top()); }
 
 void ReserveHeapOnLargePages() {
-  static bool reserved = false;
-  if (reserved) return;
-  reserved = true;
+  if (gReserved) return;
+  gReserved = true;
   // The full world and its days fill a little over 100 MB; growing past the stretch takes 64 MB
   // at a time, which the daily call asks onto large pages while still mostly untouched.
   constexpr int kStretch = 256 << 20;
@@ -57,11 +60,28 @@ void ReserveHeapOnLargePages() {
   mallopt(M_TOP_PAD, kGrowth);
 }
 
+void ReadyHeapRoom() {
+  if (!gReserved) return;
+  // The free top of the heap starts where the part in use ends; the room stops at the heap's end.
+  const uintptr_t start = reinterpret_cast<uintptr_t>(gHeapStart);
+  const uintptr_t end = reinterpret_cast<uintptr_t>(Top());
+  const size_t spare = mallinfo2().keepcost;
+  if (spare == 0 || spare > end - start) return;
+  const uintptr_t used = end - spare;
+  const uintptr_t first = (used + kLargePage - 1) & ~(kLargePage - 1);
+  const uintptr_t last = std::min(end, used + (used - start) / 2) & ~(kLargePage - 1);
+  if (last <= first) return;
+  // Made as if written, keeping what is there: the kernel gives the room its large pages now.
+  // A kernel without this request leaves the room to be made as the world grows into it.
+  madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+}
+
 #else
 
 void KeepOnLargePages(void*, void*) {}
 void KeepHeapOnLargePages() {}
 void ReserveHeapOnLargePages() {}
+void ReadyHeapRoom() {}
 
 #endif
 

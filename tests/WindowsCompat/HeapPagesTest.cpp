@@ -103,6 +103,13 @@ long ResidentBytes() {
   return resident * sysconf(_SC_PAGESIZE);
 }
 
+// Whether the page that holds address is in memory.
+bool Resident(uintptr_t address) {
+  const uintptr_t page = address & ~static_cast<uintptr_t>(sysconf(_SC_PAGESIZE) - 1);
+  unsigned char in = 0;
+  return mincore(reinterpret_cast<void*>(page), 1, &in) == 0 && (in & 1) != 0;
+}
+
 TEST(HeapReserve, TheHeapGrowsByAStretchAskedForLargePagesBeforeAnythingLiesThere) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address checker keeps its own heap";
@@ -136,6 +143,23 @@ TEST(HeapReserve, TheHeapGrowsByAStretchAskedForLargePagesBeforeAnythingLiesTher
   // Asked again, the heap stays as it is.
   Kestrel::ReserveHeapOnLargePages();
   EXPECT_EQ(reinterpret_cast<uintptr_t>(sbrk(0)), after);
+
+  // Readied, the room just above the part in use (at least 16 MB: half of it is 8 MB) is there
+  // and the far end of the stretch is not; a block in use keeps its bytes.
+  constexpr size_t kKept = size_t{16} << 20;
+  auto* kept = static_cast<unsigned char*>(std::malloc(kKept));
+  ASSERT_NE(kept, nullptr);
+  for (size_t i = 0; i < kKept; ++i) kept[i] = static_cast<unsigned char>(i * 7);
+  const uintptr_t used = reinterpret_cast<uintptr_t>(sbrk(0)) - mallinfo2().keepcost;
+  const uintptr_t near = ((used + kLargePage - 1) & ~(kLargePage - 1)) + kLargePage / 2;
+  const uintptr_t far = after - kLargePage;
+  EXPECT_FALSE(Resident(near));
+  Kestrel::ReadyHeapRoom();
+  EXPECT_TRUE(Resident(near));
+  EXPECT_FALSE(Resident(far));
+  for (size_t i = 0; i < kKept; ++i)
+    ASSERT_EQ(kept[i], static_cast<unsigned char>(i * 7)) << "at " << i;
+  std::free(kept);
 #endif
 }
 
