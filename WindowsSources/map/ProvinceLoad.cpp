@@ -504,12 +504,12 @@ bool CProvince::CalcNavalDistances() {
   const size_t cells = static_cast<size_t>(NAVAL_INDEXES) * NAVAL_INDEXES;
   {
     CFile file(kNavalTable);
+    const std::unique_ptr<char[]> name(file.GetRealFileName());
     uint32_t count = 0;
     // A cache of another length or of another count is rebuilt, never trusted.
     if (FileLength(file) == kNavalFileSize) {
       // The bytes and their stamp come from one open of the file the game found, so a file
       // replaced meanwhile is never taken for the one read.
-      const std::unique_ptr<char[]> name(file.GetRealFileName());
       const std::unique_ptr<std::FILE, CloseStream> stream(name ? fopen_fixed(name.get(), "rb")
                                                                 : nullptr);
       FileStamp stamp;
@@ -530,13 +530,11 @@ bool CProvince::CalcNavalDistances() {
     // The user's cache is one for every data folder: one written for another map gives way to
     // the table this data folder ships, before the distances are searched again (half a minute
     // on a large map).
-    if (const std::unique_ptr<char[]> name(file.GetRealFileName());
-        name && IsUserFileName(name.get())) {
-      const std::unique_ptr<std::FILE, CloseStream> shipped(fopen_shipped(name.get()));
-      if (shipped && StreamLength(shipped.get()) == kNavalFileSize &&
-          ReadSeaTable(shipped.get(), matrix, cells, &count))
-        return true;
-    }
+    const std::unique_ptr<std::FILE, CloseStream> shipped(name ? fopen_shipped(name.get())
+                                                               : nullptr);
+    if (shipped && StreamLength(shipped.get()) == kNavalFileSize &&
+        ReadSeaTable(shipped.get(), matrix, cells, &count))
+      return true;
   }
   gSeaRead.matrix = nullptr;
   std::memset(matrix, 0, cells * sizeof(float));

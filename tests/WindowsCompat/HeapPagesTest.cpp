@@ -95,8 +95,9 @@ TEST_F(LargePages, TheDataInTheRangeIsKept) {
   EXPECT_EQ(bytes[1], 1);
 }
 
-// Resident memory of the process in bytes, from its own statistics.
-long ResidentBytes() {
+// Resident memory of the process in bytes, from its own statistics. (Unused where the address
+// checker keeps the heap and the test below is skipped.)
+[[maybe_unused]] long ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
   long size = 0, resident = 0;
   statm >> size >> resident;
@@ -104,7 +105,7 @@ long ResidentBytes() {
 }
 
 // Whether the page that holds address is in memory.
-bool Resident(uintptr_t address) {
+[[maybe_unused]] bool Resident(uintptr_t address) {
   const uintptr_t page = address & ~static_cast<uintptr_t>(sysconf(_SC_PAGESIZE) - 1);
   unsigned char in = 0;
   return mincore(reinterpret_cast<void*>(page), 1, &in) == 0 && (in & 1) != 0;
