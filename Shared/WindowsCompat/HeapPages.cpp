@@ -69,7 +69,10 @@ void ReadyHeapRoom() {
   if (spare == 0 || spare > end - start) return;
   const uintptr_t used = end - spare;
   const uintptr_t first = (used + kLargePage - 1) & ~(kLargePage - 1);
-  const uintptr_t last = std::min(end, used + (used - start) / 2) & ~(kLargePage - 1);
+  // As much room as the part in use: the full world grows by about four fifths of what it holds
+  // at the start over a whole campaign, and a stretch first touched in a game hour can wait tens
+  // of milliseconds for the kernel to gather a free large page.
+  const uintptr_t last = std::min(end, used + (used - start)) & ~(kLargePage - 1);
   if (last <= first) return;
   // Made as if written, keeping what is there: the kernel gives the room its large pages now.
   // A kernel without this request leaves the room to be made as the world grows into it.

@@ -21,8 +21,8 @@ void KeepHeapOnLargePages();
 // milliseconds. Called once, before the world is made.
 void ReserveHeapOnLargePages();
 
-// Touches the reserved room above the heap's part in use, half as much again as that part, so
-// that what the world grows into in its first months is there before the clock starts: called
+// Touches the reserved room above the heap's part in use, as large as that part, so that what
+// the world grows into over a campaign is there before the clock starts: called
 // once the world is made, while the game still loads. Nothing in the room changes; only its
 // pages are made. Does nothing unless the heap was reserved.
 void ReadyHeapRoom();

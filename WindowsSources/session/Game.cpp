@@ -216,7 +216,7 @@ int CVXGame::Init() {
   _inGame = 1;
   CVXCombat::InitCombat();
   // The world is made: the heap that holds it is asked onto large pages for the hourly walks,
-  // and the room it grows into in its first months is made now rather than in a game hour.
+  // and the room it grows into is made now rather than in a game hour.
   Kestrel::KeepHeapOnLargePages();
   Kestrel::ReadyHeapRoom();
   return 1;

@@ -145,7 +145,7 @@ TEST(HeapReserve, TheHeapGrowsByAStretchAskedForLargePagesBeforeAnythingLiesTher
   Kestrel::ReserveHeapOnLargePages();
   EXPECT_EQ(reinterpret_cast<uintptr_t>(sbrk(0)), after);
 
-  // Readied, the room just above the part in use (at least 16 MB: half of it is 8 MB) is there
+  // Readied, the room just above the part in use (at least 16 MB, as much as that part) is there
   // and the far end of the stretch is not; a block in use keeps its bytes.
   constexpr size_t kKept = size_t{16} << 20;
   auto* kept = static_cast<unsigned char*>(std::malloc(kKept));
@@ -153,10 +153,13 @@ TEST(HeapReserve, TheHeapGrowsByAStretchAskedForLargePagesBeforeAnythingLiesTher
   for (size_t i = 0; i < kKept; ++i) kept[i] = static_cast<unsigned char>(i * 7);
   const uintptr_t used = reinterpret_cast<uintptr_t>(sbrk(0)) - mallinfo2().keepcost;
   const uintptr_t near = ((used + kLargePage - 1) & ~(kLargePage - 1)) + kLargePage / 2;
+  const uintptr_t deep = used + kKept - 2 * kLargePage;
   const uintptr_t far = after - kLargePage;
   EXPECT_FALSE(Resident(near));
+  EXPECT_FALSE(Resident(deep));
   Kestrel::ReadyHeapRoom();
   EXPECT_TRUE(Resident(near));
+  EXPECT_TRUE(Resident(deep));
   EXPECT_FALSE(Resident(far));
   for (size_t i = 0; i < kKept; ++i)
     ASSERT_EQ(kept[i], static_cast<unsigned char>(i * 7)) << "at " << i;
