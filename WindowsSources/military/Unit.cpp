@@ -6,6 +6,7 @@
 #include "ai/AIAgent.h"
 #include "combat/Combat.h"
 #include "country/Country.h"
+#include "map/Generations.h"
 #include "map/Province.h"
 #include "military/LeaderServer.h"
 #include "military/Port.h"
@@ -26,13 +27,41 @@ bool IsFastType(VLTDivisionType type) {
          type == DIV_ARMOR;
 }
 
-// Takes a unit that goes out of every province's list and battles. Nearly every province's list
-// is empty and it has no battle: those are passed over without a call. A list is searched node by
-// node, and each node, lying apart in memory, is waited for in turn: the lists are searched
-// several at once, a node of each in turn, so that the waits overlap. The lists that hold the
-// unit are then told to remove it (the province's list is a plain CList, whose removal of an
-// element it does not hold does nothing).
+// The map's unit lists by slot. Each province makes its list when it is made and keeps it: the
+// table holds while the map's slots are the same, and the search reads it in order instead of
+// every province in turn.
+struct SUnitLists {
+  uint64_t generation = 0;
+  const CProvince* first = nullptr;
+  CList<CVXUnit*>* lists[kProvinceSlots] = {};
+};
+
+const SUnitLists& UnitListsNow() {
+  static SUnitLists table;
+  const uint64_t generation = ProvinceSlotsGeneration();
+  const CProvince* first = CProvince::GetProvince(0);
+  if (table.first != first || table.generation != generation) {
+    for (int id = 0; id < kProvinceSlots; ++id) {
+      CProvince* province = CProvince::GetProvince(id);
+      table.lists[id] = province != nullptr ? &province->GetUnitList() : nullptr;
+    }
+    table.first = first;
+    table.generation = generation;
+  }
+  return table;
+}
+
+// Takes a unit that goes out of every province's list and battles. The few provinces with a
+// battle are found from the map's note of them; nearly every province's list is empty and is
+// passed over on its head alone. A list is searched node by node, and each node, lying apart in
+// memory, is waited for in turn: the lists are searched several at once, a node of each in turn,
+// so that the waits overlap. The lists that hold the unit are then told to remove it (the
+// province's list is a plain CList, whose removal of an element it does not hold does nothing).
+// Leaving a battle changes no province's list, so the battles are left first.
 void LeaveEveryProvince(CVXUnit* unit) {
+  for (int id = CProvince::NextSlotWithCombat(0); id >= 0 && id < kProvinceSlots;
+       id = CProvince::NextSlotWithCombat(id + 1))
+    RemoveFromBattles(*CProvince::GetProvince(id), unit);
   using Units = CList<CVXUnit*>;
   struct SSearch {
     Units* list;
@@ -41,16 +70,14 @@ void LeaveEveryProvince(CVXUnit* unit) {
   constexpr int kAtOnce = 16;
   SSearch searches[kAtOnce];
   std::vector<Units*> holding;
+  const SUnitLists& table = UnitListsNow();
   int next = 0;  // the next province looked at
-  // The next province whose list has nodes, its battles left on the way.
+  // The next province whose list has nodes.
   auto begin = [&](SSearch& search) {
     while (next < kProvinceSlots) {
-      CProvince* province = CProvince::GetProvince(next++);
-      if (province == nullptr) continue;
-      if (province->GetCombats() != nullptr) RemoveFromBattles(*province, unit);
-      Units& units = province->GetUnitList();
-      if (units.Head().IsNone()) continue;
-      search = {&units, units.Head().GetNode()};
+      Units* units = table.lists[next++];
+      if (units == nullptr || units->Head().IsNone()) continue;
+      search = {units, units->Head().GetNode()};
       return true;
     }
     return false;

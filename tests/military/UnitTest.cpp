@@ -278,6 +278,48 @@ TEST_F(UnitTest, AFreedUnitLeavesEveryProvinceListThatHoldsIt) {
   }
 }
 
+// A unit freed leaves the battles of every province that has one, on both sides, wherever they
+// lie on the map, and the battles and its province's list keep their other units.
+TEST_F(UnitTest, AFreedUnitLeavesTheBattlesOfEveryProvince) {
+  auto& other = Unit<TestArmy>(foe_, kEnemy);
+  struct Case {
+    const char* name;
+    std::vector<int> provinces;  // a battle in each
+    bool attacker;               // the side the freed unit fights on
+  };
+  const Case cases[] = {
+      {"one battle, attacking", {kEnemy}, true},
+      {"the map's first and last provinces, defending", {1, 2607}, false},
+      {"battles in provinces far apart", {kBorder, 640, 641, 1999}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* army = FreeStanding(own_);
+    Add(*army, DIV_INFANTRY);
+    P(kHome).AddUnit(army);
+    P(kHome).AddUnit(&other);
+    std::vector<CVXCombat*> battles;
+    for (int id : c.provinces) {
+      CVXCombat* battle = MakeCombat(P(id), COMBAT_LAND, CVXDynamicObject::GetUniqueDynamicID());
+      ASSERT_NE(battle, nullptr);
+      P(id).AddCombat(battle);
+      battle->AddUnit(army, c.attacker);
+      battle->AddUnit(&other, !c.attacker);
+      battles.push_back(battle);
+    }
+    delete army;
+    EXPECT_FALSE(P(kHome).GetUnitList().Contains(army));
+    EXPECT_TRUE(P(kHome).GetUnitList().Contains(&other));
+    P(kHome).RemoveUnit(&other);
+    for (size_t i = 0; i < battles.size(); ++i) {
+      EXPECT_FALSE(battles[i]->GetSideUnits(c.attacker)->Contains(army)) << c.provinces[i];
+      EXPECT_TRUE(battles[i]->GetSideUnits(!c.attacker)->Contains(&other)) << c.provinces[i];
+      battles[i]->GetSideUnits(!c.attacker)->Remove(&other);
+      P(c.provinces[i]).DeleteCombat(battles[i]);
+    }
+  }
+}
+
 // A world's teardown notes once that no province holds a unit or a battle, and the units it
 // frees then skip the search of the map. A unit stood or a battle begun after the note, or a note
 // taken while one stood, must leave the search in force.
