@@ -152,16 +152,17 @@ bool WarsEndAtTheirDraws(const CVXCountry::SWarFacts& facts) {
   return (!facts.season || facts.warWill <= 0) && facts.guaranteed.none();
 }
 
-// Whether a war weighed with the facts is sure to score at or below the floor (0 or more) when
-// the target's wars hold none of the evaluator's guarantees: b is its first term as drawn, e and
-// eradicate the eradicate value and its draw. The strengths' ratio r only moves the rest within
-// bounds: f = min(1 / r, lobby) is at most the lobby (and 1 for a lesser power), the 50 against
-// a target of no land strength needs r < 1, the divisor q is at least 0.5 and the rest only
-// shrinks a value above 0, and the victims of the target's wars add at most the evaluator's
-// positive protect values. The sum is taken in double with room for the floats' rounding.
-bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCountry& t,
-                      const CVXCountry::SWarFacts& facts, float b, int e, float eradicate,
-                      float floor) {
+// A war's first term from its draw and the relation to the target.
+float FirstWarTerm(int draw, float relation) {
+  return -static_cast<float>(draw % 60 + 50) - 0.5f * relation;
+}
+
+// How many values the eradicate draw of a war may give (e >= 1).
+long EradicateRange(int e) { return std::max(1L, std::lround(2.0f * static_cast<float>(e))); }
+
+// Whether the bound applies to the target at all: not for a puppet's wars, the rebels, a
+// belligerence below 0 (or none), nor a target at war with one the evaluator guarantees.
+bool BoundApplies(CVXCountryID target, const CVXCountry& t, const CVXCountry::SWarFacts& facts) {
   if (facts.master != 0 || target == REBEL_COUNTRY || !(t.m_Belligerence >= 0.0f)) return false;
   // The target's enemies as the walk sees them: 0, the rebels and the target left out.
   if (facts.guaranteesAny && t.m_pDiplomacy != nullptr) {
@@ -172,18 +173,67 @@ bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCoun
       honoured.reset(static_cast<size_t>(t.GetCountryID()));
     if (honoured.any()) return false;
   }
-  const double belligerence = facts.boundWeight * static_cast<double>(t.m_Belligerence);
-  // Terms of this size keep the floats' rounding of the real sum far below the room left. The
-  // round's room holds the largest of the others: within it the sum need not be taken.
-  const bool small = std::abs(static_cast<double>(b)) + std::abs(belligerence) < facts.boundRoom;
-  // First with the target's other terms at their most, read for the round, and a unit more
-  // spared for the rounding of the two sums: most wars end here, the target's records unread.
-  if (small) {
-    double most = static_cast<double>(b) + (e >= 1 ? static_cast<double>(eradicate) : 0.0);
-    if (facts.democratic) most += belligerence;
-    most += self.m_Neighbours[target] ? facts.boundNear : facts.boundFar;
-    if (2.0 * (most + 2.0) <= static_cast<double>(floor)) return true;
-  }
+  return true;
+}
+
+double BoundBelligerence(const CVXCountry& t, const CVXCountry::SWarFacts& facts) {
+  return facts.boundWeight * static_cast<double>(t.m_Belligerence);
+}
+
+// Terms of this size keep the floats' rounding of the real sum far below the room left. The
+// round's room holds the largest of the others: within it the sum need not be taken.
+bool BoundIsSmall(float b, double belligerence, const CVXCountry::SWarFacts& facts) {
+  return std::abs(static_cast<double>(b)) + std::abs(belligerence) < facts.boundRoom;
+}
+
+// Twice the war's value at its most, the target's other terms at their most, read for the
+// round, and a unit more spared for the rounding of the two sums. Each step only grows with b
+// and with the eradicate draw.
+double BoundFirstMost(const CVXCountry& self, CVXCountryID target,
+                      const CVXCountry::SWarFacts& facts, float b, int e, float eradicate,
+                      double belligerence) {
+  double most = static_cast<double>(b) + (e >= 1 ? static_cast<double>(eradicate) : 0.0);
+  if (facts.democratic) most += belligerence;
+  most += self.m_Neighbours[target] ? facts.boundNear : facts.boundFar;
+  return 2.0 * (most + 2.0);
+}
+
+// Whether a war weighed with the facts is sure to score at or below the floor (0 or more)
+// whatever its draws: the bound's first test with b at its highest (a first draw of 0) and the
+// eradicate draw at its largest, each of its steps only growing with them, and |b| at its
+// largest (a first draw of 59) within the room. A b above 0 is left to the draws: a target at
+// war adds to it.
+bool DrawsCannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCountry& t,
+                           const CVXCountry::SWarFacts& facts, float floor) {
+  const float relation = RelationValue(self, target);
+  const float highest = FirstWarTerm(0, relation);
+  if (!(highest <= 0.0f) || !BoundApplies(target, t, facts)) return false;
+  const double belligerence = BoundBelligerence(t, facts);
+  if (!BoundIsSmall(FirstWarTerm(59, relation), belligerence, facts)) return false;
+  const int e = facts.eradicate[target];
+  const float eradicate =
+      e >= 1 ? static_cast<float>(std::min<long>(EradicateRange(e) - 1, VX_RAND_MAX)) : 0.0f;
+  return BoundFirstMost(self, target, facts, highest, e, eradicate, belligerence) <=
+         static_cast<double>(floor);
+}
+
+// Whether a war weighed with the facts is sure to score at or below the floor (0 or more) when
+// the target's wars hold none of the evaluator's guarantees: b is its first term as drawn, e and
+// eradicate the eradicate value and its draw. The strengths' ratio r only moves the rest within
+// bounds: f = min(1 / r, lobby) is at most the lobby (and 1 for a lesser power), the 50 against
+// a target of no land strength needs r < 1, the divisor q is at least 0.5 and the rest only
+// shrinks a value above 0, and the victims of the target's wars add at most the evaluator's
+// positive protect values. The sum is taken in double with room for the floats' rounding.
+bool CannotScoreAbove(const CVXCountry& self, CVXCountryID target, const CVXCountry& t,
+                      const CVXCountry::SWarFacts& facts, float b, int e, float eradicate,
+                      float floor) {
+  if (!BoundApplies(target, t, facts)) return false;
+  const double belligerence = BoundBelligerence(t, facts);
+  const bool small = BoundIsSmall(b, belligerence, facts);
+  // First the round's terms: most wars end here, the target's records unread.
+  if (small && BoundFirstMost(self, target, facts, b, e, eradicate, belligerence) <=
+                   static_cast<double>(floor))
+    return true;
   const int protect = facts.protect[target];
   const int befriend = facts.befriend[target];
   if (!small) {
@@ -650,16 +700,20 @@ float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_C
     return -1.0f;
   }
 
-  float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
+  // Given a floor, a war sure to score at or below it whatever its draws only draws.
+  if (facts != nullptr && floor >= 0.0f &&
+      DrawsCannotScoreAbove(*this, target, *t, *facts, floor)) {
+    static_cast<void>(vxrand());
+    if (facts->eradicate[target] >= 1) static_cast<void>(vxrand());
+    return 0.0f;
+  }
+  float b = FirstWarTerm(vxrand(), RelationValue(*this, target));
   if (b > 0.0f && t->AmIAtWar()) b += 10.0f;
   // The second draw and the target's wars come before the strengths: out of season most wars
   // are ruled out by them alone, and the two strengths (which draw nothing) are then not summed.
   // Their terms are kept and added below in the order they always were.
   const int e = facts ? facts->eradicate[target] : EradicateVal(*this, target);
-  const float eradicate =
-      e >= 1
-          ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
-          : 0.0f;
+  const float eradicate = e >= 1 ? static_cast<float>(vxrand() % EradicateRange(e)) : 0.0f;
   // Given a floor, a war sure to score at or below it is weighed no further.
   if (facts != nullptr && floor >= 0.0f) {
     if (CannotScoreAbove(*this, target, *t, *facts, b, e, eradicate, floor)) return 0.0f;

@@ -746,6 +746,67 @@ TEST_F(AnswersTest, TheFirstBoundEndsOnlyWarsThatCannotScoreAboveTheFloor) {
   EXPECT_GT(ended, 0);
 }
 
+// A war the first bound ends whatever its draws is not drawn in full: only its draws are made.
+// Country 4, a lesser power of ideology 0 with lobby 5 and will 50, weighs a war on country 2
+// farther away in spring: the target's terms come to -40 at most. The first term is -50 - d -
+// relation / 2 with d = 0-59, an eradicate value of 30 draws below 60. At relation 40 the most
+// is 2 x (-70 - 40 + 2) = -216, below any floor: 0 after one draw. At relation -100 with the
+// eradicate value it is 2 x (0 + 59 - 40 + 2) = 42: from a floor of 42 on, 0 after two draws
+// whatever they are. At relation -200 the first term may be above 0: weighed as before. Below
+// these floors, and always, the war comes out as in full above the floor, after the same draws.
+TEST_F(AnswersTest, AWarTheBoundEndsWhateverItsDrawsOnlyDraws) {
+  GiveArmy(4);
+  Today(1937, 4, 10);
+  dw::SetIdeology(4, 0);
+  dw::SetSlider(4, POLICY_DEFENSE_LOBBY, 5);
+  Prefs(4).m_War = 50;
+  for (int id = 1; id <= 5; ++id) {
+    C(id)->m_LandScore = 10.0f;
+    C(id)->m_NavalScore = C(id)->m_AirScore = 0.0f;
+  }
+  const struct {
+    float relation;
+    int eradicate;
+    float least;  // the lowest floor that ends it whatever the draws; above 1000: none
+    int draws;
+  } cases[] = {
+      {40.0f, 0, -216.0f, 1},
+      {-100.0f, 30, 42.0f, 2},
+      {-200.0f, 0, 1.0e9f, 1},
+  };
+  for (const auto& c : cases) {
+    for (auto it = Prefs(4).m_Eradicate.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    Prefs(4).m_Eradicate.RemoveAll();
+    if (c.eradicate != 0) AddValue(Prefs(4).m_Eradicate, 2, c.eradicate);
+    Rel(4, 2).SetValue(c.relation);
+    const CVXCountry::SWarFacts facts = C(4)->GetWarFacts();
+    ASSERT_TRUE(C(4)->CanDeclareWarIn(2, facts));
+    ASSERT_FALSE(facts.endsAtDraws);
+    ASSERT_EQ(facts.boundFar, -40.0);
+    for (const float floor : {0.0f, 41.0f, 42.0f, 100.0f, 1000.0f})
+      for (uint32_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(testing::Message() << c.relation << " " << floor << " " << seed);
+        vxsrand(seed);
+        const float full = C(4)->EvaluateWar(2, facts, true);
+        const int next = vxrand();
+        vxsrand(seed);
+        for (int i = 0; i < c.draws; ++i) static_cast<void>(vxrand());
+        EXPECT_EQ(vxrand(), next) << "the war's draws";
+        vxsrand(seed);
+        const float above = C(4)->EvaluateWarAbove(2, facts, floor);
+        EXPECT_EQ(vxrand(), next);
+        if (floor >= c.least) {
+          EXPECT_EQ(above, 0.0f);
+          EXPECT_LE(full, floor);
+        } else if (full > floor) {
+          EXPECT_EQ(above, full);
+        } else {
+          EXPECT_LE(above, floor);
+        }
+      }
+  }
+}
+
 // Past the round's room the bound still sums the sizes of its terms. Country 1 weighs a war on
 // its neighbour 4 in spring with a befriend value of -400: (370 - d) / 4 with d = 0-59, twice
 // 370 + 1 at most, below a floor of 1000 (0 given). An eradicate value of 20,000 for another
