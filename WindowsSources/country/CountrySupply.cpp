@@ -368,10 +368,8 @@ const SAtWarRecords& AtWarRecords(int self, const CVXDiplomacy& diplomacy) {
 struct SOthers {
   struct SEntry {
     const CVXCountry* country = nullptr;
-    const CVXDiplomacy* diplomacy = nullptr;
-    int32_t capital = 0;
-    int32_t acting = 0;
-    bool atWar = false;
+    uint64_t capitals = 0;   // Capitals of the country
+    uintptr_t standing = 0;  // Standing of its diplomacy
   };
   bool made = false;
   uint64_t real = 0;       // the real list's making it was found from
@@ -387,23 +385,29 @@ SOthers gOthers;
 
 bool AtWar(const CVXDiplomacy* diplomacy) { return diplomacy != nullptr && diplomacy->m_bAtWar; }
 
+// The capital and the acting capital in one word.
+uint64_t Capitals(const CVXCountry& country) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(country.m_Capital)) << 32 |
+         static_cast<uint32_t>(country.m_ActingCapital);
+}
+
+// The diplomacy's address with its war flag in the lowest bit, which an address leaves free.
+static_assert(alignof(CVXDiplomacy) >= 2);
+uintptr_t Standing(const CVXDiplomacy* diplomacy) {
+  return reinterpret_cast<uintptr_t>(diplomacy) | static_cast<uintptr_t>(AtWar(diplomacy));
+}
+
 // The others as they are now, after CheckCapitalAreas.
 const SOthers& Others(const SRealCountries& real) {
   SOthers& kept = gOthers;
   if (kept.made && kept.real == real.makings && kept.forgotten == gCapitalAreas.forgotten) {
     // Without a branch per country: most days find every one the same.
-    static const bool kPeace = false;
-    uintptr_t differ = 0;
+    uint64_t differ = 0;
     for (int k = 0; k < kept.count; ++k) {
       const SOthers::SEntry& entry = kept.entries[k];
       const CVXCountry& other = *entry.country;
-      const CVXDiplomacy* diplomacy = other.m_pDiplomacy;
-      const bool* atWar = diplomacy != nullptr ? &diplomacy->m_bAtWar : &kPeace;
       differ |=
-          static_cast<uint32_t>(other.m_Capital ^ entry.capital) |
-          static_cast<uint32_t>(other.m_ActingCapital ^ entry.acting) |
-          (reinterpret_cast<uintptr_t>(diplomacy) ^ reinterpret_cast<uintptr_t>(entry.diplomacy)) |
-          static_cast<uintptr_t>(*atWar != entry.atWar);
+          (Capitals(other) ^ entry.capitals) | (Standing(other.m_pDiplomacy) ^ entry.standing);
     }
     if (differ == 0) [[likely]]
       return kept;
@@ -414,13 +418,11 @@ const SOthers& Others(const SRealCountries& real) {
   for (int k = 0; k < real.count; ++k) {
     const int id = real.ids[k];
     const CVXCountry& other = *real.table[id];
-    SOthers::SEntry& entry = kept.entries[k];
-    entry = {&other, other.m_pDiplomacy, other.m_Capital, other.m_ActingCapital,
-             AtWar(other.m_pDiplomacy)};
+    kept.entries[k] = {&other, Capitals(other), Standing(other.m_pDiplomacy)};
     CVXLandArea* there = KeptCapitalArea(other, id);
     kept.there[id] = there;
     if (there == nullptr) continue;
-    if (entry.atWar)
+    if (AtWar(other.m_pDiplomacy))
       kept.war[kept.warCount++] = id;
     else
       kept.reached[id] = 1.0f;
