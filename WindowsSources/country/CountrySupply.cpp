@@ -340,84 +340,92 @@ struct SAtWarRecords {
   uint64_t changes = 0;
   bool made = false;
   bool on[COUNTRY_COUNT] = {};
+  int count = 0;
+  int ids[COUNTRY_COUNT] = {};  // the ids found on, in order
 };
 SAtWarRecords gAtWarRecords[COUNTRY_COUNT];
 
-const bool* AtWarRecords(int self, const CVXDiplomacy& diplomacy) {
+const SAtWarRecords& AtWarRecords(int self, const CVXDiplomacy& diplomacy) {
   SAtWarRecords& kept = gAtWarRecords[self];
   const uint64_t changes = CEnemyFlag::Changes();
   if (kept.made && kept.diplomacy == &diplomacy && kept.changes == changes) [[likely]]
-    return kept.on;
-  for (int id = 0; id < COUNTRY_COUNT; ++id) kept.on[id] = diplomacy.m_Relations[id].m_bAtWar;
+    return kept;
+  kept.count = 0;
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    kept.on[id] = diplomacy.m_Relations[id].m_bAtWar;
+    if (kept.on[id]) kept.ids[kept.count++] = id;
+  }
   kept.diplomacy = &diplomacy;
   kept.changes = changes;
   kept.made = true;
-  return kept.on;
+  return kept;
 }
 
 // What a country at peace reads of the other real countries: their capital areas and whether
 // they are at war, with the fields they were found from. Every asker's day reads them all, so
-// they are checked in one pass and the answers taken from two short lists: the real countries
-// with a capital area at peace, in order of id, and those at war.
+// they are checked in one pass and the answers taken from what was found: a row by id that reaches
+// the real countries with a capital area at peace, and the list of those at war.
 struct SOthers {
   struct SEntry {
     const CVXCountry* country = nullptr;
-    const CVXDiplomacy* diplomacy = nullptr;
-    int32_t capital = 0;
-    int32_t acting = 0;
-    bool atWar = false;
+    uint64_t capitals = 0;   // Capitals of the country
+    uintptr_t standing = 0;  // Standing of its diplomacy
   };
   bool made = false;
   uint64_t real = 0;       // the real list's making it was found from
   uint64_t forgotten = 0;  // and the capital areas'
   int count = 0;
   SEntry entries[COUNTRY_COUNT];  // by place in the real list
-  int peaceCount = 0;
-  int peace[COUNTRY_COUNT] = {};
   int warCount = 0;
   int war[COUNTRY_COUNT] = {};
   CVXLandArea* there[COUNTRY_COUNT] = {};  // by id
+  float reached[COUNTRY_COUNT] = {};       // by id: 1 for those at peace, else 0
 };
 SOthers gOthers;
 
 bool AtWar(const CVXDiplomacy* diplomacy) { return diplomacy != nullptr && diplomacy->m_bAtWar; }
+
+// The capital and the acting capital in one word.
+uint64_t Capitals(const CVXCountry& country) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(country.m_Capital)) << 32 |
+         static_cast<uint32_t>(country.m_ActingCapital);
+}
+
+// The diplomacy's address with its war flag in the lowest bit, which an address leaves free.
+static_assert(alignof(CVXDiplomacy) >= 2);
+uintptr_t Standing(const CVXDiplomacy* diplomacy) {
+  return reinterpret_cast<uintptr_t>(diplomacy) | static_cast<uintptr_t>(AtWar(diplomacy));
+}
 
 // The others as they are now, after CheckCapitalAreas.
 const SOthers& Others(const SRealCountries& real) {
   SOthers& kept = gOthers;
   if (kept.made && kept.real == real.makings && kept.forgotten == gCapitalAreas.forgotten) {
     // Without a branch per country: most days find every one the same.
-    static const bool kPeace = false;
-    uintptr_t differ = 0;
+    uint64_t differ = 0;
     for (int k = 0; k < kept.count; ++k) {
       const SOthers::SEntry& entry = kept.entries[k];
       const CVXCountry& other = *entry.country;
-      const CVXDiplomacy* diplomacy = other.m_pDiplomacy;
-      const bool* atWar = diplomacy != nullptr ? &diplomacy->m_bAtWar : &kPeace;
       differ |=
-          static_cast<uint32_t>(other.m_Capital ^ entry.capital) |
-          static_cast<uint32_t>(other.m_ActingCapital ^ entry.acting) |
-          (reinterpret_cast<uintptr_t>(diplomacy) ^ reinterpret_cast<uintptr_t>(entry.diplomacy)) |
-          static_cast<uintptr_t>(*atWar != entry.atWar);
+          (Capitals(other) ^ entry.capitals) | (Standing(other.m_pDiplomacy) ^ entry.standing);
     }
     if (differ == 0) [[likely]]
       return kept;
   }
   kept.count = real.count;
-  kept.peaceCount = kept.warCount = 0;
+  kept.warCount = 0;
+  std::fill(std::begin(kept.reached), std::end(kept.reached), 0.0f);
   for (int k = 0; k < real.count; ++k) {
     const int id = real.ids[k];
     const CVXCountry& other = *real.table[id];
-    SOthers::SEntry& entry = kept.entries[k];
-    entry = {&other, other.m_pDiplomacy, other.m_Capital, other.m_ActingCapital,
-             AtWar(other.m_pDiplomacy)};
+    kept.entries[k] = {&other, Capitals(other), Standing(other.m_pDiplomacy)};
     CVXLandArea* there = KeptCapitalArea(other, id);
     kept.there[id] = there;
     if (there == nullptr) continue;
-    if (entry.atWar)
+    if (AtWar(other.m_pDiplomacy))
       kept.war[kept.warCount++] = id;
     else
-      kept.peace[kept.peaceCount++] = id;
+      kept.reached[id] = 1.0f;
   }
   kept.real = real.makings;
   kept.forgotten = gCapitalAreas.forgotten;
@@ -444,8 +452,10 @@ void CVXCountry::DetermineTAEffectivity() {
   CVXLandArea* home = self >= 0 && self < COUNTRY_COUNT && Get(self) == this
                           ? KeptCapitalArea(*this, self)
                           : CapitalArea(*this);
-  for (float& value : m_TAEffectivity) value = 0.0f;
-  if (home == nullptr) return;
+  if (home == nullptr) {
+    std::fill(std::begin(m_TAEffectivity), std::end(m_TAEffectivity), 0.0f);
+    return;
+  }
   CProvince* homePort = PortOf(*home);
   const int lift =
       std::max(2, static_cast<int>(m_Transports) / 10 + static_cast<int>(m_PortCount) / 6);
@@ -462,18 +472,28 @@ void CVXCountry::DetermineTAEffectivity() {
     return every;
   }();
   const CVXDipRelation* relations = m_pDiplomacy ? m_pDiplomacy->m_Relations : nullptr;
-  const bool* mayBeAtWar = relations == nullptr                ? kNone
-                           : self >= 0 && self < COUNTRY_COUNT ? AtWarRecords(self, *m_pDiplomacy)
-                                                               : kEvery.data();
+  const SAtWarRecords* records = relations != nullptr && self >= 0 && self < COUNTRY_COUNT
+                                     ? &AtWarRecords(self, *m_pDiplomacy)
+                                     : nullptr;
+  const bool* mayBeAtWar = relations == nullptr ? kNone
+                           : records != nullptr ? records->on
+                                                : kEvery.data();
   const bool atWar = AmIAtWar();
   const SRealCountries& real = RealCountries();
   if (!atWar) {
     // At peace, every other at peace with a capital area is reached unless its record is at
-    // war; the others at war are asked as below, in order of id as there.
+    // war (a record is at war only where it was found so); the others at war are asked as
+    // below, in order of id as there.
     const SOthers& others = Others(real);
-    for (int k = 0; k < others.peaceCount; ++k) {
-      const int id = others.peace[k];
-      if (!(mayBeAtWar[id] && relations[id].m_bAtWar)) m_TAEffectivity[id] = 1.0f;
+    std::memcpy(m_TAEffectivity, others.reached, sizeof(m_TAEffectivity));
+    if (records != nullptr) {
+      for (int k = 0; k < records->count; ++k) {
+        const int id = records->ids[k];
+        if (relations[id].m_bAtWar) m_TAEffectivity[id] = 0.0f;
+      }
+    } else if (relations != nullptr) {
+      for (int id = 0; id < COUNTRY_COUNT; ++id)
+        if (relations[id].m_bAtWar) m_TAEffectivity[id] = 0.0f;
     }
     for (int k = 0; k < others.warCount; ++k) {
       const int id = others.war[k];
@@ -489,6 +509,7 @@ void CVXCountry::DetermineTAEffectivity() {
     }
     return;
   }
+  std::fill(std::begin(m_TAEffectivity), std::end(m_TAEffectivity), 0.0f);
   for (int k = 0; k < real.count; ++k) {
     const int id = real.ids[k];
     const CVXCountry* other = real.table[id];

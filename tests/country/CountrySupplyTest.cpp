@@ -508,3 +508,64 @@ TEST_F(SupplyTest, AnotherCountrysWarIsSeenTheDayItComes) {
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
 }
+
+TEST_F(SupplyTest, ARecordAtWarTakesOnlyItsOwnCountrysReach) {
+  // All at peace, 3's capital on the island: every real country with a capital on land is
+  // reached by each, itself too; no other id is.
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  auto expectRow = [](int asker, std::initializer_list<int> reached) {
+    SCOPED_TRACE(asker);
+    for (int id = 0; id < COUNTRY_COUNT; ++id) {
+      bool on = false;
+      for (int r : reached) on = on || r == id;
+      EXPECT_FLOAT_EQ(C(asker)->m_TAEffectivity[id], on ? 1.0f : 0.0f) << id;
+    }
+  };
+  C(1)->m_pDiplomacy->GetRelation(3)->m_bAtWar = true;
+  // 1's record of 3 at war, nobody's war flag set: 1 reaches 1 and 2; 2 after it still reaches
+  // all three, and 1 again the same two.
+  C(1)->DetermineTAEffectivity();
+  expectRow(1, {1, 2});
+  C(2)->DetermineTAEffectivity();
+  expectRow(2, {1, 2, 3});
+  C(1)->DetermineTAEffectivity();
+  expectRow(1, {1, 2});
+  // 2's record of 1 at war too: each misses the one its record names.
+  C(2)->m_pDiplomacy->GetRelation(1)->m_bAtWar = true;
+  C(2)->DetermineTAEffectivity();
+  expectRow(2, {2, 3});
+  C(1)->DetermineTAEffectivity();
+  expectRow(1, {1, 2});
+  // Both records at peace again: the full row for both.
+  C(1)->m_pDiplomacy->GetRelation(3)->m_bAtWar = false;
+  C(2)->m_pDiplomacy->GetRelation(1)->m_bAtWar = false;
+  C(1)->DetermineTAEffectivity();
+  expectRow(1, {1, 2, 3});
+  C(2)->DetermineTAEffectivity();
+  expectRow(2, {1, 2, 3});
+}
+
+TEST_F(SupplyTest, EachCapitalOfAnotherIsSeenByItself) {
+  // 3 holds the island; A1 is 1's and the northern sea zone nobody's. The capital serves where 3
+  // holds it, else the acting capital; each step changes one of the two, or swaps them.
+  P(ISLAND).InitController(C(3));
+  const struct {
+    int capital;
+    int acting;
+    float effectivity;
+  } steps[] = {
+      {ISLAND, SEA_NORTH, 1.0f},  // the capital on the island serves
+      {A1, SEA_NORTH, 0.0f},      // the capital moved: the sea zone serves, no land area
+      {A1, ISLAND, 1.0f},         // the acting capital moved to the island
+      {A1, SEA_NORTH, 0.0f},      // and back
+      {SEA_NORTH, ISLAND, 1.0f},  // the two swapped: the island serves
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.capital * 100 + step.acting);
+    C(3)->m_Capital = step.capital;
+    C(3)->m_ActingCapital = step.acting;
+    C(1)->DetermineTAEffectivity();
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], step.effectivity);
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  }
+}
