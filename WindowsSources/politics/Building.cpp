@@ -171,11 +171,21 @@ float MeasureFrom(const CMapPoint& from, const int32_t* xs, const int32_t* ys, f
   return farthest;
 }
 
-// How many of the provinces measure no more than the bound (all where it is no number).
-int CountWithin(const float* distance, float bound) {
-  int inside = 0;
-  for (int n = 0; n < CAirBase::kProvinces; ++n) inside += distance[n] > bound ? 0 : 1;
-  return inside;
+// The indexes (id - 1) of the provinces that measure no more than the bound (all where it is no
+// number), in order, and how many: mostly a few of the map's thousands, picked four at a time.
+int Within(const float* distance, float bound, uint16_t* within) {
+  int n = 0;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128 limit = _mm_set1_ps(bound);
+  for (; i + 4 <= CAirBase::kProvinces; i += 4)
+    for (int mask = _mm_movemask_ps(_mm_cmpngt_ps(_mm_loadu_ps(distance + i), limit)); mask != 0;
+         mask &= mask - 1)
+      within[n++] = static_cast<uint16_t>(i + std::countr_zero(static_cast<unsigned>(mask)));
+#endif
+  for (; i < CAirBase::kProvinces; ++i)
+    if (!(distance[i] > bound)) within[n++] = static_cast<uint16_t>(i);
+  return n;
 }
 
 // The provinces' unit points (index id - 1), gathered once for every base that measures: they lie
@@ -220,32 +230,31 @@ void CAirBase::Measure() {
   m_Farthest = MeasureFrom(here->GetUnitPoint(), points.xs, points.ys, distance, kProvinces);
 }
 
-void CAirBase::SortNearest(int count, float bound, int inside) {
+void CAirBase::SortNearest(int count, float bound, int inside, uint16_t* within) {
   if (count <= m_Sorted) return;
   const float* const distance = m_Distances.get();
   // Widened until count provinces lie within; the farthest holds them all.
   while (inside < count) {
     bound = bound >= 1.0f ? bound * 2.0f : 1.0f;
     if (!(bound < m_Farthest)) bound = m_Farthest;
-    inside = CountWithin(distance, bound);
+    inside = Within(distance, bound, within);
   }
   // Nearest first, equal distances by number: the distances order as their bits do, so with the
   // number below them each key orders as the stable sort by distance of the provinces in order
   // would. The count nearest lie within the bound; of those the ones in place already have the
   // smallest keys, the last of them no key beyond the rest (every key is 1 at the least).
   static_assert(kProvinces < 4096);
-  const auto key = [distance](int id) {
-    return static_cast<uint64_t>(std::bit_cast<uint32_t>(distance[id - 1])) << 12 |
-           static_cast<uint64_t>(id);
+  const auto key = [distance](int index) {
+    return static_cast<uint64_t>(std::bit_cast<uint32_t>(distance[index])) << 12 |
+           static_cast<uint64_t>(index + 1);
   };
-  const uint64_t last = m_Sorted > 0 ? key(m_Provinces[m_Sorted - 1]) : 0;
+  const uint64_t last = m_Sorted > 0 ? key(m_Provinces[m_Sorted - 1] - 1) : 0;
   uint64_t picked[kProvinces];
   int found = 0;
-  for (int id = 1; id <= kProvinces; ++id)
-    if (!(distance[id - 1] > bound)) {
-      const uint64_t k = key(id);
-      if (k > last) picked[found++] = k;
-    }
+  for (int n = 0; n < inside; ++n) {
+    const uint64_t k = key(within[n]);
+    if (k > last) picked[found++] = k;
+  }
   const int wanted = count - m_Sorted;
   if (found > wanted) std::nth_element(picked, picked + wanted, picked + found);
   std::sort(picked, picked + wanted);
@@ -265,7 +274,8 @@ const int32_t* CAirBase::GetNearestInRange(float range, int& count) {
   // The steps ask whether the count-th nearest (from 1) lies beyond the range: it does just when
   // fewer than count lie within. A range that is no number has none beyond, as every province
   // within.
-  const int inside = CountWithin(m_Distances.get(), range);
+  uint16_t within[kProvinces];
+  const int inside = Within(m_Distances.get(), range, within);
   count = 1304;
   int step = 652;
   for (int i = 0; i < 9; ++i) {
@@ -275,7 +285,7 @@ const int32_t* CAirBase::GetNearestInRange(float range, int& count) {
       count += step;
     step /= 2;
   }
-  SortNearest(count, range, inside);
+  SortNearest(count, range, inside, within);
   m_MemoRange[m_MemoNext] = range;
   m_MemoCount[m_MemoNext] = count;
   m_MemoNext = static_cast<uint8_t>((m_MemoNext + 1) % kRangeMemo);
@@ -285,6 +295,9 @@ const int32_t* CAirBase::GetNearestInRange(float range, int& count) {
 
 const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
   GetNearestInRange(range, count);
-  SortNearest(kProvinces, m_Farthest, kProvinces);
+  if (m_Sorted < kProvinces) {
+    uint16_t within[kProvinces];
+    SortNearest(kProvinces, m_Farthest, Within(m_Distances.get(), m_Farthest, within), within);
+  }
   return m_Provinces;
 }

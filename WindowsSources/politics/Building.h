@@ -113,9 +113,9 @@ class CAirBase : public CBuilding {
  private:
   // The distances measured from the base's place.
   void Measure();
-  // The first count entries put in their place, given a distance within which that many
-  // provinces lie at the least (inside of them).
-  void SortNearest(int count, float bound, int inside);
+  // The first count entries put in their place, given a distance and the indexes of the inside
+  // provinces within it, in order: the table is widened when fewer than count lie within.
+  void SortNearest(int count, float bound, int inside, uint16_t* within);
 };
 
 class CNavalBase : public CBuilding {
