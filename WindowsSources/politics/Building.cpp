@@ -178,6 +178,19 @@ int Within(const float* distance, float bound, uint16_t* within) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128 limit = _mm_set1_ps(bound);
+  const auto inside = [&](int at) { return _mm_cmpngt_ps(_mm_loadu_ps(distance + at), limit); };
+  // Sixteen at a time where none is within, as mostly.
+  for (; i + 16 <= CAirBase::kProvinces; i += 16) {
+    const __m128 a = inside(i);
+    const __m128 b = inside(i + 4);
+    const __m128 c = inside(i + 8);
+    const __m128 d = inside(i + 12);
+    if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(a, b), _mm_or_ps(c, d))) == 0) continue;
+    for (unsigned mask = static_cast<unsigned>(_mm_movemask_ps(a) | _mm_movemask_ps(b) << 4 |
+                                               _mm_movemask_ps(c) << 8 | _mm_movemask_ps(d) << 12);
+         mask != 0; mask &= mask - 1)
+      within[n++] = static_cast<uint16_t>(i + std::countr_zero(mask));
+  }
   for (; i + 4 <= CAirBase::kProvinces; i += 4)
     for (int mask = _mm_movemask_ps(_mm_cmpngt_ps(_mm_loadu_ps(distance + i), limit)); mask != 0;
          mask &= mask - 1)
@@ -263,7 +276,8 @@ void CAirBase::SortNearest(int count, float bound, int inside, uint16_t* within)
   m_Sorted = count;
 }
 
-const int32_t* CAirBase::GetNearestInRange(float range, int& count) {
+// Kept out of the searches that ask it: their loops keep their registers.
+[[gnu::noinline]] const int32_t* CAirBase::GetNearestInRange(float range, int& count) {
   if (m_Distances == nullptr) Measure();
   // The count depends on the range alone; its entries were put in place when it was found.
   for (int i = 0; i < m_MemoSize; ++i)
