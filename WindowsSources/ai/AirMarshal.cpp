@@ -627,7 +627,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   for (size_t at = 0; at < bases.size() && askedCount > 0; ++at) {
     CAirBase* const base = bases[at];
     int count = 0;
-    const int32_t* inRange = base->GetProvincesInRange(force->GetRange(), count);
+    const int32_t* inRange = base->GetNearestInRange(force->GetRange(), count);
     const float baseFactor = CAIAirPlan::BaseFactorAt(base);
     const float distanceFactor = CAIAirPlan::DistanceFactorAt(base, unit);
     // The task force and the base are the candidates' for all the base's targets where their

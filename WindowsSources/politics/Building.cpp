@@ -17,6 +17,7 @@
 #include "core/Identity.h"
 #include "core/TextFormat.h"
 #include "country/Country.h"
+#include "map/Generations.h"
 #include "map/PointDistance.h"
 #include "map/Province.h"
 #include "military/Unit.h"
@@ -170,96 +171,147 @@ float MeasureFrom(const CMapPoint& from, const int32_t* xs, const int32_t* ys, f
   return farthest;
 }
 
+// The indexes (id - 1) of the provinces that measure no more than the bound (all where it is no
+// number), in order, and how many: mostly a few of the map's thousands, picked four at a time.
+int Within(const float* distance, float bound, uint16_t* within) {
+  int n = 0;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128 limit = _mm_set1_ps(bound);
+  const auto inside = [&](int at) { return _mm_cmpngt_ps(_mm_loadu_ps(distance + at), limit); };
+  // Sixteen at a time where none is within, as mostly.
+  for (; i + 16 <= CAirBase::kProvinces; i += 16) {
+    const __m128 a = inside(i);
+    const __m128 b = inside(i + 4);
+    const __m128 c = inside(i + 8);
+    const __m128 d = inside(i + 12);
+    if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(a, b), _mm_or_ps(c, d))) == 0) continue;
+    for (unsigned mask = static_cast<unsigned>(_mm_movemask_ps(a) | _mm_movemask_ps(b) << 4 |
+                                               _mm_movemask_ps(c) << 8 | _mm_movemask_ps(d) << 12);
+         mask != 0; mask &= mask - 1)
+      within[n++] = static_cast<uint16_t>(i + std::countr_zero(mask));
+  }
+  for (; i + 4 <= CAirBase::kProvinces; i += 4)
+    for (int mask = _mm_movemask_ps(_mm_cmpngt_ps(_mm_loadu_ps(distance + i), limit)); mask != 0;
+         mask &= mask - 1)
+      within[n++] = static_cast<uint16_t>(i + std::countr_zero(static_cast<unsigned>(mask)));
+#endif
+  for (; i < CAirBase::kProvinces; ++i)
+    if (!(distance[i] > bound)) within[n++] = static_cast<uint16_t>(i);
+  return n;
+}
+
+// The provinces' unit points (index id - 1), gathered once for every base that measures: they lie
+// one to a province, far apart. Kept while the route data (which counts the unit points) and the
+// slots stay as they are.
+struct SProvincePoints {
+  uint64_t generation = 0;
+  const CProvince* slots = nullptr;
+  int32_t xs[CAirBase::kProvinces];
+  int32_t ys[CAirBase::kProvinces];
+};
+
+const SProvincePoints& ProvincePoints() {
+  static SProvincePoints points;
+  const CProvince* const slots = CProvince::GetProvince(0);
+  const uint64_t generation = ProvinceRouteDataGeneration();
+  if (points.slots != slots || points.generation != generation) {
+    for (int id = 1; id <= CAirBase::kProvinces; ++id) {
+      const CMapPoint& at = slots[id].GetUnitPoint();
+      points.xs[id - 1] = at.x;
+      points.ys[id - 1] = at.y;
+    }
+    points.slots = slots;
+    points.generation = generation;
+  }
+  return points;
+}
+
 }  // namespace
 
-const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
-  if (!m_bSorted) {
-    if (m_Distances == nullptr) m_Distances.reset(new float[kProvinces]);
-    // Index id - 1 for province id. A province that is missing, and the base's own, measure 0:
-    // they stand at the base's point, which measures 0 too.
-    float distance[kProvinces];
-    float farthest = 0.0f;
-    const CProvince* here = CProvince::GetProvince(GetLocation());
-    if (here == nullptr) {
-      std::fill(distance, distance + kProvinces, 0.0f);
-    } else {
-      const CMapPoint from = here->GetUnitPoint();
-      int32_t xs[kProvinces];
-      int32_t ys[kProvinces];
-      for (int id = 1; id <= kProvinces; ++id) {
-        const CProvince* p = CProvince::GetProvince(id);
-        const CMapPoint& at = p != nullptr ? p->GetUnitPoint() : from;
-        xs[id - 1] = at.x;
-        ys[id - 1] = at.y;
-      }
-      farthest = MeasureFrom(from, xs, ys, distance, kProvinces);
-    }
-    // Nearest first, equal distances by number. The distances order as their bits do: with the
-    // province's number below them, each entry's value orders as the stable sort by distance of
-    // the provinces in order would. The entries are counted out into buckets by distance (a
-    // measure that never falls as the distance grows), a few in each mostly; one pass of
-    // insertion then only moves entries within their buckets. Crowded buckets sort the whole.
-    // About two provinces a bucket: more buckets cost more to clear and count through than
-    // the insertion they spare.
-    static_assert(kProvinces < 4096);
-    constexpr int kBuckets = 1024;
-    const float scale = static_cast<float>(kBuckets - 1) / std::max(farthest, 1.0f);
-    uint16_t bucket[kProvinces];
-    int starts[kBuckets + 1] = {};
-    for (int n = 0; n < kProvinces; ++n) {
-      const int b = std::min(static_cast<int>(distance[n] * scale), kBuckets - 1);
-      bucket[n] = static_cast<uint16_t>(b);
-      ++starts[b + 1];
-    }
-    int crowd = 0;
-    for (int b = 1; b <= kBuckets; ++b) {
-      crowd = std::max(crowd, starts[b]);
-      starts[b] += starts[b - 1];
-    }
-    uint64_t entries[kProvinces];
-    for (int n = 0; n < kProvinces; ++n)
-      entries[starts[bucket[n]]++] = static_cast<uint64_t>(std::bit_cast<uint32_t>(distance[n]))
-                                         << 12 |
-                                     static_cast<uint64_t>(n + 1);
-    if (crowd > 64) {
-      std::sort(entries, entries + kProvinces);
-    } else {
-      for (int n = 1; n < kProvinces; ++n) {
-        const uint64_t entry = entries[n];
-        int to = n;
-        for (; to > 0 && entries[to - 1] > entry; --to) entries[to] = entries[to - 1];
-        entries[to] = entry;
-      }
-    }
-    for (int n = 0; n < kProvinces; ++n) {
-      m_Provinces[n] = static_cast<int32_t>(entries[n] & 0xfffu);
-      m_Distances[n] = std::bit_cast<float>(static_cast<uint32_t>(entries[n] >> 12));
-    }
-    m_bSorted = 1;
+void CAirBase::Measure() {
+  if (m_Distances == nullptr) m_Distances.reset(new float[kProvinces]);
+  float* const distance = m_Distances.get();
+  const CProvince* here = CProvince::GetProvince(GetLocation());
+  // Without provinces every one measures 0, as at the base's own point.
+  if (here == nullptr) {
+    std::fill(distance, distance + kProvinces, 0.0f);
+    m_Farthest = 0.0f;
+    return;
   }
-  // The count depends on the range alone.
+  const SProvincePoints& points = ProvincePoints();
+  m_Farthest = MeasureFrom(here->GetUnitPoint(), points.xs, points.ys, distance, kProvinces);
+}
+
+void CAirBase::SortNearest(int count, float bound, int inside, uint16_t* within) {
+  if (count <= m_Sorted) return;
+  const float* const distance = m_Distances.get();
+  // Widened until count provinces lie within; the farthest holds them all.
+  while (inside < count) {
+    bound = bound >= 1.0f ? bound * 2.0f : 1.0f;
+    if (!(bound < m_Farthest)) bound = m_Farthest;
+    inside = Within(distance, bound, within);
+  }
+  // Nearest first, equal distances by number: the distances order as their bits do, so with the
+  // number below them each key orders as the stable sort by distance of the provinces in order
+  // would. The count nearest lie within the bound; of those the ones in place already have the
+  // smallest keys, the last of them no key beyond the rest (every key is 1 at the least).
+  static_assert(kProvinces < 4096);
+  const auto key = [distance](int index) {
+    return static_cast<uint64_t>(std::bit_cast<uint32_t>(distance[index])) << 12 |
+           static_cast<uint64_t>(index + 1);
+  };
+  const uint64_t last = m_Sorted > 0 ? key(m_Provinces[m_Sorted - 1] - 1) : 0;
+  uint64_t picked[kProvinces];
+  int found = 0;
+  for (int n = 0; n < inside; ++n) {
+    const uint64_t k = key(within[n]);
+    if (k > last) picked[found++] = k;
+  }
+  const int wanted = count - m_Sorted;
+  if (found > wanted) std::nth_element(picked, picked + wanted, picked + found);
+  std::sort(picked, picked + wanted);
+  for (int n = 0; n < wanted; ++n)
+    m_Provinces[m_Sorted + n] = static_cast<int32_t>(picked[n] & 0xfffu);
+  m_Sorted = count;
+}
+
+// Kept out of the searches that ask it: their loops keep their registers.
+[[gnu::noinline]] const int32_t* CAirBase::GetNearestInRange(float range, int& count) {
+  if (m_Distances == nullptr) Measure();
+  // The count depends on the range alone; its entries were put in place when it was found.
   for (int i = 0; i < m_MemoSize; ++i)
     if (m_MemoRange[i] == range) {
       count = m_MemoCount[i];
       return m_Provinces;
     }
-  // The count-th entry's distance, counted from 1: the map's provinces and a base's place never
-  // move, so the sort's measure stands.
-  auto at = [this](int n) { return m_Distances[n - 1]; };
+  // The steps ask whether the count-th nearest (from 1) lies beyond the range: it does just when
+  // fewer than count lie within. A range that is no number has none beyond, as every province
+  // within.
+  uint16_t within[kProvinces];
+  const int inside = Within(m_Distances.get(), range, within);
   count = 1304;
   int step = 652;
-  float d = at(count);
   for (int i = 0; i < 9; ++i) {
-    if (d > range)
+    if (count > inside)
       count -= step;
     else
       count += step;
     step /= 2;
-    d = at(count);
   }
+  SortNearest(count, range, inside, within);
   m_MemoRange[m_MemoNext] = range;
   m_MemoCount[m_MemoNext] = count;
   m_MemoNext = static_cast<uint8_t>((m_MemoNext + 1) % kRangeMemo);
   if (m_MemoSize < kRangeMemo) ++m_MemoSize;
+  return m_Provinces;
+}
+
+const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
+  GetNearestInRange(range, count);
+  if (m_Sorted < kProvinces) {
+    uint16_t within[kProvinces];
+    SortNearest(kProvinces, m_Farthest, Within(m_Distances.get(), m_Farthest, within), within);
+  }
   return m_Provinces;
 }

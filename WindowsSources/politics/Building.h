@@ -87,24 +87,35 @@ class CAirBase : public CBuilding {
   // The provinces sorted by distance from the base (sorted on the first call), and in count how
   // many from the start lie within range, as nine halving steps find it.
   const int32_t* GetProvincesInRange(float range, int& count);
+  // The same count, but only the first count entries are sure to be in their place: a search
+  // reads no further, and a range reaches a few dozen provinces of the map's thousands.
+  const int32_t* GetNearestInRange(float range, int& count);
 
   CList<CVXID> m_Units;
   float m_Usage = 0.0f;
   CList<CAIAirPlan*> m_Plans;
   // Set by the computer player's air marshal while the base is to be left.
   uint8_t m_bEvacuate = 0;
-  uint8_t m_bSorted = 0;
+  // How many entries from the start of the table below stand in their place.
+  int32_t m_Sorted = 0;
   int32_t m_Provinces[kProvinces] = {};
-  // The distances (times 100) of the sorted provinces, kept from the sort so that the search for
-  // a range reads them instead of measuring again; filled only for bases that were searched.
+  // The distances (times 100) of the provinces by number (id - 1), measured at the first asking,
+  // and the farthest of them: the map's provinces and a base's place never move.
   std::unique_ptr<float[]> m_Distances;
-  // The last ranges asked and the counts found for them: a unit's range is asked again and again,
-  // and the search's probes lie far apart in the table.
+  float m_Farthest = 0.0f;
+  // The last ranges asked and the counts found for them: a unit's range is asked again and again.
   static constexpr int kRangeMemo = 4;
   float m_MemoRange[kRangeMemo] = {};
   int32_t m_MemoCount[kRangeMemo] = {};
   uint8_t m_MemoSize = 0;
   uint8_t m_MemoNext = 0;
+
+ private:
+  // The distances measured from the base's place.
+  void Measure();
+  // The first count entries put in their place, given a distance and the indexes of the inside
+  // provinces within it, in order: the table is widened when fewer than count lie within.
+  void SortNearest(int count, float bound, int inside, uint16_t* within);
 };
 
 class CNavalBase : public CBuilding {

@@ -230,4 +230,72 @@ TEST_F(BuildingTest, ProvincesByDistanceWithOneFarAway) {
   EXPECT_EQ(count, 503);
 }
 
+TEST_F(BuildingTest, TheNearestInRangeStandInPlaceAsInTheWholeOrder) {
+  // As lined up eastward: the whole order is 1, 2, 3, ... The halving steps give 99 for 331.5,
+  // 503 for 1650 (as above), 5 for 0 and 2603 for a range that is no number (every step up, as
+  // nothing lies beyond it). Each asking puts at least its count of entries in place, the later
+  // ones going on from those put in place before.
+  LineUpProvincesEastward();
+  const struct {
+    float range;
+    int count;
+  } cases[] = {{331.5f, 99}, {0.0f, 5}, {1650.0f, 503}, {331.5f, 99}, {std::nanf(""), 2603}};
+  CAirBase base(1, 1.0f);
+  for (const auto& c : cases) {
+    int count = 0;
+    const int32_t* provinces = base.GetNearestInRange(c.range, count);
+    ASSERT_EQ(count, c.count) << c.range;
+    for (int n = 0; n < count; ++n) ASSERT_EQ(provinces[n], n + 1) << c.range << " " << n;
+  }
+  // The whole order asked afterwards is the same as from a base asked nothing before.
+  int count = 0;
+  const int32_t* provinces = base.GetProvincesInRange(1650.0f, count);
+  EXPECT_EQ(count, 503);
+  for (int n = 0; n < CAirBase::kProvinces; ++n) ASSERT_EQ(provinces[n], n + 1) << n;
+}
+
+TEST_F(BuildingTest, TheNearestInRangeReachBeyondTheRangeByNumber) {
+  // As placed where provinces at one distance come by number: 2606 and 2607 at the base's place,
+  // then two more every 5 pixels (100 x distance 3.3 each step), so 8 lie within 10 (0, 3.3,
+  // 6.6, 9.9). The steps go down from 1304 to 7 (7 of them within 8), then up 2: 9 entries, the
+  // 9th beyond the range, the nearer of the two at 13.2. A larger range then goes on past its
+  // equal, 2599.
+  for (int id = 1; id <= CAirBase::kProvinces; ++id)
+    CProvince::GetProvince(id)->SetPoints(CMapPoint{5 * ((CAirBase::kProvinces - id) / 2), 0},
+                                          CMapPoint{0, 0});
+  CAirBase base(CAirBase::kProvinces, 1.0f);
+  int count = 0;
+  const int32_t* provinces = base.GetNearestInRange(10.0f, count);
+  ASSERT_EQ(count, 9);
+  const int32_t first[] = {2606, 2607, 2604, 2605, 2602, 2603, 2600, 2601, 2598};
+  for (int n = 0; n < 9; ++n) EXPECT_EQ(provinces[n], first[n]) << n;
+  EXPECT_EQ(base.GetNearestInRange(10.0f, count), provinces);
+  EXPECT_EQ(count, 9);
+  base.GetNearestInRange(1e9f, count);
+  ASSERT_EQ(count, 2603);
+  for (int n = 0; n < count; ++n) ASSERT_EQ(provinces[n], n % 2 == 0 ? 2606 - n : 2608 - n) << n;
+}
+
+TEST_F(BuildingTest, ABaseMeasuresFromThePointsAsTheyStandWhenItIsFirstAsked) {
+  // A base asked with the provinces lined up eastward reaches 1 to 99 within 331.5; with every
+  // province then moved to 5 (2607 - i) pixels east, a base at 2607 reaches 2607 down to 2509,
+  // while the first keeps what it measured.
+  LineUpProvincesEastward();
+  CAirBase west(1, 1.0f);
+  int count = 0;
+  const int32_t* near = west.GetNearestInRange(331.5f, count);
+  ASSERT_EQ(count, 99);
+  for (int n = 0; n < count; ++n) ASSERT_EQ(near[n], n + 1) << n;
+  for (int id = 1; id <= CAirBase::kProvinces; ++id)
+    CProvince::GetProvince(id)->SetPoints(CMapPoint{5 * (CAirBase::kProvinces - id), 0},
+                                          CMapPoint{0, 0});
+  CAirBase east(CAirBase::kProvinces, 1.0f);
+  const int32_t* far = east.GetNearestInRange(331.5f, count);
+  ASSERT_EQ(count, 99);
+  for (int n = 0; n < count; ++n) ASSERT_EQ(far[n], CAirBase::kProvinces - n) << n;
+  west.GetNearestInRange(1650.0f, count);
+  ASSERT_EQ(count, 503);
+  for (int n = 0; n < count; ++n) ASSERT_EQ(near[n], n + 1) << n;
+}
+
 }  // namespace
