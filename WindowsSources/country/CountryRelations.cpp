@@ -1,7 +1,11 @@
 // The country's first relation values, trade goodwill, belligerence for a war, and its lists of
 // allies, friends and enemies.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "country/Country.h"
 #include "politics/Diplomacy.h"
@@ -33,6 +37,128 @@ int FirstRelation(int a, int b) {
   if (a < 0 || a > 9 || b < 0 || b > 9) return 0;
   return kTable[index(a)][index(b)];
 }
+
+// A set of country ids, one bit each, as plain words: set and cleared for every pair walked.
+struct SIdBits {
+  static constexpr int kWords = (COUNTRY_COUNT + 63) / 64;
+  uint64_t words[kWords] = {};
+  bool Test(int id) const { return (words[id / 64] >> (id % 64) & 1) != 0; }
+  void Set(int id) { words[id / 64] |= uint64_t{1} << (id % 64); }
+  void Clear(int id) { words[id / 64] &= ~(uint64_t{1} << (id % 64)); }
+  void ClearAll() {
+    for (uint64_t& word : words) word = 0;
+  }
+};
+
+// The pairs of countries whose two values the day's walk left equal, each a value the walk
+// writes back as it is where the record has no trade; and each country's records with trade.
+// They hold for one table of countries and diplomacies, and while what the walk did not write,
+// all of it noted in the log, is followed.
+struct SJealousPairs {
+  bool valid = false;
+  uint64_t takes = 0;  // the table's, when last compared
+  SDiplomacyTable table;
+  SIdBits live;  // the ids that hold a country
+  SIdBits settled[COUNTRY_COUNT];
+  SIdBits trade[COUNTRY_COUNT];
+  SIdBits tradeRead;  // the countries whose trade flags were read since the table was taken
+  // The address of each diplomacy's first value in their order, and the id of each.
+  uintptr_t rowStarts[COUNTRY_COUNT] = {};
+  int rowIds[COUNTRY_COUNT] = {};
+  int rowCount = 0;
+  // From a record's value to its trade flag.
+  uintptr_t tradeOffset = 0;
+
+  // Brings the pairs up to what changed since; false: they cannot be followed (the table
+  // holds a diplomacy under two ids).
+  bool Follow(const SDiplomacyTable& now) {
+    const bool sameTable =
+        valid && (takes == SDiplomacyTable::NowTakes() ||
+                  (std::memcmp(table.countries, now.countries, sizeof table.countries) == 0 &&
+                   std::memcmp(table.diplomacies, now.diplomacies, sizeof table.diplomacies) == 0));
+    if (!sameTable || CRelationLog::Lost()) {
+      Reset(now);
+    } else {
+      for (int i = 0; i < CRelationLog::ValueCount(); ++i) Unsettle(CRelationLog::Value(i));
+      for (int i = 0; i < CRelationLog::RowCount(); ++i) UnsettleRow(CRelationLog::Row(i));
+      for (int i = 0; i < CRelationLog::TradeCount(); ++i) TradeChanged(CRelationLog::Trade(i));
+    }
+    takes = SDiplomacyTable::NowTakes();
+    CRelationLog::Clear();
+    return valid;
+  }
+  void Reset(const SDiplomacyTable& now) {
+    table = now;
+    live.ClearAll();
+    tradeRead.ClearAll();
+    std::pair<uintptr_t, int> rows[COUNTRY_COUNT];
+    rowCount = 0;
+    for (int id = 0; id < COUNTRY_COUNT; ++id) {
+      settled[id].ClearAll();
+      if (table.countries[id] != nullptr) live.Set(id);
+      if (const CVXDiplomacy* diplomacy = table.diplomacies[id]) {
+        const CVXDipRelation& first = diplomacy->m_Relations[0];
+        rows[rowCount++] = {reinterpret_cast<uintptr_t>(&first.m_Value), id};
+        tradeOffset = reinterpret_cast<uintptr_t>(&first.m_bTrade) -
+                      reinterpret_cast<uintptr_t>(&first.m_Value);
+      }
+    }
+    std::sort(rows, rows + rowCount);
+    valid = true;
+    for (int i = 0; i < rowCount; ++i) {
+      rowStarts[i] = rows[i].first;
+      rowIds[i] = rows[i].second;
+      if (i > 0 && rowStarts[i] == rowStarts[i - 1]) valid = false;
+    }
+  }
+  // The id of the diplomacy whose record has its value at the address, and the record's place
+  // there; false for an address of none of the table's records.
+  bool Find(uintptr_t at, int* row, int* other) const {
+    const uintptr_t* after = std::upper_bound(rowStarts, rowStarts + rowCount, at);
+    if (after == rowStarts) return false;
+    const uintptr_t offset = at - after[-1];
+    if (offset % sizeof(CVXDipRelation) != 0 || offset / sizeof(CVXDipRelation) >= COUNTRY_COUNT)
+      return false;
+    *row = rowIds[after - 1 - rowStarts];
+    *other = static_cast<int>(offset / sizeof(CVXDipRelation));
+    return true;
+  }
+  void Unsettle(const void* value) {
+    int row, other;
+    if (!Find(reinterpret_cast<uintptr_t>(value), &row, &other)) return;
+    settled[row].Clear(other);
+    settled[other].Clear(row);
+  }
+  void UnsettleRow(const void* first) {
+    int row, other;
+    if (!Find(reinterpret_cast<uintptr_t>(first), &row, &other) || other != 0) return;
+    settled[row].ClearAll();
+    for (SIdBits& pairs : settled) pairs.Clear(row);
+  }
+  void TradeChanged(const void* flag) {
+    int row, other;
+    if (!Find(reinterpret_cast<uintptr_t>(flag) - tradeOffset, &row, &other)) return;
+    if (table.diplomacies[row]->m_Relations[other].m_bTrade)
+      trade[row].Set(other);
+    else
+      trade[row].Clear(other);
+  }
+  void Settle(int a, int b) {
+    settled[a].Set(b);
+    settled[b].Set(a);
+  }
+  // The country's records with trade, read whole the first time after the table was taken.
+  const SIdBits& TradeOf(int self, const CVXDipRelation* relations) {
+    if (!tradeRead.Test(self)) {
+      trade[self].ClearAll();
+      for (int id = 0; id < COUNTRY_COUNT; ++id)
+        if (relations[id].m_bTrade) trade[self].Set(id);
+      tradeRead.Set(self);
+    }
+    return trade[self];
+  }
+};
+SJealousPairs gJealousPairs;
 
 }  // namespace
 
@@ -82,29 +208,53 @@ void CVXCountry::MakeJealousNeighbours() {
   // but for its ideology where there is goodwill.
   const SDiplomacyTable& table = SDiplomacyTable::Now();
   CVXDipRelation* relations = m_pDiplomacy->m_Relations;
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    CVXCountry* other = table.countries[id];
-    if (other == nullptr) continue;
-    CVXDipRelation& relation = relations[id];
+  // The day's value of the record of one country; written to both records by the caller.
+  const auto dayValue = [&](int id, const CVXCountry* other) {
+    const CVXDipRelation& relation = relations[id];
     // The value as GetValue reads it, clamped without a branch: a NaN or a -0 comes through
     // the same.
-    const float read = std::min(std::max(relation.m_Value, -200.0f), 200.0f);
+    const float read = std::min(std::max(float{relation.m_Value}, -200.0f), 200.0f);
     // Without trade nothing is added: the value read clamped, plus 0 (as the sum would be), is
     // in range already and needs no clamp again.
-    float value = read + 0.0f;
-    if (relation.m_bTrade) {
-      float sum = goodwills[id];
-      // The partner's ideology is asked only where there is goodwill to hold back.
-      if (sum > 0.0f) {
-        const float threshold =
-            democratic && IsDemocraticIdeology(other->GetGovernmentType()) ? 200.0f : 50.0f;
-        if (read > threshold) sum = 0.0f;
-      }
-      // Clamped once: a clamped value stays as it is when clamped again.
-      value = CVXDipRelation::Clamp200(read + sum);
+    if (!relation.m_bTrade) return read + 0.0f;
+    float sum = goodwills[id];
+    // The partner's ideology is asked only where there is goodwill to hold back.
+    if (sum > 0.0f) {
+      const float threshold =
+          democratic && IsDemocraticIdeology(other->GetGovernmentType()) ? 200.0f : 50.0f;
+      if (read > threshold) sum = 0.0f;
     }
-    relation.m_Value = value;
-    if (CVXDiplomacy* back = table.diplomacies[id]) back->m_Relations[self].m_Value = value;
+    // Clamped once: a clamped value stays as it is when clamped again.
+    return CVXDipRelation::Clamp200(read + sum);
+  };
+  SJealousPairs& pairs = gJealousPairs;
+  if (!pairs.Follow(table) || self < 0 || self >= COUNTRY_COUNT ||
+      table.diplomacies[self] != m_pDiplomacy) {
+    // Every record, each write noted: the pairs it changes are walked again.
+    for (int id = 0; id < COUNTRY_COUNT; ++id) {
+      CVXCountry* other = table.countries[id];
+      if (other == nullptr) continue;
+      const float value = dayValue(id, other);
+      relations[id].m_Value = value;
+      if (CVXDiplomacy* back = table.diplomacies[id]) back->m_Relations[self].m_Value = value;
+    }
+    return;
+  }
+  // A pair left equal by a walk, and changed by nothing since, is written the same again
+  // unless the record trades: only the others are walked, in the order of their ids.
+  const SIdBits& settled = pairs.settled[self];
+  const SIdBits& trade = pairs.TradeOf(self, relations);
+  for (int word = 0; word < SIdBits::kWords; ++word) {
+    uint64_t walk = (~settled.words[word] | trade.words[word]) & pairs.live.words[word];
+    for (; walk != 0; walk &= walk - 1) {
+      const int id = word * 64 + std::countr_zero(walk);
+      const float value = dayValue(id, table.countries[id]);
+      relations[id].m_Value.SetQuietly(value);
+      if (CVXDiplomacy* back = table.diplomacies[id]) {
+        back->m_Relations[self].m_Value.SetQuietly(value);
+        pairs.Settle(self, id);
+      }
+    }
   }
 }
 

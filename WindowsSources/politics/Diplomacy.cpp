@@ -259,6 +259,7 @@ namespace {
 
 struct STableNow {
   uint64_t generation = 0;
+  uint64_t takes = 0;
   SDiplomacyTable table;
 };
 STableNow gTableNow;
@@ -272,9 +273,12 @@ const SDiplomacyTable& SDiplomacyTable::Now() {
       std::memcmp(kept.table.countries, CVXCountry::_pCountry, sizeof kept.table.countries) != 0) {
     kept.table.Take();
     kept.generation = gGuaranteeGeneration;
+    ++kept.takes;
   }
   return kept.table;
 }
+
+uint64_t SDiplomacyTable::NowTakes() { return gTableNow.takes; }
 
 // ---- The relation record ----
 
@@ -436,9 +440,16 @@ CVXDipRelation::SGuaranteeDate& CVXDipRelation::SGuaranteeDate::operator=(
   return *this;
 }
 
-CVXDiplomacy::CVXDiplomacy(CVXCountry* owner) : m_pOwner(owner) { GuaranteesChanged(); }
+// Records made or deleted change values the log does not see.
+CVXDiplomacy::CVXDiplomacy(CVXCountry* owner) : m_pOwner(owner) {
+  GuaranteesChanged();
+  CRelationLog::Lose();
+}
 
-CVXDiplomacy::~CVXDiplomacy() { GuaranteesChanged(); }
+CVXDiplomacy::~CVXDiplomacy() {
+  GuaranteesChanged();
+  CRelationLog::Lose();
+}
 
 void CVXDiplomacy::GuaranteesChanged() { ++gGuaranteeGeneration; }
 
@@ -623,17 +634,19 @@ void CVXDiplomacy::Drift() {
     const float base = static_cast<float>(BaseRelation(government, other));
     float step = own;
     if (other != nullptr) step = (own + RelNormalizationMod(other)) * 0.5f;
+    // Written quietly: the whole row is noted once at the end.
     const float value = relation.GetValue();
     if (value > base)
-      relation.SetValue(value - 1.0f);
+      relation.m_Value.SetQuietly(CVXDipRelation::Clamp200(value - 1.0f));
     else if (value < base)
-      relation.SetValue(value + step);
+      relation.m_Value.SetQuietly(CVXDipRelation::Clamp200(value + step));
     const float frustration = relation.GetFrustration();
     if (frustration > 0.0f)
       relation.SetFrustration(frustration - 3.0f);
     else if (relation.GetValue() < 0.0f)
       relation.SetFrustration(frustration + 3.0f);
   }
+  CRelationLog::NoteRow(&m_Relations[0].m_Value);
 }
 
 // ---- Prices ----

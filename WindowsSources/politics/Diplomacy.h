@@ -2,6 +2,7 @@
 // A country's view of every other country: one relation record per country id with its value,
 // frustration, dates and flags, the country's master while it is a puppet, whether it is at war
 // with anybody; the diplomatic price table and the questions the rest of the game asks.
+#include <bit>
 #include <bitset>
 #include <cstdint>
 
@@ -34,6 +35,47 @@ enum ERelationFlagGroup : int {
   RELATION_FLAGS_TRADE,    // trade agreement: what ValidateTreaties clears
 };
 
+// What changed in the relation records since the day's walk over every pair of countries last
+// looked: the values and trade flags changed one by one, and the rows of values changed whole
+// (noted by the row's first value). Lost(): more changed than the log holds, or records were made
+// or deleted, so anything may have.
+class CRelationLog {
+ public:
+  static void NoteValue(const void* value) { Note(value, _Values, _ValueCount); }
+  static void NoteTrade(const void* flag) { Note(flag, _Trades, _TradeCount); }
+  static void NoteRow(const void* first) { Note(first, _Rows, _RowCount); }
+  static void Lose() { _Lost = true; }
+
+  static int ValueCount() { return _ValueCount; }
+  static const void* Value(int index) { return _Values[index]; }
+  static int TradeCount() { return _TradeCount; }
+  static const void* Trade(int index) { return _Trades[index]; }
+  static int RowCount() { return _RowCount; }
+  static const void* Row(int index) { return _Rows[index]; }
+  static bool Lost() { return _Lost; }
+  static void Clear() {
+    _ValueCount = _TradeCount = _RowCount = 0;
+    _Lost = false;
+  }
+
+ private:
+  static constexpr int kSize = 512;
+  static void Note(const void* at, const void** log, int& count) {
+    if (_Lost) return;
+    if (count < kSize)
+      log[count++] = at;
+    else
+      _Lost = true;
+  }
+  static inline const void* _Values[kSize] = {};
+  static inline const void* _Trades[kSize] = {};
+  static inline const void* _Rows[kSize] = {};
+  static inline int _ValueCount = 0;
+  static inline int _TradeCount = 0;
+  static inline int _RowCount = 0;
+  static inline bool _Lost = true;
+};
+
 // A flag of a relation record that counts every change of its group's flags, so that what is
 // worked out from them is kept until one of them changes. Reads and writes as a bool.
 template <int Group>
@@ -42,13 +84,13 @@ class CRelationFlag {
   CRelationFlag() = default;
   // A record copied with the flag on counts as a change: the copy holds a flag nobody set.
   CRelationFlag(const CRelationFlag& other) : m_bOn(other.m_bOn) {
-    if (m_bOn) ++_Changes;
+    if (m_bOn) Changed();
   }
   CRelationFlag& operator=(const CRelationFlag& other) { return *this = other.m_bOn; }
   CRelationFlag& operator=(bool on) {
     if (on != m_bOn) {
       m_bOn = on;
-      ++_Changes;
+      Changed();
     }
     return *this;
   }
@@ -57,8 +99,34 @@ class CRelationFlag {
   static uint64_t Changes() { return _Changes; }
 
  private:
+  void Changed() {
+    ++_Changes;
+    if constexpr (Group == RELATION_FLAGS_TRADE) CRelationLog::NoteTrade(this);
+  }
   bool m_bOn = false;
   static inline uint64_t _Changes = 0;
+};
+
+// A relation value that notes every change made to it in the log. Reads and writes as a float;
+// the day's walk writes quietly what it keeps count of itself.
+class CRelationValue {
+ public:
+  CRelationValue() = default;
+  CRelationValue(float value) : m_Value(value) {}  // NOLINT: written as a float
+  CRelationValue(const CRelationValue& other) : m_Value(other.m_Value) {}
+  CRelationValue& operator=(const CRelationValue& other) { return *this = other.m_Value; }
+  CRelationValue& operator=(float value) {
+    if (std::bit_cast<uint32_t>(value) != std::bit_cast<uint32_t>(m_Value)) {
+      m_Value = value;
+      CRelationLog::NoteValue(this);
+    }
+    return *this;
+  }
+  operator float() const { return m_Value; }
+  void SetQuietly(float value) { m_Value = value; }
+
+ private:
+  float m_Value = 0.0f;
 };
 
 using CEnemyFlag = CRelationFlag<RELATION_FLAGS_ENEMY>;
@@ -76,6 +144,8 @@ struct SDiplomacyTable {
   // The table of now, taken again only when the country table or the diplomacies made or
   // deleted since say it may differ: a pass over every country reads no country for it.
   static const SDiplomacyTable& Now();
+  // How many times the table of now was taken: while it is the same, so is the table.
+  static uint64_t NowTakes();
 };
 
 // A diplomacy's master, counting for every country id how many diplomacies in existence name it:
@@ -163,7 +233,7 @@ class CVXDipRelation : public CLScripter {
  public:
   CVXCountry* m_pOwner = nullptr;
   float m_Frustration = 0.0f;
-  float m_Value = 0.0f;
+  CRelationValue m_Value;
   CEnemyFlag m_bAtWar;
   bool m_bDeclaringWar = false;
   bool m_bRefuseTrade = false;
