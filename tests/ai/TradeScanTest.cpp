@@ -1,13 +1,16 @@
 // The trade minister's scan worked by hand where it reads less than the plain figures: a
 // partner's takings of a surplus from its counters and income history, the raw materials it
-// weighs no further, and the candidates it passes over before their records.
+// weighs no further, and the candidates it passes over before their records. And the armament
+// minister's rounding of a weight's count against the library's.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "../country/CountryFixture.h"
 #include "ai/AI.h"
 #include "ai/AIKing.h"
+#include "ai/ArmamentMinister.h"
 #include "ai/Preferences.h"
 #include "ai/TraderMinister.h"
 #include "core/Identity.h"
@@ -132,6 +135,38 @@ TEST_F(TradeScanTest, AWaitingCountryUnderEmbargoIsPassedOverWithoutItsWaitCount
   EXPECT_EQ(chosen != nullptr ? chosen->GetCountryID() : 0, 10);
   ASSERT_EQ(trader.m_CoolDown.GetSize(), 1);
   EXPECT_EQ(trader.m_CoolDown.Head().Get()->value, 1);
+}
+
+// Half away from zero, as the library rounds: the halves go outward, just below a half goes
+// inward, and beyond 2^23, where every float is whole, the value itself.
+TEST(ArmamentRoundingTest, ACountIsRoundedAsTheLibraryRoundsIt) {
+  const struct {
+    float x;
+    int rounded;
+  } cases[] = {
+      {0.0f, 0},
+      {-0.0f, 0},
+      {0.5f, 1},
+      {-0.5f, -1},
+      {0.49999997f, 0},
+      {-0.49999997f, 0},
+      {1.5f, 2},
+      {2.5f, 3},
+      {-2.5f, -3},
+      {2.4999998f, 2},
+      {12.0f, 12},
+      {7.75f, 8},
+      {-7.25f, -7},
+      {8388607.5f, 8388608},
+      {-8388607.5f, -8388608},
+      {8388608.0f, 8388608},
+      {30000000.0f, 30000000},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.x);
+    EXPECT_EQ(CAIArmamentMinister::RoundCount(test.x), test.rounded);
+    EXPECT_EQ(CAIArmamentMinister::RoundCount(test.x), static_cast<int>(std::lround(test.x)));
+  }
 }
 
 }  // namespace
