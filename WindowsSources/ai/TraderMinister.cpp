@@ -456,8 +456,15 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
   const int self = c.GetCountryID();
   const CVXPreferences* prefs = c.m_pPreferences;
   const int today = DayNumber(CVXGame::GetCurrentDate());
-  const CVXCountry* partner = nullptr;
-  float best = 0.0f;
+  // The candidates that score above nothing, in their order.
+  struct SScored {
+    float total;
+    const CVXCountry* candidate;
+    int id;
+    bool priced;
+  };
+  SScored scored[COUNTRY_COUNT];
+  int scoredCount = 0;
   float mod[kRawMaterials];
   for (int r = 0; r < kRawMaterials; ++r) mod[r] = Mod(r);
   // The needs and worths every candidate is weighed against, read once a scan.
@@ -538,12 +545,24 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     const float worth = TradeWorth(*candidate, terms, raw, surplus);
     if (worth == 0.0f) continue;
     const float total = WeightOf(*candidate).Score(worth);
-    if (!(total > best)) continue;
-    if (!priced && OfferCost(c, id) > c.m_Money) continue;
-    best = total;
-    partner = candidate;
+    // The best so far is never below 0: a total of 0 or less, or no number, is never chosen.
+    if (!(total > 0.0f)) continue;
+    scored[scoredCount++] = {total, candidate, id, priced};
   }
-  return partner;
+  // The best scoring the country can pay for, the first of equals: the same as keeping the best
+  // so far among those it can pay for, with the prices, which change nothing, read from the
+  // best down until one is affordable instead of at every new best. A country waiting or a
+  // player's was priced before it was weighed.
+  while (scoredCount > 0) {
+    int top = 0;
+    for (int i = 1; i < scoredCount; ++i)
+      if (scored[i].total > scored[top].total) top = i;
+    const SScored& best = scored[top];
+    if (best.priced || !(OfferCost(c, best.id) > c.m_Money)) return best.candidate;
+    std::copy(scored + top + 1, scored + scoredCount, scored + top);
+    --scoredCount;
+  }
+  return nullptr;
 }
 
 void CAITraderMinister::HelpAllies() {

@@ -137,6 +137,40 @@ TEST_F(TradeScanTest, AWaitingCountryUnderEmbargoIsPassedOverWithoutItsWaitCount
   EXPECT_EQ(trader.m_CoolDown.Head().Get()->value, 1);
 }
 
+// The partner chosen is the best scoring the country can pay for: with every offer free, 9, 10
+// and 11 make 30, 30 and 40 metal, the country lacking 20 and sparing 10 oil, each worth 1, so
+// each scores 20 + 0.6 x 10 = 26 and 11 no more; 10 is the best at full efficiency, the others
+// at half. Without money nobody is chosen however they score; with none to spare, 10.
+TEST_F(TradeScanTest, TheBestScoringIsChosenOnlyWhenItsOfferIsAffordable) {
+  const struct {
+    const char* name;
+    float money;
+    int chosen;  // 0: none
+  } cases[] = {
+      {"in debt", -1.0f, 0},
+      {"nothing to spare", 0.0f, 10},
+      {"money", 100.0f, 10},
+  };
+  CVXAI& c = Computer(8);
+  for (float& worth : c.m_pPreferences->m_Trade.m_ResourceValues) worth = 1.0f;
+  const float made[] = {30.0f, 30.0f, 40.0f};
+  const float efficiency[] = {0.5f, 1.0f, 0.5f};
+  for (int i = 0; i < 3; ++i) {
+    Computer(9 + i).Account(ACC_PRODUCED, RESOURCE_METAL) = made[i];
+    c.m_TAEffectivity[9 + i] = efficiency[i];
+  }
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    c.m_Money = test.money;
+    CAITraderMinister trader(*c.GetKing());
+    for (float& need : trader.m_Need) need = 0.0f;
+    trader.m_Need[RESOURCE_METAL] = 20.0f;
+    trader.m_Need[RESOURCE_OIL] = -10.0f;
+    const CVXCountry* chosen = trader.ChoosePartner();
+    EXPECT_EQ(chosen != nullptr ? chosen->GetCountryID() : 0, test.chosen);
+  }
+}
+
 // Half away from zero, as the library rounds: the halves go outward, just below a half goes
 // inward, and beyond 2^23, where every float is whole, the value itself.
 TEST(ArmamentRoundingTest, ACountIsRoundedAsTheLibraryRoundsIt) {
