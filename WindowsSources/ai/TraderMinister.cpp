@@ -491,8 +491,8 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     if ((mark & kPassedOver) != 0) continue;
     // The price, the dearest check, is read first only where more than the choice hangs on it:
     // the wait of a country that declined lately goes on only while an offer is affordable, and
-    // a player's country can end the search. Any other country's price is read only once it
-    // scores best so far.
+    // a player's country can end the search. Any other country's price is read only after the
+    // scan, from the best scoring down.
     const bool player = gCountryControl[id] != CONTROL_COMPUTER;
     const bool priced = (mark & kWaiting) != 0 || player;
     // Too poor an agreement scores nothing and is never chosen: where nothing else hangs on the
