@@ -42,8 +42,7 @@ Domain DomainOf(int t) { return IsAirType(t) ? AIR : IsNavalType(t) ? NAVAL : LA
 
 int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
 
-// Half away from zero.
-int Round(float x) { return static_cast<int>(std::lround(x)); }
+int Round(float x) { return CAIArmamentMinister::RoundCount(x); }
 
 bool Activated(const CVXCountry& c, int type) {
   return type >= 0 && type < DIVISION_TYPE_COUNT && c.m_AllowedDivisions[type];
@@ -103,6 +102,16 @@ SBuildMix CAIArmamentMinister::ReadMix(const CVXCountry& country) {
 }
 
 float CAIArmamentMinister::Desperation() const { return m_Country.CalcDesperation(); }
+
+int CAIArmamentMinister::RoundCount(float x) {
+  // Below 2^23 the whole part toward zero and the rest are exact, and the library call costs
+  // several times the sums: it is left the larger values, and those that are no number.
+  constexpr float kExactWhole = 8388608.0f;
+  if (!(std::fabs(x) < kExactWhole)) return static_cast<int>(std::lround(x));
+  const long whole = static_cast<long>(x);
+  const float rest = x - static_cast<float>(whole);
+  return static_cast<int>(rest >= 0.5f ? whole + 1 : rest <= -0.5f ? whole - 1 : whole);
+}
 
 void CAIArmamentMinister::Start() {
   CAIAgent::Start();

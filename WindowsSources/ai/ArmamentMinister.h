@@ -69,6 +69,8 @@ class CAIArmamentMinister : public CAIPeon {
   // The days of a series of n divisions of the type with the brigade.
   int SeriesTime(VLTDivisionType type, VLTDivisionExtra kind, int model, int brigadeModel,
                  int n) const;
+  // A weight's count, rounded half away from zero as std::lround rounds it.
+  static int RoundCount(float x);
 
   int32_t m_DivisionTotal = 0;
   int32_t m_Have[SBuildMix::TYPE_COUNT] = {};

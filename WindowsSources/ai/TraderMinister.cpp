@@ -18,6 +18,7 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryEnemies.h"
+#include "country/IncomeHistory.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/TradeDeal.h"
@@ -38,9 +39,15 @@ float Use(const CVXCountry& c, int r) {
   return c.GetDailyNeed(r);
 }
 
-// What the country receives of a resource through deals and agreements.
+// What the country receives of a resource through deals and agreements. A scan asks it of many
+// partners: the counters are read in place, as the checked reads would give them.
 float Imported(const CVXCountry& c, int r) {
-  return c.GetAverageDailyIncome(r) - (c.Account(ACC_PRODUCED, r) + c.Account(ACC_CONVOY_IN, r));
+  if (r < 0 || r >= RESOURCE_COUNT) return 0.0f;  // no resource: nothing comes in
+  const CIncomeHistory& history = c.m_IncomeHistory[r];
+  const float average = history.IsEmpty() ? c.GetDailyIncome(r) : history.Mean();
+  const float* accounts = c.m_DailyAccounts;
+  return average - (accounts[ACC_PRODUCED * RESOURCE_COUNT + r] +
+                    accounts[ACC_CONVOY_IN * RESOURCE_COUNT + r]);
 }
 
 float Relation(const CVXCountry& c, int other) {
@@ -93,16 +100,20 @@ VRaw AtLeastNothing(VRaw x) {
 // surplus: GetDailyIncome less Use, summed term by term in their order, all four at once. A scan
 // reads them of every candidate, and the calls with their checks cost several times the sums.
 // Gives the raw materials of which the partner has a surplus, bit r for raw material r.
-[[gnu::always_inline]] inline unsigned RawBalances(const CVXCountry& partner,
-                                                   float (&balance)[kRawMaterials]) {
+[[gnu::always_inline]] inline unsigned RawBalanceLanes(const CVXCountry& partner, VRaw& balances) {
   static_assert(RESOURCE_OIL == 0 && RESOURCE_ENERGY == 1 && RESOURCE_METAL == 2 &&
                 RESOURCE_RARE_MATERIALS == 3);
   const float* accounts = partner.m_DailyAccounts;
   const auto row = [accounts](int a) { return LoadRaw(accounts + a * RESOURCE_COUNT); };
   const float* freeAmounts = partner.m_FreeProduction.m_Amounts;
   const float* units = partner.m_UnitConsumption;
-  const VRaw freeOf = {freeAmounts[CTradeDeal::OIL], freeAmounts[CTradeDeal::ENERGY],
-                       freeAmounts[CTradeDeal::METAL], freeAmounts[CTradeDeal::RARE_MATERIALS]};
+  // The free production holds oil, energy, rare materials and metal side by side: one read, the
+  // last two swapped.
+  static_assert(CTradeDeal::ENERGY == CTradeDeal::OIL + 1 &&
+                CTradeDeal::RARE_MATERIALS == CTradeDeal::OIL + 2 &&
+                CTradeDeal::METAL == CTradeDeal::OIL + 3);
+  const VRaw freeRow = LoadRaw(freeAmounts + CTradeDeal::OIL);
+  const VRaw freeOf = __builtin_shufflevector(freeRow, freeRow, 0, 1, 3, 2);
   const VRaw converted = row(ACC_CONVERTED);
   VRaw income = row(ACC_PRODUCED) + row(ACC_CONVOY_IN) + row(ACC_FROM_PUPPETS) + row(ACC_TRADE_IN);
   income += AtLeastNothing(freeOf);
@@ -119,7 +130,7 @@ VRaw AtLeastNothing(VRaw x) {
   // Oil's use takes the fuel off again and adds the territory's. The others' take off 0 and add
   // -0, which leave a sum as it is, zeros' signs included.
   sums[0] = income[0] - ((use[0] - fuel) + units[UACC_TERRITORY_FUEL]);
-  std::memcpy(balance, &sums, sizeof sums);
+  balances = sums;
   const VRaw zero = {};
   const VRawMask spare = sums > zero;
 #if defined(__SSE__)
@@ -130,6 +141,14 @@ VRaw AtLeastNothing(VRaw x) {
   for (int r = 0; r < kRawMaterials; ++r) surplus |= (static_cast<unsigned>(spare[r]) & 1u) << r;
   return surplus;
 #endif
+}
+
+[[gnu::always_inline]] inline unsigned RawBalances(const CVXCountry& partner,
+                                                   float (&balance)[kRawMaterials]) {
+  VRaw sums;
+  const unsigned surplus = RawBalanceLanes(partner, sums);
+  std::memcpy(balance, &sums, sizeof sums);
+  return surplus;
 }
 
 // A partner's balance of a surplus leaves out what deals bring it, and keeps 90 % of the rest.
@@ -318,11 +337,13 @@ float CAITraderMinister::TradeWorth(const CVXCountry& candidate, const SScanTerm
   // Only a surplus sells: a partner without one of what the country lacks adds nothing to buy,
   // what deals bring it taken off or not. A resource the country neither lacks nor has to spare
   // leaves the partner's balance unused.
-  const bool sells = (surplus & terms.lacking) != 0;
+  // A balance of no surplus stays what it is, never above 0: only the lacking resources the
+  // partner has to spare are read further.
+  const unsigned sold = surplus & terms.lacking;
   float buy = 0.0f;
-  if (sells) {
+  if (sold != 0) {
     for (int r = 0; r < kRawMaterials; ++r) {
-      if ((terms.lacking >> r & 1u) == 0) continue;
+      if ((sold >> r & 1u) == 0) continue;
       const float balance = LessImports(candidate, r, raw[r]);
       if (balance > 0.0f) {
         const float a = std::min(balance, m_Need[r]);
@@ -435,43 +456,59 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
   const int self = c.GetCountryID();
   const CVXPreferences* prefs = c.m_pPreferences;
   const int today = DayNumber(CVXGame::GetCurrentDate());
-  const CVXCountry* partner = nullptr;
-  float best = 0.0f;
+  // The candidates that score above nothing, in their order.
+  struct SScored {
+    float total;
+    const CVXCountry* candidate;
+    int id;
+    bool priced;
+  };
+  SScored scored[COUNTRY_COUNT];
+  int scoredCount = 0;
   float mod[kRawMaterials];
   for (int r = 0; r < kRawMaterials; ++r) mod[r] = Mod(r);
   // The needs and worths every candidate is weighed against, read once a scan.
   const SScanTerms terms = ScanTerms(mod);
   // The enemies, the embargoed and the waiting countries, read once a scan: it changes none of
   // them but the record of the candidate it is at.
-  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(c);
-  std::bitset<COUNTRY_COUNT> embargoed, waiting;
-  if (prefs != nullptr) MarkCountries(prefs->m_Trade.m_Embargo, embargoed);
+  std::bitset<COUNTRY_COUNT> passedOver = EnemiesOf(c);
+  if (prefs != nullptr) MarkCountries(prefs->m_Trade.m_Embargo, passedOver);
+  // One byte a country, read in order: passed over (the country itself too, which is never a
+  // candidate) or waiting. Every check before a candidate's own records reads only the scan's
+  // tables and changes nothing, so their order is free.
+  enum : uint8_t { kPassedOver = 1, kWaiting = 2 };
+  uint8_t marks[COUNTRY_COUNT] = {};
+  for (size_t id = passedOver._Find_first(); id < COUNTRY_COUNT; id = passedOver._Find_next(id))
+    marks[id] = kPassedOver;
+  if (self >= 0 && self < COUNTRY_COUNT) marks[self] = kPassedOver;
   for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next())
     if (it.Get()->country >= 0 && it.Get()->country < COUNTRY_COUNT)
-      waiting.set(static_cast<size_t>(it.Get()->country));
-  const std::bitset<COUNTRY_COUNT> passedOver = enemies | embargoed;
+      marks[it.Get()->country] |= kWaiting;
   // Nor does it change the country's master.
   const int ourMaster = Master(c);
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    const CVXCountry* candidate = CVXCountry::Get(id);
-    if (id == self || candidate == nullptr) continue;
+    const uint8_t mark = marks[id];
+    if ((mark & kPassedOver) != 0) continue;
     // The price, the dearest check, is read first only where more than the choice hangs on it:
     // the wait of a country that declined lately goes on only while an offer is affordable, and
-    // a player's country can end the search. Any other country's price is read only once it
-    // scores best so far.
+    // a player's country can end the search. Any other country's price is read only after the
+    // scan, from the best scoring down.
     const bool player = gCountryControl[id] != CONTROL_COMPUTER;
-    const bool priced = waiting[static_cast<size_t>(id)] || player;
+    const bool priced = (mark & kWaiting) != 0 || player;
     // Too poor an agreement scores nothing and is never chosen: where nothing else hangs on the
     // candidate, the checks that read its own records are skipped.
     const bool efficient = !(c.m_TAEffectivity[id] < kLeastEfficiency);
     if (!priced && !efficient) continue;
-    if (passedOver[static_cast<size_t>(id)]) continue;
+    const CVXCountry* candidate = CVXCountry::Get(id);
+    if (candidate == nullptr) continue;
     // Most candidates have none of what the country lacks to spare: with no worth below
     // nothing, their trade is worth nothing. Where nothing else hangs on the candidate, that
     // passes it over before the checks of war and masters, which pass over few; the scan
     // changes no candidate's balances.
-    float raw[kRawMaterials];
-    const unsigned surplus = efficient ? RawBalances(*candidate, raw) : 0u;
+    // The balances stay in their lanes until the candidate's trade is weighed: most are passed
+    // over before.
+    VRaw sums = {};
+    const unsigned surplus = efficient ? RawBalanceLanes(*candidate, sums) : 0u;
     const bool sellsNothing = (surplus & terms.lacking) == 0 && terms.noneBelowNothing;
     if (!priced && sellsNothing) continue;
     if (c.AmIAtWarWith(id)) continue;
@@ -503,15 +540,29 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     // weighs to nothing (or to no number) whatever its weights, while the best so far is never
     // below 0. Either leaves the candidate unchosen.
     if (!efficient || sellsNothing) continue;
+    float raw[kRawMaterials];
+    std::memcpy(raw, &sums, sizeof raw);
     const float worth = TradeWorth(*candidate, terms, raw, surplus);
     if (worth == 0.0f) continue;
     const float total = WeightOf(*candidate).Score(worth);
-    if (!(total > best)) continue;
-    if (!priced && OfferCost(c, id) > c.m_Money) continue;
-    best = total;
-    partner = candidate;
+    // The best so far is never below 0: a total of 0 or less, or no number, is never chosen.
+    if (!(total > 0.0f)) continue;
+    scored[scoredCount++] = {total, candidate, id, priced};
   }
-  return partner;
+  // The best scoring the country can pay for, the first of equals: the same as keeping the best
+  // so far among those it can pay for, with the prices, which change nothing, read from the
+  // best down until one is affordable instead of at every new best. A country waiting or a
+  // player's was priced before it was weighed.
+  while (scoredCount > 0) {
+    int top = 0;
+    for (int i = 1; i < scoredCount; ++i)
+      if (scored[i].total > scored[top].total) top = i;
+    const SScored& best = scored[top];
+    if (best.priced || !(OfferCost(c, best.id) > c.m_Money)) return best.candidate;
+    std::copy(scored + top + 1, scored + scoredCount, scored + top);
+    --scoredCount;
+  }
+  return nullptr;
 }
 
 void CAITraderMinister::HelpAllies() {
