@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -38,11 +37,18 @@ class GarrisonSurplus : public LandWarFixture {
     division.organisation = division.GetDefaultOrganisation();
     return army;
   }
-  // The armies handed to the garrison, which lists each new one first: its list holds them in
-  // the order given.
-  void Hand(std::initializer_list<CVXLandUnit*> armies) {
-    for (auto it = std::rbegin(armies); it != std::rend(armies); ++it)
-      EXPECT_TRUE(garrison_->AssignArmy(**it));
+  // The garrison's armies, in the order of its list: the capital's, province 2's, and in
+  // province 3 one at half strength and a whole one.
+  struct SArmies {
+    CVXLandUnit *capital, *second, *damaged, *whole;
+  };
+  SArmies HandArmies() {
+    const SArmies armies{&Infantry(1, 100.0f), &Infantry(2, 100.0f), &Infantry(3, 50.0f),
+                         &Infantry(3, 100.0f)};
+    // The garrison lists each new army first.
+    for (CVXLandUnit* army : {armies.whole, armies.damaged, armies.second, armies.capital})
+      EXPECT_TRUE(garrison_->AssignArmy(*army));
+    return armies;
   }
   int LookUps() const { return record_->nLookups; }
   std::unique_ptr<CAIGarrisonMinister> garrison_;
@@ -56,19 +62,15 @@ class GarrisonSurplus : public LandWarFixture {
 // 2 and 3: 36, 60) + 100; its other one 36 (4, 5) + 0: province 2's wins the tie, being first.
 // Round 2: 0; 60 (6, 7) + 100; 60 (8, 9). Round 3: 0; 36 (10, 11) + 100. Round 4: 60 (12, 13).
 TEST_F(GarrisonSurplus, KeptWeightsPickTheArmiesAndCountTheLookUpsOfFreshOnes) {
-  CVXLandUnit& capital = Infantry(1, 100.0f);
-  CVXLandUnit& second = Infantry(2, 100.0f);
-  CVXLandUnit& damaged = Infantry(3, 50.0f);
-  CVXLandUnit& whole = Infantry(3, 100.0f);
-  Hand({&capital, &second, &damaged, &whole});
+  const auto [capital, second, damaged, whole] = HandArmies();
   const struct {
     CVXUnit* picked;
     int lookUps;
     float third;  // province 3's priority once weighed
-  } rounds[] = {{&second, 5, 36.0f},
-                {&whole, 9, 60.0f},
-                {&capital, 11, 36.0f},
-                {&damaged, 13, 60.0f},
+  } rounds[] = {{second, 5, 36.0f},
+                {whole, 9, 60.0f},
+                {capital, 11, 36.0f},
+                {damaged, 13, 60.0f},
                 {nullptr, 13, 60.0f}};
   for (bool kept : {true, false}) {
     SCOPED_TRACE(kept ? "kept" : "fresh");
@@ -99,21 +101,17 @@ TEST_F(GarrisonSurplus, KeptWeightsPickTheArmiesAndCountTheLookUpsOfFreshOnes) {
 // in round 2 the damaged army, whole now, still scores 60 + 100 - 100 against the capital's 0 and
 // the other one's 60 - 100; listed again it scores 36 (look-ups 10, 11) - 100 and wins.
 TEST_F(GarrisonSurplus, ArmiesAreWeighedAfreshOnceTheCountIsCleared) {
-  CVXLandUnit& capital = Infantry(1, 100.0f);
-  CVXLandUnit& second = Infantry(2, 100.0f);
-  CVXLandUnit& damaged = Infantry(3, 50.0f);
-  CVXLandUnit& whole = Infantry(3, 100.0f);
-  Hand({&capital, &second, &damaged, &whole});
+  const auto [capital, second, damaged, whole] = HandArmies();
   CAIGarrisonMinister::SArmyWeights weights;
   std::vector<CVXUnit*> taken;
-  EXPECT_EQ(garrison_->LeastNeededArmy(Area(), taken, &weights), &second);
-  taken.push_back(&second);
-  damaged.Head().Get()->strength = 100.0f;
-  EXPECT_EQ(garrison_->LeastNeededArmy(Area(), taken, &weights), &whole);
+  EXPECT_EQ(garrison_->LeastNeededArmy(Area(), taken, &weights), second);
+  taken.push_back(second);
+  damaged->Head().Get()->strength = 100.0f;
+  EXPECT_EQ(garrison_->LeastNeededArmy(Area(), taken, &weights), whole);
   EXPECT_EQ(LookUps(), 9);
   weights.count = 0;
-  EXPECT_EQ(garrison_->LeastNeededArmy(Area(), taken, &weights), &damaged);
+  EXPECT_EQ(garrison_->LeastNeededArmy(Area(), taken, &weights), damaged);
   EXPECT_EQ(LookUps(), 13) << "10, 11 for the damaged army, 12, 13 for the whole one";
   EXPECT_EQ(weights.count, 3u);
-  EXPECT_EQ(garrison_->LeastNeededArmy(Area(), {&second, &damaged, &whole}, &weights), &capital);
+  EXPECT_EQ(garrison_->LeastNeededArmy(Area(), {second, damaged, whole}, &weights), capital);
 }
