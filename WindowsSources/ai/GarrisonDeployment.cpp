@@ -401,11 +401,18 @@ void CAIGarrisonMinister::DeployArmies() {
       }
     }
     // 2.3-2.5 The provinces to garrison, by priority. Weighing them changes nothing the facts
-    // are read from.
+    // are read from, nor a controller or the roads: the area's weighted size (2.6) is counted
+    // on the way, each province 1, none without roads, and 2 held by another.
     const SWeighFacts facts = WeighFacts();
+    float weighted = 0.0f;
     for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = it.Get();
-      if (p == nullptr || p->GetController() != &c) continue;
+      if (p == nullptr) continue;
+      if (p->GetController() != &c) {
+        weighted += 2.0f;
+        continue;
+      }
+      weighted += p->IsBadAttritionProv(&c) ? 0.0f : 1.0f;
       const float prio = WeighProvinceWith(p, facts);
       p->_GarrisonDivs = 0;
       if (static_cast<int>(prio) <= 0) continue;
@@ -429,16 +436,6 @@ void CAIGarrisonMinister::DeployArmies() {
           work.provinces.push_back(it.Get());
           break;
         }
-    // 2.6 Weighted size.
-    float weighted = 0.0f;
-    for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
-      CProvince* p = it.Get();
-      if (p == nullptr) continue;
-      if (p->GetController() == &c)
-        weighted += p->IsBadAttritionProv(&c) ? 0.0f : 1.0f;
-      else
-        weighted += 2.0f;
-    }
     // 2.7 Abandon.
     const CProvince* capital = CProvince::GetProvince(c.GetCapital());
     const int homeDivisions = home != nullptr && home->GetLandArea() != nullptr

@@ -1,6 +1,7 @@
 // The garrison minister's choice of the army an area needs least, round after round of its
 // surplus: listed and weighed once and weighed again from what was kept, or weighed afresh at
-// every round, it picks the same armies and counts the same look-ups of a threatening neighbour.
+// every round, it picks the same armies and counts the same look-ups of a threatening neighbour;
+// and an area's need by the holders and roads of its provinces.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -9,6 +10,8 @@
 
 #include "LandWarFixture.h"
 #include "ai/GarrisonMinister.h"
+#include "ai/Preferences.h"
+#include "politics/Building.h"
 
 namespace {
 
@@ -114,4 +117,25 @@ TEST_F(GarrisonSurplus, ArmiesAreWeighedAfreshOnceTheCountIsCleared) {
   EXPECT_EQ(LookUps(), 13) << "10, 11 for the damaged army, 12, 13 for the whole one";
   EXPECT_EQ(weights.count, 3u);
   EXPECT_EQ(garrison_->LeastNeededArmy(Area(), {second, damaged, whole}, &weights), capital);
+}
+
+// The home area's need at peace, with a home multiplier of 1, is its weighted size: 1 for each
+// province the country holds with roads, none for one without, and 2 for one another country
+// holds. All three held: 3; province 2 without roads: 1 + 0 + 1 = 2; province 3 held by B as well:
+// 1 + 0 + 2 = 3; province 2 with its roads again: 1 + 1 + 2 = 4.
+TEST_F(GarrisonSurplus, TheAreasNeedCountsItsProvincesByHolderAndRoads) {
+  C(A).m_pPreferences->m_Garrison.m_fHomeMultiplier = 1.0f;
+  CBuilding& roads = *P(2).GetBuilding(PROJECT_INFRASTRUCTURE);
+  const struct {
+    float roads;
+    CVXCountry* third;
+    int need;
+  } cases[] = {{0.5f, &C(A), 3}, {0.0f, &C(A), 2}, {0.0f, &C(B), 3}, {0.5f, &C(B), 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.need);
+    roads.SetCurrentSize(c.roads);
+    P(3).InitController(c.third);
+    garrison_->DeployArmies();
+    EXPECT_EQ(Area()->_GarrisonNeed, c.need);
+  }
 }
