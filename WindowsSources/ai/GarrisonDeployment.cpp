@@ -175,65 +175,92 @@ CVXLandUnit* CAIGarrisonMinister::GetLeastNeededArmy(CVXLandArea* area,
   return LeastNeededArmy(area, exclude, nullptr);
 }
 
+namespace {
+
+// What an army lacks: its divisions' lost strength and organisation, each weighed as a share.
+float Damage(const CVXUnit& army) {
+  float damage = 0.0f;
+  for (auto d = army.Head(); !d.IsNone(); d = d.Next()) {
+    const CDivision* division = d.Get();
+    if (division == nullptr) continue;
+    if (division->max_strength > 0.0f)
+      damage += (division->max_strength - division->strength) * 200.0f / division->max_strength;
+    const float organisation = division->GetDefaultOrganisation();
+    if (organisation > 0.0f)
+      damage += (organisation - division->organisation) * 100.0f / organisation;
+  }
+  return damage;
+}
+
+float NeedScore(float prio, float damage, int size, bool garrison, bool warZone) {
+  float score = prio + damage / static_cast<float>(size);
+  if ((warZone && garrison) || (!warZone && !garrison)) score -= 100.0f;
+  return score;
+}
+
+}  // namespace
+
 CVXLandUnit* CAIGarrisonMinister::LeastNeededArmy(CVXLandArea* area,
                                                   const std::vector<CVXUnit*>& exclude,
                                                   SArmyWeights* weights) {
+  // The armies listed before in this round: nothing they are weighed by has changed but the
+  // look-ups, and the ones taken since are left out.
+  if (weights != nullptr && weights->count > 0) {
+    CVXLandUnit* best = nullptr;
+    float bestScore = 1000000.0f;
+    for (size_t i = 0; i < weights->count; ++i) {
+      const SArmyWeight& entry = weights->entries[i];
+      if (Holds(exclude, entry.army)) continue;
+      const float prio = WeighProvinceAgain(entry.at, weights->entries[entry.weight].province);
+      const float score =
+          NeedScore(prio, entry.damage, entry.size, entry.garrison, weights->warZone);
+      if (best == nullptr || score < bestScore) {
+        best = entry.army;
+        bestScore = score;
+      }
+    }
+    return best;
+  }
   CVXLandUnit* best = nullptr;
   float bestScore = 1000000.0f;
   const bool warZone = area != nullptr && area->IsWarZone();
-  // The entries this round adds start here.
-  const size_t firstNew = weights != nullptr ? weights->count : 0;
+  if (weights != nullptr) weights->warZone = warZone;
+  // Weighing the armies' provinces changes nothing the facts are read from.
+  const SWeighFacts facts = WeighFacts();
   for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next()) {
     // The unit's own fields first: most of the armies stand in other areas.
     CVXUnit* unit = it.Get();
     if (unit == nullptr || unit->agent != this || AreaOf(*unit) != area) continue;
     auto* army = AsArmy(unit);
     if (army == nullptr || Holds(exclude, army) || army->GetSize() == 0 || !IsFree(*army)) continue;
-    SArmyWeight* known = nullptr;
-    if (weights != nullptr)
-      for (size_t i = 0; i < weights->count && known == nullptr; ++i)
-        if (weights->entries[i].army == army) known = &weights->entries[i];
-    float damage = 0.0f;
+    const float damage = Damage(*army);
+    CProvince* at = army->GetProvince();
+    const bool garrison = army->IsGarrison();
     float prio = 0.0f;
-    if (known != nullptr) {
-      damage = known->damage;
-      prio = WeighProvinceAgain(army->GetProvince(), known->province);
-    } else {
-      for (auto d = army->Head(); !d.IsNone(); d = d.Next()) {
-        const CDivision* division = d.Get();
-        if (division == nullptr) continue;
-        if (division->max_strength > 0.0f)
-          damage += (division->max_strength - division->strength) * 200.0f / division->max_strength;
-        const float organisation = division->GetDefaultOrganisation();
-        if (organisation > 0.0f)
-          damage += (organisation - division->organisation) * 100.0f / organisation;
-      }
-      CProvince* at = army->GetProvince();
+    if (weights != nullptr) {
       // An army weighed before in this round in the same province: nothing but the look-ups
       // moved since, so its province's weight is weighed again from what was kept.
-      size_t same = firstNew;
-      if (weights != nullptr)
-        while (same < weights->count && weights->entries[same].at != at) ++same;
-      SArmyWeight* kept = nullptr;
-      if (weights != nullptr) {
-        const bool found = same < weights->count;
-        if (weights->count == weights->entries.size()) weights->entries.emplace_back();
-        kept = &weights->entries[weights->count++];
-        kept->army = army;
-        kept->at = at;
-        kept->damage = damage;
-        if (found) {
-          kept->province = weights->entries[same].province;
-          prio = WeighProvinceAgain(at, kept->province);
-        } else {
-          prio = WeighProvince(at, &kept->province);
-        }
+      size_t same = 0;
+      while (same < weights->count && weights->entries[same].at != at) ++same;
+      if (weights->count == weights->entries.size()) weights->entries.emplace_back();
+      SArmyWeight& kept = weights->entries[weights->count];
+      kept.army = army;
+      kept.at = at;
+      kept.damage = damage;
+      kept.size = army->GetSize();
+      kept.garrison = garrison;
+      if (same < weights->count) {
+        kept.weight = weights->entries[same].weight;
+        prio = WeighProvinceAgain(at, weights->entries[kept.weight].province);
       } else {
-        prio = WeighProvince(at, nullptr);
+        kept.weight = weights->count;
+        prio = WeighProvinceWith(at, &kept.province, facts);
       }
+      ++weights->count;
+    } else {
+      prio = WeighProvinceWith(at, facts);
     }
-    float score = prio + damage / static_cast<float>(army->GetSize());
-    if ((warZone && army->IsGarrison()) || (!warZone && !army->IsGarrison())) score -= 100.0f;
+    const float score = NeedScore(prio, damage, army->GetSize(), garrison, warZone);
     if (best == nullptr || score < bestScore) {
       best = army;
       bestScore = score;
@@ -373,11 +400,20 @@ void CAIGarrisonMinister::DeployArmies() {
         c.AddDivision(into, division);
       }
     }
-    // 2.3-2.5 The provinces to garrison, by priority.
+    // 2.3-2.5 The provinces to garrison, by priority. Weighing them changes nothing the facts
+    // are read from, nor a controller or the roads: the area's weighted size (2.6) is counted
+    // on the way, each province 1, none without roads, and 2 held by another.
+    const SWeighFacts facts = WeighFacts();
+    float weighted = 0.0f;
     for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = it.Get();
-      if (p == nullptr || p->GetController() != &c) continue;
-      const float prio = CalcProvincePrio(p);
+      if (p == nullptr) continue;
+      if (p->GetController() != &c) {
+        weighted += 2.0f;
+        continue;
+      }
+      weighted += p->IsBadAttritionProv(&c) ? 0.0f : 1.0f;
+      const float prio = WeighProvinceWith(p, facts);
       p->_GarrisonDivs = 0;
       if (static_cast<int>(prio) <= 0) continue;
       p->_GarrisonDivs = GetNrOfGarrDivs(p->GetNumber());
@@ -400,16 +436,6 @@ void CAIGarrisonMinister::DeployArmies() {
           work.provinces.push_back(it.Get());
           break;
         }
-    // 2.6 Weighted size.
-    float weighted = 0.0f;
-    for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
-      CProvince* p = it.Get();
-      if (p == nullptr) continue;
-      if (p->GetController() == &c)
-        weighted += p->IsBadAttritionProv(&c) ? 0.0f : 1.0f;
-      else
-        weighted += 2.0f;
-    }
     // 2.7 Abandon.
     const CProvince* capital = CProvince::GetProvince(c.GetCapital());
     const int homeDivisions = home != nullptr && home->GetLandArea() != nullptr

@@ -215,30 +215,50 @@ inline float CAIGarrisonMinister::SetPrio(CProvince& p, float value, int largest
   return value;
 }
 
-float CAIGarrisonMinister::CalcProvincePrio(CProvince* p) { return Weigh<false>(p, nullptr); }
+CAIGarrisonMinister::SWeighFacts CAIGarrisonMinister::WeighFacts() {
+  CVXAI& c = m_Country;
+  SWeighFacts facts;
+  if (c.m_pPreferences == nullptr) return facts;
+  facts.prefs = &c.m_pPreferences->m_Garrison;
+  // Without fronts (a country at peace) no province is one's, its own nor its neighbours'.
+  facts.fronts = !m_pKing->GetFrontList()->IsEmpty();
+  facts.atWar = facts.fronts && c.AmIAtWar();
+  facts.capital = c.GetActingCapital();
+  facts.home = c.GetHomeArea();
+  return facts;
+}
+
+float CAIGarrisonMinister::CalcProvincePrio(CProvince* p) {
+  return Weigh<false>(p, nullptr, WeighFacts());
+}
 
 float CAIGarrisonMinister::WeighProvince(CProvince* p, SProvinceWeight* keep) {
-  return Weigh<true>(p, keep);
+  return Weigh<true>(p, keep, WeighFacts());
+}
+
+float CAIGarrisonMinister::WeighProvinceWith(CProvince* p, const SWeighFacts& facts) {
+  return Weigh<false>(p, nullptr, facts);
+}
+
+float CAIGarrisonMinister::WeighProvinceWith(CProvince* p, SProvinceWeight* keep,
+                                             const SWeighFacts& facts) {
+  return Weigh<true>(p, keep, facts);
 }
 
 template <bool kKeep>
-float CAIGarrisonMinister::Weigh(CProvince* p, SProvinceWeight* keep) {
+float CAIGarrisonMinister::Weigh(CProvince* p, SProvinceWeight* keep, const SWeighFacts& facts) {
   CVXAI& c = m_Country;
   if constexpr (kKeep) {
     keep->valid = false;
     keep->records.clear();
   }
-  if (p == nullptr || c.m_pPreferences == nullptr) return 0.0f;
-  bool passable = false;
-  for (int i = 0; i < p->GetNeighborCount() && !passable; ++i) passable = Passable(*p, i);
-  if (!passable) return 0.0f;
-  const CVXGarrisonPrefs& g = c.m_pPreferences->m_Garrison;
-  // Without fronts (a country at peace) no province is one's, its own nor its neighbours'.
-  const bool fronts = !m_pKing->GetFrontList()->IsEmpty();
+  if (p == nullptr || facts.prefs == nullptr) return 0.0f;
+  const CVXGarrisonPrefs& g = *facts.prefs;
+  const bool fronts = facts.fronts;
   // 2. A front province while at war.
-  const bool front = fronts && c.AmIAtWar() && IsKingsFrontProvince(*p);
+  const bool front = facts.atWar && IsKingsFrontProvince(*p);
   // 3.-7. What the province is worth itself.
-  float value = p->GetNumber() == c.GetActingCapital() ? static_cast<float>(g.m_nCapital) : 0.0f;
+  float value = p->GetNumber() == facts.capital ? static_cast<float>(g.m_nCapital) : 0.0f;
   bool suppress = false;
   for (auto it = g.m_ProvincePriorities.Head(); !it.IsNone(); it = it.Next())
     if (it.Get()->province == p->GetNumber()) {
@@ -250,18 +270,20 @@ float CAIGarrisonMinister::Weigh(CProvince* p, SProvinceWeight* keep) {
     }
   value += static_cast<float>(p->GetVictoryPoints()) * g.m_fKeyPointPrioMult +
            static_cast<float>(p->GetRevoltRisk()) * g.m_fRevoltRiskMult;
-  if (p->HasBeach() && (p->GetOwnerArea() == c.GetHomeArea() || g.m_bDefendOverseasBeaches))
+  if (p->HasBeach() && (p->GetOwnerArea() == facts.home || g.m_bDefendOverseasBeaches))
     value += static_cast<float>(g.m_nBeach);
   if (CList<CVXCombat*>* combats = p->GetCombats())
     for (auto it = combats->Head(); !it.IsNone(); it = it.Next())
       if (it.Get() != nullptr && it.Get()->GetKind() == COMBAT_LAND) value += 200.0f;
-  // 8. The neighbours.
-  bool reserve = false, warTarget = false;
+  // 8. The neighbours. A province with no passable link is not weighed: what it kept stays.
+  bool passable = false, reserve = false, warTarget = false;
   int largest = 0;
   for (int i = 0; i < p->GetNeighborCount(); ++i) {
+    if (!Passable(*p, i)) continue;
+    passable = true;
     CProvince* n = p->GetNeighbor(i);
-    if (n == nullptr || !Passable(*p, i)) continue;
-    if (fronts && IsKingsFrontProvince(*n)) reserve = true;
+    if (n == nullptr) continue;
+    if (fronts && !reserve && IsKingsFrontProvince(*n)) reserve = true;
     CVXCountry* holder = n->GetController();
     if (holder == nullptr || holder == &c || c.IsAllied(holder->GetCountryID()) ||
         (holder->m_pDiplomacy != nullptr && holder->m_pDiplomacy->m_Master == c.GetCountryID()))
@@ -274,6 +296,7 @@ float CAIGarrisonMinister::Weigh(CProvince* p, SProvinceWeight* keep) {
     }
     largest = std::max(largest, neighbourValue);
   }
+  if (!passable) return 0.0f;
   const bool zero = p->IsBadAttritionProv(&c) || g.m_Ignore.Contains(p->GetNumber());
   if constexpr (kKeep) {
     keep->valid = true;

@@ -13,6 +13,7 @@
 #include "session/Global.h"
 
 class CVXLandArea;
+class CVXGarrisonPrefs;
 class CVXOwnerArea;
 class CDivision;
 class CProvince;
@@ -78,6 +79,29 @@ class CAIGarrisonMinister : public CAIPlan {
                           bool fromProvince);
   CVXLandUnit* GetLeastNeededArmy(CVXLandArea* area, const std::vector<CVXUnit*>& exclude);
   DynamicID CreateNewArmy(int province, CVXCountry* originalOwner);
+  // An army weighed by GetLeastNeededArmy: its province, the entry that keeps that province's
+  // weight, its damage, size and whether it holds a garrison division.
+  struct SArmyWeight {
+    CVXLandUnit* army = nullptr;
+    CProvince* at = nullptr;
+    size_t weight = 0;
+    SProvinceWeight province;
+    float damage = 0.0f;
+    int size = 0;
+    bool garrison = false;
+  };
+  // The area's free armies, in the order of the list, weighed since the area's units last
+  // changed (none while the count is 0); the entries past the count are kept for their room.
+  struct SArmyWeights {
+    std::vector<SArmyWeight> entries;
+    size_t count = 0;
+    bool warZone = false;
+  };
+  // GetLeastNeededArmy in the rounds of one area's surplus: the armies are listed and weighed in
+  // the first round, and weighed again from what was kept, the look-ups counted afresh, until
+  // the count is set back to 0.
+  CVXLandUnit* LeastNeededArmy(CVXLandArea* area, const std::vector<CVXUnit*>& exclude,
+                               SArmyWeights* weights);
 
   // --- The king's requests and returns ----------------------------------------------------------
   void RequestForces(int divisions, int province, CVXUnitList* out);
@@ -92,25 +116,23 @@ class CAIGarrisonMinister : public CAIPlan {
   }
 
  private:
+  // What weighing a province reads of the country and its king, the same for every province of
+  // a pass that changes none of it.
+  struct SWeighFacts {
+    const CVXGarrisonPrefs* prefs = nullptr;  // none: every province weighs 0
+    bool fronts = false;                      // the king has fronts
+    bool atWar = false;                       // and the country is at war
+    int capital = 0;
+    CVXOwnerArea* home = nullptr;
+  };
+  SWeighFacts WeighFacts();
+  // CalcProvincePrio and WeighProvince with the facts read before.
+  float WeighProvinceWith(CProvince* province, const SWeighFacts& facts);
+  float WeighProvinceWith(CProvince* province, SProvinceWeight* keep, const SWeighFacts& facts);
   template <bool kKeep>
-  float Weigh(CProvince* province, SProvinceWeight* keep);
+  float Weigh(CProvince* province, SProvinceWeight* keep, const SWeighFacts& facts);
   float SetPrio(CProvince& province, float value, int largest, bool front, bool reserve,
                 bool warTarget, bool suppress, bool zero);
-  // An army weighed by GetLeastNeededArmy: its province's priority and its damage.
-  struct SArmyWeight {
-    const CVXUnit* army = nullptr;
-    const CProvince* at = nullptr;
-    SProvinceWeight province;
-    float damage = 0.0f;
-  };
-  // The armies weighed since the area's units last changed; the entries past the count are
-  // kept for their room.
-  struct SArmyWeights {
-    std::vector<SArmyWeight> entries;
-    size_t count = 0;
-  };
-  CVXLandUnit* LeastNeededArmy(CVXLandArea* area, const std::vector<CVXUnit*>& exclude,
-                               SArmyWeights* weights);
 
   // Whether one of the king's fronts has the province's land area and lists the province.
   bool IsKingsFrontProvince(CProvince& province);
