@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "ai/Preferences.h"
@@ -305,7 +306,12 @@ void CVXCountry::auto_MaintainConvoys() {
   int e = static_cast<int>(m_Escorts);
   m_ConvoyTransportTotal = 0;
   int m = 0;
-  std::vector<CConvoy*> useless, wanted, low, escort;
+  // The lists keep their room from one day to the next; a walk started by a request below would
+  // find none kept and make its own.
+  static std::vector<CConvoy*> kept[4];
+  std::vector<CConvoy*> useless = std::move(kept[0]), wanted = std::move(kept[1]),
+                        low = std::move(kept[2]), escort = std::move(kept[3]);
+  for (auto* list : {&useless, &wanted, &low, &escort}) list->clear();
   for (auto it = m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
     CConvoy* convoy = it.Get();
     if (convoy == nullptr) continue;
@@ -392,6 +398,10 @@ void CVXCountry::auto_MaintainConvoys() {
       PostConvoyRequest(_CVXEVT_ADD_ESCORTS_, *convoy, z);
     }
   }
+  kept[0] = std::move(useless);
+  kept[1] = std::move(wanted);
+  kept[2] = std::move(low);
+  kept[3] = std::move(escort);
 }
 
 void CVXCountry::auto_AssignLeaders() {
