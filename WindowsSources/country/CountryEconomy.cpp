@@ -361,7 +361,9 @@ float CVXCountry::GetDissentProgress() const { return GetDissentProgress(m_Consu
 
 void CVXCountry::IncomeProcess() { IncomeProcess(nullptr); }
 
-void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
+// Every country walks its provinces and forces here each day: the small questions it asks of
+// each are made inline.
+[[gnu::flatten]] void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
   if (ownDraws != nullptr) {
     ownDraws->draws.clear();
     ownDraws->complete = true;
