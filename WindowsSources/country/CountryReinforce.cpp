@@ -427,8 +427,10 @@ void CVXCountry::ReinforceDivisions(const std::vector<CDivision*>& list, float t
   }
 }
 
-void CVXCountry::UpgradeDivisions(const std::vector<CDivision*>& list, float transport,
-                                  bool apply) {
+// Every country's upgradable divisions are served here each day: the small questions asked of
+// each are made inline.
+[[gnu::flatten]] void CVXCountry::UpgradeDivisions(const std::vector<CDivision*>& list,
+                                                   float transport, bool apply) {
   float budget = static_cast<float>(m_TotalIC) * m_UpgradeShare;
   m_UpgradeICNeed = 0.0f;
   m_UpgradableDivisions = m_UpgradableBrigades = 0;
