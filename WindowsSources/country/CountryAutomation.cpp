@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "ai/Preferences.h"
@@ -305,7 +306,12 @@ void CVXCountry::auto_MaintainConvoys() {
   int e = static_cast<int>(m_Escorts);
   m_ConvoyTransportTotal = 0;
   int m = 0;
-  std::vector<CConvoy*> useless, wanted, low, escort;
+  // The lists keep their room from one day to the next; a walk started by a request below would
+  // find none kept and make its own.
+  static std::vector<CConvoy*> kept[4];
+  std::vector<CConvoy*> useless = std::move(kept[0]), wanted = std::move(kept[1]),
+                        low = std::move(kept[2]), escort = std::move(kept[3]);
+  for (auto* list : {&useless, &wanted, &low, &escort}) list->clear();
   for (auto it = m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
     CConvoy* convoy = it.Get();
     if (convoy == nullptr) continue;
@@ -392,21 +398,27 @@ void CVXCountry::auto_MaintainConvoys() {
       PostConvoyRequest(_CVXEVT_ADD_ESCORTS_, *convoy, z);
     }
   }
+  kept[0] = std::move(useless);
+  kept[1] = std::move(wanted);
+  kept[2] = std::move(low);
+  kept[3] = std::move(escort);
 }
 
-void CVXCountry::auto_AssignLeaders() {
-  const bool computer = IsAI();
-  struct SNeedy {
-    CVXUnit* unit;
-    float priority;
-  };
-  // The lists of the walk keep their room from one day to the next: nothing the commands below
-  // start runs this walk again before it ends.
-  static std::vector<SNeedy> needy;
+namespace {
+
+struct SNeedy {
+  CVXUnit* unit;
+  float priority;
+};
+
+// The country's own units that want a commander, by priority, their commander scores and
+// priorities set as the walk meets them. Every computer country walks its units here each day:
+// the small questions asked of each are made inline.
+[[gnu::flatten]] void FindNeedy(const CVXCountry& c, bool computer, std::vector<SNeedy>& needy) {
   needy.clear();
-  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) {
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
-    if (unit == nullptr || unit->GetOriginalOwner() != this || unit->IsEmpty()) continue;
+    if (unit == nullptr || unit->GetOriginalOwner() != &c || unit->IsEmpty()) continue;
     unit->commanderScore = 0.0f;
     CVXLeader* commander = unit->GetOwnCommander();
     bool isNeedy = commander == nullptr;
@@ -421,6 +433,16 @@ void CVXCountry::auto_AssignLeaders() {
                            [&](const SNeedy& n) { return n.priority < unit->commanderPriority; });
     needy.insert(at, SNeedy{unit, unit->commanderPriority});
   }
+}
+
+}  // namespace
+
+void CVXCountry::auto_AssignLeaders() {
+  const bool computer = IsAI();
+  // The lists of the walk keep their room from one day to the next: nothing the commands below
+  // start runs this walk again before it ends.
+  static std::vector<SNeedy> needy;
+  FindNeedy(*this, computer, needy);
   static std::vector<CVXLeader*> candidates;
   candidates.clear();
   for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
@@ -562,8 +584,10 @@ SPromotions BestToPromoteAll(const CVXCountry& c) {
 // 0-2), the units' total size, and BestToPromoteAll, all in one walk over the units and one
 // over the leaders: the counts add up in any order, and the units are weighed before the
 // leaders as BestToPromoteAll weighs them.
-SPromotions CountAndFindPromotions(const CVXCountry& c, int (&counts)[LEADER_AIR + 1][3],
-                                   int& total) {
+// Asked of every computer country each day: the small questions asked of each unit and leader
+// are made inline.
+[[gnu::flatten]] SPromotions CountAndFindPromotions(const CVXCountry& c,
+                                                    int (&counts)[LEADER_AIR + 1][3], int& total) {
   for (auto& kind : counts)
     for (int& n : kind) n = 0;
   const auto count = [&](const CVXLeader& leader) {

@@ -19,6 +19,7 @@
 #include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
 #include "session/Difficulty.h"
+#include "session/Game.h"
 #include "session/Rules.h"
 
 namespace {
@@ -148,8 +149,13 @@ SDivisionDraw DivisionDraw(const CDivision& division) {
   return draw;
 }
 
-SDivisionDraw DivisionDraw(const CDivision& division, const CVXUnit*& factsOf,
-                           SDivisionUnitFacts& facts, SRegainCountryAnswers& answers) {
+namespace {
+// The draw of one division of a walk, inline in the day's income walk, which asks it of every
+// division of the own and allied forces; today is the game's date, read once for the walk.
+[[gnu::always_inline]] inline SDivisionDraw WalkDraw(const CDivision& division, const CDate& today,
+                                                     const CVXUnit*& factsOf,
+                                                     SDivisionUnitFacts& facts,
+                                                     SRegainCountryAnswers& answers) {
   const CVXUnit* unit = division.GetUnit();
   if (unit != nullptr && unit != factsOf) {
     facts = unit->GetDivisionPlaceFacts();
@@ -163,9 +169,15 @@ SDivisionDraw DivisionDraw(const CDivision& division, const CVXUnit*& factsOf,
   draw.supply = CurrentSupplyConsumption(division, kind, known, answers);
   draw.fuel = CurrentFuelConsumption(division, kind, known);
   draw.kind = kind == EDivisionKind::Air ? 1 : kind == EDivisionKind::Naval ? 2 : 0;
-  draw.offensive = division.HasOffensive();
+  draw.offensive = division.offensive > today;  // HasOffensive
   draw.deployed = unit != nullptr;
   return draw;
+}
+}  // namespace
+
+SDivisionDraw DivisionDraw(const CDivision& division, const CVXUnit*& factsOf,
+                           SDivisionUnitFacts& facts, SRegainCountryAnswers& answers) {
+  return WalkDraw(division, CVXGame::GetCurrentDate(), factsOf, facts, answers);
 }
 
 // ---- Daily figures ----
@@ -349,7 +361,9 @@ float CVXCountry::GetDissentProgress() const { return GetDissentProgress(m_Consu
 
 void CVXCountry::IncomeProcess() { IncomeProcess(nullptr); }
 
-void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
+// Every country walks its provinces and forces here each day: the small questions it asks of
+// each are made inline.
+[[gnu::flatten]] void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
   if (ownDraws != nullptr) {
     ownDraws->draws.clear();
     ownDraws->complete = true;
@@ -529,6 +543,7 @@ void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
   const CVXUnit* factsOf = nullptr;
   SDivisionUnitFacts facts;
   SRegainCountryAnswers answers;
+  const CDate today = CVXGame::GetCurrentDate();
   for (int g = 0; g < members; ++g) {
     CVXCountry* member = Get(group[g]);
     if (member == nullptr) continue;
@@ -551,7 +566,7 @@ void CVXCountry::IncomeProcess(SOwnDivisionDraws* ownDraws) {
       if (!self && !onOurs && !fromCapital) continue;
       for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
         d.PrefetchNext(std::min<size_t>(sizeof(CDivision), 192));
-        const SDivisionDraw draw = DivisionDraw(*d.Get(), factsOf, facts, answers);
+        const SDivisionDraw draw = WalkDraw(*d.Get(), today, factsOf, facts, answers);
         if (self && ownDraws != nullptr) ownDraws->draws.push_back(draw);
         const float s = draw.supply, f = draw.fuel;
         if (self || onOurs) {

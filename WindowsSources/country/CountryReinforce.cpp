@@ -296,6 +296,28 @@ class UpgradeQuotes {
   int m_BrigadeCount = 0;
 };
 
+// Offers the divisions of the expeditions, of the country's own units and of its pool that may
+// be reinforced or upgraded to the two orders. Every division of every country is offered each
+// day: the small questions asked of each are made inline.
+[[gnu::flatten]] void OfferDivisions(const CVXCountry& c, const CList<CVXUnit*>& expeditions,
+                                     FrontProvinces& fronts, PriorityOrder& reinforceOrder,
+                                     PriorityOrder& upgradeOrder) {
+  auto offer = [&](CDivision* division) {
+    const bool reinforced = c.CanReinforce(division), upgraded = c.CanUpgrade(division);
+    if (division == nullptr || !(reinforced || upgraded)) return;
+    const float score = PriorityScore(*division, &fronts);
+    if (reinforced) reinforceOrder.Add(division, score);
+    if (upgraded) upgradeOrder.Add(division, score);
+  };
+  for (auto u = expeditions.Head(); !u.IsNone(); u = u.Next())
+    for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) offer(d.Get());
+  for (auto u = c.m_Units.Head(); !u.IsNone(); u = u.Next())
+    if (u.Get()->GetOriginalOwner() == &c)
+      for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) offer(d.Get());
+  for (auto d = c.m_ForcePool.Head(); !d.IsNone(); d = d.Next())
+    if (!d.Get()->dormant) offer(d.Get());
+}
+
 }  // namespace
 
 void CVXCountry::ReinfPrioAdd(CDivision* division, CList<CDivision*>* list) const {
@@ -347,22 +369,9 @@ void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
   reinforceOrder.Clear();
   upgradeOrder.Clear();
   fronts.NextPass();
-  auto offer = [&](CDivision* division) {
-    const bool reinforced = CanReinforce(division), upgraded = CanUpgrade(division);
-    if (division == nullptr || !(reinforced || upgraded)) return;
-    const float score = PriorityScore(*division, &fronts);
-    if (reinforced) reinforceOrder.Add(division, score);
-    if (upgraded) upgradeOrder.Add(division, score);
-  };
   CList<CVXUnit*> expeditions;
   CalcOurExpForces(expeditions);
-  for (auto u = expeditions.Head(); !u.IsNone(); u = u.Next())
-    for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) offer(d.Get());
-  for (auto u = m_Units.Head(); !u.IsNone(); u = u.Next())
-    if (u.Get()->GetOriginalOwner() == this)
-      for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) offer(d.Get());
-  for (auto d = m_ForcePool.Head(); !d.IsNone(); d = d.Next())
-    if (!d.Get()->dormant) offer(d.Get());
+  OfferDivisions(*this, expeditions, fronts, reinforceOrder, upgradeOrder);
 
   static std::vector<CDivision*> reinforce, upgrade;
   reinforceOrder.Into(reinforce);
@@ -418,8 +427,10 @@ void CVXCountry::ReinforceDivisions(const std::vector<CDivision*>& list, float t
   }
 }
 
-void CVXCountry::UpgradeDivisions(const std::vector<CDivision*>& list, float transport,
-                                  bool apply) {
+// Every country's upgradable divisions are served here each day: the small questions asked of
+// each are made inline.
+[[gnu::flatten]] void CVXCountry::UpgradeDivisions(const std::vector<CDivision*>& list,
+                                                   float transport, bool apply) {
   float budget = static_cast<float>(m_TotalIC) * m_UpgradeShare;
   m_UpgradeICNeed = 0.0f;
   m_UpgradableDivisions = m_UpgradableBrigades = 0;

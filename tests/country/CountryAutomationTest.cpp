@@ -316,4 +316,25 @@ TEST_F(AutomationTest, AConvoyOfGoodsNobodyLacksGivesBackWhatItNeedsNot) {
   }
 }
 
+// A convoy without a path is of no use: it gives back its 3 transports and 1 escort. Once it is
+// gone the next day's upkeep sends nothing: the lists of one day hold none of the last day's.
+TEST_F(AutomationTest, TheConvoyUpkeepOfADayHoldsNoneOfTheLastDaysConvoys) {
+  CConvoy& convoy = Convoy(ISLAND, A1);
+  convoy.m_Transports = 3;
+  convoy.m_Escorts = 1;
+  const auto requests = [this] {
+    std::vector<std::pair<unsigned, uint32_t>> sent;
+    for (const SentEvent& e : recorder_->Run([] { C(1)->auto_MaintainConvoys(); }))
+      sent.emplace_back(e.type, e.At<uint32_t>(24));
+    return sent;
+  };
+  const std::vector<std::pair<unsigned, uint32_t>> first = {{_CVXEVT_REM_TRANSPORTS_, 3},
+                                                            {_CVXEVT_REM_ESCORTS_, 1}};
+  EXPECT_EQ(requests(), first);
+  EXPECT_EQ(requests(), first) << "the same day again";
+  C(1)->m_Convoys.Remove(&convoy);
+  EXPECT_TRUE(requests().empty());
+  C(1)->m_Convoys.AddTail(&convoy);
+}
+
 }  // namespace

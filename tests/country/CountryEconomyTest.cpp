@@ -863,6 +863,45 @@ TEST_F(EconomyTest, TheIncomeWalksDrawsAreThoseOfEachDivisionAlone) {
     c.m_Units.Remove(unit);
 }
 
+TEST_F(EconomyTest, TheIncomeWalkTellsAnOffensiveByTheDayItWalks) {
+  // The game stands at 1936-03-04 00:00. An offensive runs while its end lies after now: one
+  // that ended yesterday or ends at this very hour runs no more, one ending in an hour or next
+  // year still runs.
+  CVXCountry& c = One();
+  CVXLandUnit& army = Army(1, 4);
+  army.SetLocation(A1);
+  const CDate now = gpTimer->GetDate();
+  CDate yesterday = now, inAnHour = now, nextYear = now;
+  yesterday.day -= 1;
+  inAnHour.hour += 1;
+  nextYear.year += 1;
+  const CDate ends[] = {yesterday, now, inAnHour, nextYear};
+  const bool running[] = {false, false, true, true};
+  int i = 0;
+  for (auto d = army.Head(); !d.IsNone(); d = d.Next(), ++i) {
+    d.Get()->SetCountry(&c);
+    d.Get()->offensive = ends[i];
+  }
+  c.m_Units.AddTail(&army);
+  SOwnDivisionDraws draws;
+  c.IncomeProcess(&draws);
+  ASSERT_EQ(draws.draws.size(), 4u);
+  i = 0;
+  for (auto d = army.Head(); !d.IsNone(); d = d.Next(), ++i) {
+    EXPECT_EQ(draws.draws[i].offensive, running[i]) << i;
+    EXPECT_EQ(draws.draws[i].offensive, d.Get()->HasOffensive()) << i;
+    // The walk's draw is the one asked of the division alone.
+    const CVXUnit* factsOf = nullptr;
+    SDivisionUnitFacts facts;
+    SRegainCountryAnswers answers;
+    const SDivisionDraw walked = DivisionDraw(*d.Get(), factsOf, facts, answers);
+    EXPECT_EQ(walked.offensive, running[i]) << i;
+    EXPECT_EQ(walked.supply, draws.draws[i].supply) << i;
+    EXPECT_EQ(walked.fuel, draws.draws[i].fuel) << i;
+  }
+  c.m_Units.Remove(&army);
+}
+
 TEST_F(EconomyTest, ProductionLinesLoadTransportCapacity) {
   CVXCountry& c = One();
   c.m_TotalIC = 0;
