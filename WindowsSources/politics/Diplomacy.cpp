@@ -189,25 +189,33 @@ void SetBoth(int a, int b, Flag CVXDipRelation::*flag) {
     return;
   ca->m_pDiplomacy->m_Relations[b].*flag = true;
   cb->m_pDiplomacy->m_Relations[a].*flag = true;
-  if constexpr (std::is_same_v<Flag, CDerivedFlag>) {
+  if constexpr (Flag::kGroup == RELATION_FLAGS_DERIVED) {
     gDerivedFlagsSet.Mark(a, b);
     gDerivedFlagsSet.Mark(b, a);
   }
 }
 
-// Every derived flag of the world is off again. When nothing but SetFlags changed a derived flag
-// since its last run and every id still holds the same country and diplomacy, the records it set
-// then are the only ones with a flag on.
-void ClearDerivedFlags() {
+// Every derived flag of the world is off again, but the allied flags, which take at once what
+// the alliances give them (allied(country, relation)): cleared and set again, an alliance that
+// holds on would read as changed. When nothing but SetFlags changed a derived flag since its
+// last run and every id still holds the same country and diplomacy, the records it set then are
+// the only ones with a flag on.
+template <class Allied>
+void ClearDerivedFlags(const Allied& allied) {
   SDerivedFlagsSet& kept = gDerivedFlagsSet;
+  const auto clear = [&](CVXDipRelation& relation, int country, int toward) {
+    relation.m_bAllied = allied(country, toward);
+    relation.m_bSameSide = false;
+    relation.m_bPeaceOffer = false;
+  };
   if (kept.valid && kept.changes == CDerivedFlag::Changes() && kept.table.Holds()) {
     for (const auto& [country, relation] : kept.records)
-      kept.table.diplomacies[country]->m_Relations[relation].ClearFlags();
+      clear(kept.table.diplomacies[country]->m_Relations[relation], country, relation);
   } else {
     for (int i = 0; i < COUNTRY_COUNT; ++i) {
       CVXCountry* country = CVXCountry::Get(i);
       if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
-      for (CVXDipRelation& relation : country->m_pDiplomacy->m_Relations) relation.ClearFlags();
+      for (int d = 0; d < COUNTRY_COUNT; ++d) clear(country->m_pDiplomacy->m_Relations[d], i, d);
     }
   }
   for (const auto& [country, relation] : kept.records)
@@ -290,7 +298,6 @@ void CVXDipRelation::ClearFlags() {
 
 void CVXDipRelation::SetFlags() {
   if (FlagInputsHold()) return;
-  ClearDerivedFlags();
   // A country in a military alliance is allied with itself.
   // Only the countries in one are paired, in the order of their ids; a pair sets both records,
   // so the pairs before the diagonal, set already, are passed over.
@@ -305,6 +312,12 @@ void CVXDipRelation::SetFlags() {
             : nullptr;
     if (alliances[i] != nullptr) members[memberCount++] = i;
   }
+  // What the pairs below set: both countries in the same alliance, with their diplomacies.
+  ClearDerivedFlags([&](int country, int toward) {
+    return alliances[country] != nullptr && alliances[country] == alliances[toward] &&
+           CVXCountry::Get(country)->m_pDiplomacy != nullptr &&
+           CVXCountry::Get(toward)->m_pDiplomacy != nullptr;
+  });
   for (int x = 0; x < memberCount; ++x)
     for (int y = x; y < memberCount; ++y)
       if (alliances[members[y]] == alliances[members[x]])
@@ -595,7 +608,7 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::EnemyRecords(int self) const {
 }
 
 const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::AlliedRecords() const {
-  const uint64_t changes = CDerivedFlag::Changes();
+  const uint64_t changes = AlliedFlagChanges();
   if (m_AlliedRecordsChanges == changes) return m_AlliedRecords;
   m_AlliedRecords.reset();
   for (int id = 0; id < COUNTRY_COUNT; ++id)

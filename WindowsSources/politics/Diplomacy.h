@@ -33,6 +33,8 @@ enum ERelationFlagGroup : int {
   RELATION_FLAGS_ENEMY,    // at war, non-aggression pact: what EnemiesOf reads
   RELATION_FLAGS_DERIVED,  // allied, same side, peace offer: what SetFlags rebuilds
   RELATION_FLAGS_TRADE,    // trade agreement: what ValidateTreaties clears
+  RELATION_FLAGS_ALLIED,   // allied alone, counted besides the derived flags: what AlliedRecords reads
+  RELATION_FLAG_GROUPS,
 };
 
 // What changed in the relation records since the day's walk over every pair of countries last
@@ -76,9 +78,13 @@ class CRelationLog {
   static inline bool _Lost = true;
 };
 
-// A flag of a relation record that counts every change of its group's flags, so that what is
-// worked out from them is kept until one of them changes. Reads and writes as a bool.
-template <int Group>
+// How many times a flag of each group changed since the program started.
+inline uint64_t gRelationFlagChanges[RELATION_FLAG_GROUPS] = {};
+
+// A flag of a relation record that counts every change of its group's flags (and of a second
+// group's, when it has one), so that what is worked out from them is kept until one of them
+// changes. Reads and writes as a bool.
+template <int Group, int AlsoGroup = -1>
 class CRelationFlag {
  public:
   CRelationFlag() = default;
@@ -95,16 +101,17 @@ class CRelationFlag {
     return *this;
   }
   operator bool() const { return m_bOn; }
+  static constexpr int kGroup = Group;
   // How many times a flag of the group changed since the program started.
-  static uint64_t Changes() { return _Changes; }
+  static uint64_t Changes() { return gRelationFlagChanges[Group]; }
 
  private:
   void Changed() {
-    ++_Changes;
+    ++gRelationFlagChanges[Group];
+    if constexpr (AlsoGroup >= 0) ++gRelationFlagChanges[AlsoGroup];
     if constexpr (Group == RELATION_FLAGS_TRADE) CRelationLog::NoteTrade(this);
   }
   bool m_bOn = false;
-  static inline uint64_t _Changes = 0;
 };
 
 // A relation value that notes every change made to it in the log. Reads and writes as a float;
@@ -132,6 +139,10 @@ class CRelationValue {
 using CEnemyFlag = CRelationFlag<RELATION_FLAGS_ENEMY>;
 using CDerivedFlag = CRelationFlag<RELATION_FLAGS_DERIVED>;
 using CTradeFlag = CRelationFlag<RELATION_FLAGS_TRADE>;
+// A derived flag whose changes are counted on their own as well: peace offers come and go far
+// more often than alliances.
+using CAlliedFlag = CRelationFlag<RELATION_FLAGS_DERIVED, RELATION_FLAGS_ALLIED>;
+inline uint64_t AlliedFlagChanges() { return gRelationFlagChanges[RELATION_FLAGS_ALLIED]; }
 
 // Which country and which diplomacy every id held when taken: the records a flag pass left on
 // belong to that table, and may be read again only while each id still holds both.
@@ -238,7 +249,7 @@ class CVXDipRelation : public CLScripter {
   bool m_bDeclaringWar = false;
   bool m_bRefuseTrade = false;
   bool m_bOfferingAlliance = false;
-  CDerivedFlag m_bAllied;
+  CAlliedFlag m_bAllied;
   CDerivedFlag m_bSameSide;
   CDerivedFlag m_bPeaceOffer;
   CTradeFlag m_bTrade;
@@ -293,7 +304,7 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   // The ids whose record is at war without a pact, self left out (EnemiesOf without the rebels):
   // kept until an at-war or pact flag of any record changes or self is another id.
   const std::bitset<COUNTRY_COUNT>& EnemyRecords(int self) const;
-  // The ids whose record is allied (AreWeAllied holds): kept until a derived flag of any record
+  // The ids whose record is allied (AreWeAllied holds): kept until an allied flag of any record
   // changes. The day's income asks it of every country to find the allies' forces.
   const std::bitset<COUNTRY_COUNT>& AlliedRecords() const;
 

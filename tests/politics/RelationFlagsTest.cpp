@@ -26,7 +26,8 @@ Ids IdsOf(const std::bitset<COUNTRY_COUNT>& bits) {
 }
 
 // The ids a country's derived flag is on toward.
-Ids Flagged(int country, CDerivedFlag CVXDipRelation::*flag) {
+template <class Flag>
+Ids Flagged(int country, Flag CVXDipRelation::*flag) {
   Ids ids;
   const CVXCountry* c = CVXCountry::Get(country);
   for (int id = 0; id < COUNTRY_COUNT; ++id)
@@ -120,6 +121,66 @@ TEST_F(RelationFlagsTest, TheAlliedRecordsFollowEveryChangeOfTheAlliedFlags) {
   two.m_pDiplomacy->Init();
   EXPECT_EQ(allied(2), Ids{});
   EXPECT_EQ(allied(1), Ids{1});
+}
+
+// The allied flags' own count moves with an allied flag alone: a peace offer made or withdrawn,
+// or another derived flag, leaves it (and the allied records kept) as they were.
+TEST_F(RelationFlagsTest, TheAlliedCountMovesWithTheAlliedFlagsAlone) {
+  MakeCountry(5);
+  CVXAlliance* alliance = Alliance({1, 2});
+  CVXDipRelation::SetFlags();
+  const auto allied = [](int country) {
+    return IdsOf(CVXCountry::Get(country)->m_pDiplomacy->AlliedRecords());
+  };
+  EXPECT_EQ(allied(1), (Ids{1, 2}));
+  const uint64_t start = AlliedFlagChanges();
+  const uint64_t derived = CDerivedFlag::Changes();
+
+  CVXPeaceOffer* offer = new CVXPeaceOffer;
+  offer->m_From = 3;
+  offer->m_To = 4;
+  gGlobal.m_PeaceOffers.AddTail(offer);
+  CVXDipRelation::SetFlags();
+  // The two records of the offer.
+  EXPECT_EQ(CDerivedFlag::Changes(), derived + 2);
+  EXPECT_EQ(AlliedFlagChanges(), start);
+  EXPECT_EQ(Flagged(3, &CVXDipRelation::m_bPeaceOffer), Ids{4});
+  EXPECT_EQ(Flagged(1, &CVXDipRelation::m_bAllied), (Ids{1, 2}));
+  EXPECT_EQ(Flagged(2, &CVXDipRelation::m_bAllied), (Ids{1, 2}));
+  gGlobal.m_PeaceOffers.Delete(offer);
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(CDerivedFlag::Changes(), derived + 4);
+  EXPECT_EQ(AlliedFlagChanges(), start);
+  EXPECT_EQ(Flagged(3, &CVXDipRelation::m_bPeaceOffer), Ids{});
+  EXPECT_EQ(allied(1), (Ids{1, 2}));
+
+  Relation(1, 2).m_bSameSide = true;
+  EXPECT_EQ(AlliedFlagChanges(), start);
+  // One allied flag by hand, then SetFlags clearing it: one change each.
+  Relation(1, 5).m_bAllied = true;
+  EXPECT_EQ(AlliedFlagChanges(), start + 1);
+  EXPECT_EQ(allied(1), (Ids{1, 2, 5}));
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(AlliedFlagChanges(), start + 2);
+  EXPECT_EQ(allied(1), (Ids{1, 2}));
+  EXPECT_EQ(Flagged(1, &CVXDipRelation::m_bSameSide), Ids{});
+
+  // A country joins: its records of 1, 2 and itself, and 1's and 2's of it.
+  alliance->AddParticipant(5);
+  CVXCountry::Get(5)->m_pAlliance = alliance;
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(AlliedFlagChanges(), start + 7);
+  EXPECT_EQ(allied(1), (Ids{1, 2, 5}));
+  EXPECT_EQ(allied(5), (Ids{1, 2, 5}));
+  // A record copied with its flag on counts as one.
+  const CVXDipRelation copy = Relation(1, 2);
+  EXPECT_EQ(AlliedFlagChanges(), start + 8);
+  EXPECT_TRUE(copy.m_bAllied);
+  // The alliance destroyed: the nine records go.
+  alliance->m_bDestroyed = true;
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(AlliedFlagChanges(), start + 17);
+  EXPECT_EQ(allied(1), Ids{});
 }
 
 // The table of now against one taken at once, after every kind of change of the countries and
