@@ -33,7 +33,7 @@ enum ERelationFlagGroup : int {
   RELATION_FLAGS_ENEMY,    // at war, non-aggression pact: what EnemiesOf reads
   RELATION_FLAGS_DERIVED,  // allied, same side, peace offer: what SetFlags rebuilds
   RELATION_FLAGS_TRADE,    // trade agreement: what ValidateTreaties clears
-  RELATION_FLAGS_ALLIED,   // allied alone, counted besides the derived flags: what AlliedRecords reads
+  RELATION_FLAGS_ALLIED,   // allied alone, also counted as derived: what AlliedRecords reads
   RELATION_FLAG_GROUPS,
 };
 
