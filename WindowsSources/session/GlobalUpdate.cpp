@@ -1,6 +1,7 @@
 // The world's bookkeeping on the clock's broadcast events: convoys, air samples, weather and
 // battle events every hour; treaties and trade deliveries every day; leaders, teams and mutual
 // relations when a game starts; the flag events of the historical events.
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <cstring>
@@ -181,9 +182,10 @@ void CVXGlobal::ValidateTreaties() {
   static std::vector<SHeld> held;
   held.clear();
   held.reserve(static_cast<size_t>(m_Treaties.GetSize()));
-  for (int c = 0; c < COUNTRY_COUNT; ++c)
-    // The treaties a country takes part in (not owned by it).
-    if (CVXCountry* country = CVXCountry::Get(c)) country->m_Treaties.RemoveAll();
+  // The treaties a country takes part in (not owned by it), in the walk's order: a country's list
+  // is made anew at the end only where it differs, and most stay the same from day to day.
+  static std::vector<CVXObj*> parts[COUNTRY_COUNT];
+  for (std::vector<CVXObj*>& part : parts) part.clear();
   for (auto it = m_Treaties.Head(); !it.IsNone();) {
     auto next = it.Next();
     if (it.IsRemoved()) {
@@ -203,8 +205,8 @@ void CVXGlobal::ValidateTreaties() {
       trade[terms.second].set(static_cast<size_t>(terms.first));
       held.push_back({terms.first, terms.second, true});
       for (int side : {terms.first, terms.second}) {
-        CVXCountry* country = CVXCountry::Get(side);
-        if (!country->m_Treaties.Contains(treaty)) country->m_Treaties.AddTail(treaty);
+        std::vector<CVXObj*>& part = parts[side];
+        if (std::find(part.begin(), part.end(), treaty) == part.end()) part.push_back(treaty);
       }
     } else if (terms.kind == 1) {
       pact[terms.first].set(static_cast<size_t>(terms.second));
@@ -215,6 +217,20 @@ void CVXGlobal::ValidateTreaties() {
       if (relation && relation->m_bAtWar) m_Treaties.Delete(treaty);
     }
     it = next;
+  }
+  // Compared by address alone: a treaty deleted in the walk is in no new list.
+  for (int c = 0; c < COUNTRY_COUNT; ++c) {
+    CVXCountry* country = CVXCountry::Get(c);
+    if (country == nullptr) continue;
+    CList<CVXObj*>& list = country->m_Treaties;
+    const std::vector<CVXObj*>& part = parts[c];
+    bool same = list.GetSize() == static_cast<int>(part.size());
+    auto it = list.Head();
+    for (size_t i = 0; same && i < part.size(); ++i, it = it.Next())
+      same = !it.IsRemoved() && it.Get() == part[i];
+    if (same) continue;
+    list.RemoveAll();
+    for (CVXObj* treaty : part) list.AddTail(treaty);
   }
   // Between countries that exist: the others' records are left as they are. Writing flags makes
   // and deletes no country, so which exist is read once. A flag changes only where it is on

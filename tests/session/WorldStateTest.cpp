@@ -434,6 +434,69 @@ TEST_F(BookkeepingTest, TheDailyCheckDropsTreatiesThatNoLongerHold) {
   EXPECT_EQ(tradeLists, (std::vector<std::pair<int, const CVXObj*>>{{3, trade}, {9, trade}}));
 }
 
+// Each country's list of trade treaties after every check: those of the world's list that name
+// it, in that order, each once, whatever the list held before the check.
+TEST_F(BookkeepingTest, EachCountrysTradeListFollowsTheWorldsTreatiesInTheirOrder) {
+  for (int id : {3, 7, 9}) Make(id);
+  CVXObj* a = Treaty(0, 3, 9);
+  CVXObj* b = Treaty(0, 3, 7);
+  CVXObj* c = Treaty(0, 7, 9);
+  Treaty(1, 3, 9);  // a pact is in no list
+  const auto list = [&](int country) {
+    std::vector<const CVXObj*> held;
+    for (auto it = C(country).m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
+      EXPECT_FALSE(it.IsRemoved());
+      held.push_back(it.Get());
+    }
+    return held;
+  };
+  using Held = std::vector<const CVXObj*>;
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(list(3), (Held{a, b}));
+  EXPECT_EQ(list(7), (Held{b, c}));
+  EXPECT_EQ(list(9), (Held{a, c}));
+  // Nothing changed.
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(list(3), (Held{a, b}));
+  EXPECT_EQ(list(7), (Held{b, c}));
+  EXPECT_EQ(list(9), (Held{a, c}));
+  // A list changed by hand: one more, one fewer, the order turned.
+  C(3).m_Treaties.AddTail(c);
+  C(7).m_Treaties.Remove(b);
+  C(9).m_Treaties.RemoveAll();
+  C(9).m_Treaties.AddTail(c);
+  C(9).m_Treaties.AddTail(a);
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(list(3), (Held{a, b}));
+  EXPECT_EQ(list(7), (Held{b, c}));
+  EXPECT_EQ(list(9), (Held{a, c}));
+  // The first treaty moved to the end of the world's list.
+  gGlobal.m_Treaties.Remove(a);
+  gGlobal.m_Treaties.AddTail(a);
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(list(3), (Held{b, a}));
+  EXPECT_EQ(list(7), (Held{b, c}));
+  EXPECT_EQ(list(9), (Held{c, a}));
+  // A treaty of a country with itself is listed once; one deleted leaves both lists.
+  CVXObj* own = Treaty(0, 9, 9);
+  gGlobal.m_Treaties.Delete(b);
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(list(3), (Held{a}));
+  EXPECT_EQ(list(7), (Held{c}));
+  EXPECT_EQ(list(9), (Held{c, a, own}));
+  // A node marked removed while its list was locked: the list is made anew all the same.
+  C(7).m_Treaties.Lock();
+  C(7).m_Treaties.Remove(c);
+  gGlobal.ValidateTreaties();
+  C(7).m_Treaties.Unlock();
+  EXPECT_EQ(list(7), (Held{c}));
+  // A country whose treaties are all gone.
+  gGlobal.m_Treaties.Delete(c);
+  gGlobal.ValidateTreaties();
+  EXPECT_EQ(list(7), Held{});
+  EXPECT_EQ(list(9), (Held{a, own}));
+}
+
 TEST_F(BookkeepingTest, EachDailyCheckClearsTheFlagsNoTreatyHoldsWhateverSetThem) {
   for (int id : {3, 7, 9}) Make(id);
   CVXObj* trade = Treaty(0, 3, 9);
