@@ -347,7 +347,8 @@ void GainExperience(CVXUnit& unit, int level) {
 // The commander and the divisions the organisation regain reads, fetched into the cache while
 // the routine's first steps work. A hint only: it changes nothing.
 void PrefetchRegainReads(const CVXUnit& unit, const CProvince* here) {
-  __builtin_prefetch(unit.GetCommander());
+  // The commander is asked for one trait: its word, which need not share the line of its start.
+  __builtin_prefetch(&unit.GetCommander()->traits);
   // The unit list of the province, searched for battles, and those of its neighbours, searched
   // for a headquarters when one exists anywhere.
   if (here != nullptr) {
@@ -357,10 +358,15 @@ void PrefetchRegainReads(const CVXUnit& unit, const CProvince* here) {
         if (const CProvince* next = here->GetNeighbor(i)) __builtin_prefetch(&next->GetUnitList());
     }
   }
+  // Of each division only what the regain reads: its type record (the kind) and the run of
+  // fields from its country to its supply flags. The rest of it would crowd the cache.
   for (auto it = unit.Head(); !it.IsNone(); it = it.Next()) {
-    const char* bytes = reinterpret_cast<const char*>(it.Get());
-    for (size_t offset = 0; offset < sizeof(CLandDivision); offset += 64)
-      __builtin_prefetch(bytes + offset);
+    const CDivision* d = it.Get();
+    __builtin_prefetch(d);
+    const char* from = reinterpret_cast<const char*>(&d->m_pCountry);
+    const char* to = reinterpret_cast<const char*>(&d->m_bNoFuel);
+    for (const char* line = from; line <= to; line += 64) __builtin_prefetch(line);
+    __builtin_prefetch(to);
   }
 }
 
