@@ -694,9 +694,20 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         continue;
       }
       CAIAirProvinceTargetPlan::SQuietAnswers answers;
-      const unsigned met = CAIAirProvinceTargetPlan::MetQuietNeeds(
-          quietNeeds, GetCountry(), briefs[number], facts, provinces[id], ownCountry,
-          knowOwnEnemies ? &ownEnemies : nullptr, &answers);
+      const CAirAiPlotMap::SBrief& brief = briefs[number];
+      CProvince& target = provinces[id];
+      const std::bitset<COUNTRY_COUNT>* const enemies = knowOwnEnemies ? &ownEnemies : nullptr;
+      unsigned met = CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, GetCountry(), brief, facts,
+                                                             target, ownCountry, enemies, &answers);
+      // A port alone asks only the port strike, whose test fails against an empty enemy side
+      // that no enemy ship in the port joins: the target is passed as its test would.
+      if (met == CAIAirProvinceTargetPlan::QUIET_PORT) {
+        const bool empty = answers.enemyEmpty >= 0
+                               ? answers.enemyEmpty != 0
+                               : CAirTargetView::IsBriefEnemyEmpty(GetCountry(), brief);
+        if (empty && !CAirTargetView::HasEnemyShipsOf(*target.GetPort(), ownCountry, enemies))
+          met = 0;
+      }
       telling.kind = met == 0 ? STold::PASSED : STold::QUIET;
       telling.met = static_cast<uint8_t>(met);
       telling.enemyEmpty = answers.enemyEmpty;

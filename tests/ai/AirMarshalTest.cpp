@@ -857,6 +857,37 @@ TEST_F(AirMarshalTest, TargetsToldFirstAreStillValuedInTheirOrderWithTheirDraws)
   gGlobal.m_pAirPlotMap = nullptr;
 }
 
+// A port's ships join the enemy side of the unit's country where their country is its enemy:
+// told with the enemies as a set or by asking the country, alike; a unit of no country sees
+// none, and a port of the own country's ships alone holds no enemy ship.
+TEST_F(AirMarshalTest, APortsEnemyShipsAreToldWithOrWithoutTheEnemiesAsASet) {
+  CVXPort ports[2];
+  ports[0].Enter(&Unit<CVXNavalUnit>(own_, kHome));
+  ports[1].Enter(&Unit<CVXNavalUnit>(foe_, kEnemy));
+  ports[1].Enter(&Unit<CVXNavalUnit>(own_, kEnemy));
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*own_);
+  ASSERT_TRUE(enemies.test(static_cast<size_t>(foe_->GetCountryID())));
+  const std::bitset<COUNTRY_COUNT> none;
+  for (const std::bitset<COUNTRY_COUNT>* given :
+       {&enemies, static_cast<decltype(&enemies)>(nullptr)}) {
+    EXPECT_FALSE(CAirTargetView::HasEnemyShipsOf(ports[0], own_, given));
+    EXPECT_TRUE(CAirTargetView::HasEnemyShipsOf(ports[1], own_, given));
+    EXPECT_FALSE(CAirTargetView::HasEnemyShipsOf(ports[1], nullptr, given));
+  }
+  // The set given is what is asked: with no enemies in it, none.
+  EXPECT_FALSE(CAirTargetView::HasEnemyShipsOf(ports[1], own_, &none));
+  // A view of the unit's sample answers as the telling does.
+  CAirAiSample sample;
+  sample.country = own_->GetCountryID();
+  CAirTargetView view(*ai_, sample, P(kEnemy), static_cast<const CAirAiCombat*>(nullptr));
+  EXPECT_TRUE(view.HasEnemyShipsIn(ports[1]));
+  EXPECT_FALSE(view.HasEnemyShipsIn(ports[0]));
+  view.SetOwnEnemies(&enemies);
+  EXPECT_TRUE(view.HasEnemyShipsIn(ports[1]));
+  for (CVXPort& port : ports)
+    while (!port.GetUnits().IsEmpty()) port.Leave(port.GetUnits().Head().Get());
+}
+
 // The marshal keeps its candidates from one search to the next: each search finds what asking
 // fresh candidates of every kind finds, whatever the searches before it valued, gave out or took
 // back, and a base that went between two searches is neither asked nor held by a kept candidate
