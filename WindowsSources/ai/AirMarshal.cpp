@@ -624,6 +624,26 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   const bool mapped = provinces != nullptr && factsTable != nullptr;
   const CAirAiPlotMap::SBrief* const briefs =
       shared && mapped && !bases.empty() ? plots->GetBriefs() : nullptr;
+  // The unit's sample and what follows from it, asked where the first target of a base is come
+  // to, before anything is drawn: the unit keeps its sample for the hour from the first asking.
+  const auto knowOwn = [&] {
+    own.emplace(unit->GetSample());
+    for (CAIAirProvinceTargetPlan* candidate : askedAll)
+      if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked[quietCount++] = candidate;
+    for (int n = 0; n < quietCount; ++n) {
+      valuedEverywhere = valuedEverywhere || quietAsked[n]->IsValuedOverAnyQuietTarget();
+      needs[n] = quietAsked[n]->QuietNeeds();
+      quietNeeds |= needs[n];
+    }
+    nothing.emplace(GetCountry());
+    nothingWithOwn.emplace(*nothing);
+    *nothingWithOwn += *own;
+    ownCountry = CVXCountry::Get(own->country);
+    if (ownCountry != nullptr) {
+      ownEnemies = EnemiesOf(*ownCountry);
+      knowOwnEnemies = true;
+    }
+  };
   for (size_t at = 0; at < bases.size() && askedCount > 0; ++at) {
     CAirBase* const base = bases[at];
     int count = 0;
@@ -637,50 +657,86 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
       for (CAIAirProvinceTargetPlan* candidate : askedAll)
         candidate->SetOperationalParams(*force, base, nullptr);
     // Without provinces no target is there.
-    if (!mapped) continue;
-    if (count > 0) PrefetchTarget(provinces + inRange[0], inRange[0], plots);
-    if (count > 1) PrefetchTarget(provinces + inRange[1], inRange[1], plots);
-    for (int i = 0; i < count; ++i) {
-      const int id = inRange[i];
-      if (i + 2 < count) {
-        // A quiet target is read whole only where a candidate is valued over any quiet target;
-        // elsewhere few are valued, and the tests read little of it.
-        const int ahead = inRange[i + 2];
-        if (own && !valuedEverywhere && !briefs[ahead].queued)
-          PrefetchTested(provinces + ahead);
-        else
-          PrefetchTarget(provinces + ahead, ahead, plots);
+    if (!mapped || count <= 0) continue;
+    if (!shared) {
+      for (int i = 0; i < count; ++i) {
+        CProvince* const target = provinces + inRange[i];
+        for (CAIAirProvinceTargetPlan* candidate : askedAll) {
+          candidate->SetTarget(target);
+          const float value = candidate->GetValue();
+          if (value > best) {
+            best = value;
+            winner = candidate;
+            winnerBase = base;
+            winnerTarget = target;
+          }
+        }
       }
-      // The number, water and port from the map's table: the province's own lines are read only
-      // for what the candidates ask beyond them. The next target's port is fetched ahead.
-      if (i + 1 < count && portAsked && factsTable[inRange[i + 1]].port)
+      continue;
+    }
+    if (!own) knowOwn();
+    // Every quiet target is told first, in one walk of its own: a telling reads only the
+    // target's brief, facts, port and controller and the countries' relations, and changes
+    // nothing. The walk that follows comes only to the targets that are not quiet or meet a
+    // need, in their order.
+    m_Told.resize(static_cast<size_t>(count));
+    STold* const told = m_Told.data();
+    PrefetchTested(provinces + inRange[0]);
+    if (count > 1) PrefetchTested(provinces + inRange[1]);
+    for (int i = 0; i < count; ++i) {
+      if (i + 2 < count) PrefetchTested(provinces + inRange[i + 2]);
+      const int id = inRange[i];
+      const SAirTargetFacts& facts = factsTable[id];
+      const int number = facts.number;
+      STold& telling = told[i];
+      if (number < 0 || number >= CAirAiPlotMap::PLOTS || briefs[number].queued) {
+        telling.kind = STold::VALUED;
+        continue;
+      }
+      CAIAirProvinceTargetPlan::SQuietAnswers answers;
+      const CAirAiPlotMap::SBrief& brief = briefs[number];
+      CProvince& target = provinces[id];
+      const std::bitset<COUNTRY_COUNT>* const enemies = knowOwnEnemies ? &ownEnemies : nullptr;
+      unsigned met = CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, GetCountry(), brief, facts,
+                                                             target, ownCountry, enemies, &answers);
+      // A port alone asks only the port strike, whose test fails against an empty enemy side
+      // that no enemy ship in the port joins: the target is passed as its test would.
+      if (met == CAIAirProvinceTargetPlan::QUIET_PORT) {
+        const bool empty = answers.enemyEmpty >= 0
+                               ? answers.enemyEmpty != 0
+                               : CAirTargetView::IsBriefEnemyEmpty(GetCountry(), brief);
+        if (empty && !CAirTargetView::HasEnemyShipsOf(*target.GetPort(), ownCountry, enemies))
+          met = 0;
+      }
+      telling.kind = met == 0 ? STold::PASSED : STold::QUIET;
+      telling.met = static_cast<uint8_t>(met);
+      telling.enemyEmpty = answers.enemyEmpty;
+      telling.hostile = answers.hostile;
+    }
+    // The targets come in their order; those to read whole are fetched into the cache two
+    // ahead, the next one's port one ahead.
+    const auto readWhole = [&](int i) {
+      return told[i].kind == STold::VALUED || (told[i].kind == STold::QUIET && valuedEverywhere);
+    };
+    if (readWhole(0)) PrefetchTarget(provinces + inRange[0], inRange[0], plots);
+    if (count > 1 && readWhole(1)) PrefetchTarget(provinces + inRange[1], inRange[1], plots);
+    for (int i = 0; i < count; ++i) {
+      const STold& telling = told[i];
+      if (i + 2 < count && readWhole(i + 2))
+        PrefetchTarget(provinces + inRange[i + 2], inRange[i + 2], plots);
+      if (telling.kind == STold::PASSED) continue;
+      if (i + 1 < count && portAsked && told[i + 1].kind != STold::PASSED &&
+          factsTable[inRange[i + 1]].port)
         PrefetchPort(provinces + inRange[i + 1]);
+      const int id = inRange[i];
       CProvince* const target = provinces + id;
       const SAirTargetFacts* const facts = &factsTable[id];
       const int number = facts->number;
       // The brief tells a quiet target without reading its plot; the plot's picture is drawn
       // only for a candidate that is valued.
       const CAirAiPlotMap::SBrief* brief =
-          shared && number >= 0 && number < CAirAiPlotMap::PLOTS ? &briefs[number] : nullptr;
-      const bool quiet = brief != nullptr && !brief->queued;
-      if (shared && !own) {
-        own.emplace(unit->GetSample());
-        for (CAIAirProvinceTargetPlan* candidate : askedAll)
-          if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked[quietCount++] = candidate;
-        for (int n = 0; n < quietCount; ++n) {
-          valuedEverywhere = valuedEverywhere || quietAsked[n]->IsValuedOverAnyQuietTarget();
-          needs[n] = quietAsked[n]->QuietNeeds();
-          quietNeeds |= needs[n];
-        }
-        nothing.emplace(GetCountry());
-        nothingWithOwn.emplace(*nothing);
-        *nothingWithOwn += *own;
-        ownCountry = CVXCountry::Get(own->country);
-        if (ownCountry != nullptr) {
-          ownEnemies = EnemiesOf(*ownCountry);
-          knowOwnEnemies = true;
-        }
-      }
+          number >= 0 && number < CAirAiPlotMap::PLOTS ? &briefs[number] : nullptr;
+      const bool quiet = telling.kind == STold::QUIET;
       const auto consider = [&](CAIAirProvinceTargetPlan* candidate, float value) {
         if (value > best) {
           best = value;
@@ -689,24 +745,6 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
           winnerTarget = target;
         }
       };
-      if (!shared) {
-        for (CAIAirProvinceTargetPlan* candidate : askedAll) {
-          candidate->SetTarget(target);
-          consider(candidate, candidate->GetValue());
-        }
-        continue;
-      }
-      // A quiet target told by its facts that meets no candidate's need is passed over before a
-      // view of it is made; the view of one that meets some takes what the telling worked out.
-      unsigned toldMet = 0;
-      CAIAirProvinceTargetPlan::SQuietAnswers told;
-      const bool toldQuiet = quiet && facts != nullptr;
-      if (toldQuiet) {
-        toldMet = CAIAirProvinceTargetPlan::MetQuietNeeds(
-            quietNeeds, GetCountry(), *brief, *facts, *target, ownCountry,
-            knowOwnEnemies ? &ownEnemies : nullptr, &told);
-        if (toldMet == 0) continue;
-      }
       CAirTargetView view = brief != nullptr
                                 ? CAirTargetView(GetCountry(), *own, *target,
                                                  quiet ? plots->GetPlot(number) : nullptr, *brief)
@@ -725,11 +763,8 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
       // Over a quiet target, a candidate none of whose needs the target meets fails its test,
       // and one that fails its test is surely worth nothing: neither is asked. The view answers
       // as the telling did.
-      if (toldQuiet) view.SetQuietAnswers(told.enemyEmpty, told.hostile);
-      const unsigned met =
-          toldQuiet ? toldMet : CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, view, *target);
-      if (met == 0) continue;
-      for (unsigned ask = candidatesFor(met); ask != 0; ask &= ask - 1) {
+      view.SetQuietAnswers(telling.enemyEmpty, telling.hostile);
+      for (unsigned ask = candidatesFor(telling.met); ask != 0; ask &= ask - 1) {
         CAIAirProvinceTargetPlan* candidate = quietAsked[std::countr_zero(ask)];
         candidate->SetTarget(target);
         if (!candidate->MayBeWorthSomething(view)) continue;

@@ -3,6 +3,7 @@
 // leave, gathers what the fronts and the admiral ask of the air force, gives every air unit a
 // plan and prepares better ones; it also keeps the paratroop drops wished for.
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 #include "ai/AIPlan.h"
@@ -174,6 +175,18 @@ class CAIAirMarshal : public CAIMinister {
   CAIAirPlan* m_pCandidates[CANDIDATES] = {};
   // The bases of the search under way, kept for their storage.
   std::vector<CAirBase*> m_Bases;
+  // What the telling of a base's targets found of each, in the base's order: a target not
+  // quiet is valued by every candidate; a quiet one that meets no need is passed; one that
+  // meets some is valued by the candidates of those needs, its view given the telling's answers.
+  struct STold {
+    enum : uint8_t { VALUED, PASSED, QUIET };
+    uint8_t kind = VALUED;
+    uint8_t met = 0;
+    int8_t enemyEmpty = -1;
+    int8_t hostile = -1;
+  };
+  // The tellings of the base under way, kept for their storage.
+  std::vector<STold> m_Told;
   uint8_t m_FirstTick = 1;
   // The provinces the last refresh of the targets wrote into the three tables below, as a list
   // (and as a set, beside the tables).

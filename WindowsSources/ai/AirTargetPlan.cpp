@@ -308,18 +308,25 @@ bool CAirTargetView::IsQuietEnemyEmpty() {
 }
 
 bool CAirTargetView::HasEnemyShipsIn(CVXPort& port) const {
+  return HasEnemyShipsOf(port, CVXCountry::Get(m_Own.country), m_pOwnEnemies);
+}
+
+bool CAirTargetView::HasEnemyShipsOf(CVXPort& port, const CVXCountry* own,
+                                     const std::bitset<COUNTRY_COUNT>* enemies) {
   // The port strike's own test of which ships join the enemy side.
-  const CVXCountry* country = CVXCountry::Get(m_Own.country);
-  if (country == nullptr) return false;
+  if (own == nullptr) return false;
   // Given the enemies as a set, the countries of the port's ships answer without the walk.
-  if (m_pOwnEnemies != nullptr)
+  if (enemies != nullptr)
     if (const std::bitset<MAP_COUNTRY_COUNT>* ships = port.GetShipCountries())
-      return (*ships & *m_pOwnEnemies).any();
+      return (*ships & *enemies).any();
   for (auto it = port.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     const CVXUnit* unit = it.Get();
-    if (unit != nullptr && unit->GetCountry() != nullptr &&
-        IsOwnEnemy(*country, unit->GetCountry()->GetCountryID()))
-      return true;
+    if (unit == nullptr || unit->GetCountry() == nullptr) continue;
+    const int id = unit->GetCountry()->GetCountryID();
+    const bool enemy = enemies != nullptr && id >= 0 && id < COUNTRY_COUNT
+                           ? enemies->test(static_cast<size_t>(id))
+                           : own->IsEnemy(id);
+    if (enemy) return true;
   }
   return false;
 }
@@ -334,12 +341,6 @@ CVXPort* CAirTargetView::PortOf(const CProvince& province) const {
   // A target told portless has none; one told with a port is asked which.
   if (m_pFacts != nullptr && &province == &m_Target && !m_pFacts->port) return nullptr;
   return province.GetPort();
-}
-
-bool CAirTargetView::IsOwnEnemy(const CVXCountry& country, int id) const {
-  if (m_pOwnEnemies != nullptr && id >= 0 && id < COUNTRY_COUNT)
-    return m_pOwnEnemies->test(static_cast<size_t>(id));
-  return country.IsEnemy(id);
 }
 
 bool CAirTargetView::HasEnemyPower() {

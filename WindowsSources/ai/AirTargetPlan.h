@@ -81,6 +81,10 @@ class CAirTargetView {
   bool IsHostile();
   // The port strike's test: a ship of a country the unit's is at war with lies in the port.
   bool HasEnemyShipsIn(CVXPort& port) const;
+  // The same for the unit's country (null when there is none) given its enemies as a set (or
+  // null), without a view.
+  static bool HasEnemyShipsOf(CVXPort& port, const CVXCountry* own,
+                              const std::bitset<COUNTRY_COUNT>* enemies);
   // The quiet picture's enemy side holds nothing: every total is 0.
   bool IsQuietEnemyEmpty();
   // The same of a quiet target told by its brief, its picture not drawn yet, for the viewer.
@@ -91,9 +95,6 @@ class CAirTargetView {
                           const std::bitset<COUNTRY_COUNT>* enemies);
 
  private:
-  // country.IsEnemy(id), country being the unit's.
-  bool IsOwnEnemy(const CVXCountry& country, int id) const;
-
   CVXCountry& m_Country;
   const CAirAiSample& m_Own;
   CProvince& m_Target;

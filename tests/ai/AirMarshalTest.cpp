@@ -805,6 +805,89 @@ TEST_F(AirMarshalTest, TheSearchAmongPortsFindsWhatAskingEveryCandidateFinds) {
   gGlobal.m_pAirPlotMap = nullptr;
 }
 
+// The search tells every quiet target of a base first and then comes only to those that meet a
+// need and to those that draw, in their order: with samples queued at the sea and at home
+// (each picture of theirs draws) among quiet targets that meet no need of a ground attacker,
+// from two bases, it finds what asking every candidate over every target finds, and draws the
+// same numbers of both streams.
+TEST_F(AirMarshalTest, TargetsToldFirstAreStillValuedInTheirOrderWithTheirDraws) {
+  CAIAirMarshal& marshal = Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  CAirAiPlotMap* plots = &EnemyPlots(false);
+  for (int at : {kSea, kHome}) {
+    auto* seen = new CAirAiSample;
+    seen->country = foe_->GetCountryID();
+    seen->location = at;
+    seen->date = CVXGame::GetCurrentDate();
+    seen->totals[CAirAiSample::AIR_VULNERABILITY] = 1.0f;
+    seen->totals[CAirAiSample::AIR_COUNT] = 1.0f;
+    plots->AddSample(seen);
+  }
+  ASSERT_TRUE(plots->GetBrief(kSea)->queued);
+  ASSERT_FALSE(plots->GetBrief(kEnemy)->queued);
+  CBuilding* border = CBuilding::Make(PROJECT_AIR_BASE, kBorder);
+  P(kBorder).SetBuilding(PROJECT_AIR_BASE, border);
+  static_cast<CAirBase*>(border)->SetSize(2.0f);
+  for (const float softAttack : {0.0f, 3.0f}) {
+    CVXAirUnit& air = Wing(kHome, kHome);
+    static_cast<CAirDivision*>(air.Head().Get())->softattack = softAttack;
+    CActualAirTaskForce force(&air);
+    vxagentsrand(7);
+    Windows::SetRandomSeed(99);
+    CAIAirPlan* found = marshal.CreateBestProvincePlan(&force);
+    const int after = vxagentrand();
+    const int16_t afterSystem = Windows::Random();
+    vxagentsrand(7);
+    Windows::SetRandomSeed(99);
+    const SPlainBest plain = AskEveryCandidate(marshal, air);
+    EXPECT_EQ(vxagentrand(), after) << "the same draws, soft attack " << softAttack;
+    EXPECT_EQ(Windows::Random(), afterSystem) << "the same draws, soft attack " << softAttack;
+    auto* plan = dynamic_cast<CAIAirProvinceTargetPlan*>(found);
+    EXPECT_EQ(plan != nullptr, plain.type >= 0) << softAttack;
+    if (plan != nullptr) {
+      EXPECT_EQ(static_cast<int>(plan->GetPlanType()), plain.type) << softAttack;
+      EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), plain.target) << softAttack;
+      EXPECT_EQ(plan->GetAirbase()->GetLocation(), plain.base) << softAttack;
+    }
+    delete found;
+  }
+  P(kBorder).SetBuilding(PROJECT_AIR_BASE, nullptr);
+  delete border;
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// A port's ships join the enemy side of the unit's country where their country is its enemy:
+// told with the enemies as a set or by asking the country, alike; a unit of no country sees
+// none, and a port of the own country's ships alone holds no enemy ship.
+TEST_F(AirMarshalTest, APortsEnemyShipsAreToldWithOrWithoutTheEnemiesAsASet) {
+  CVXPort ports[2];
+  ports[0].Enter(&Unit<CVXNavalUnit>(own_, kHome));
+  ports[1].Enter(&Unit<CVXNavalUnit>(foe_, kEnemy));
+  ports[1].Enter(&Unit<CVXNavalUnit>(own_, kEnemy));
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*own_);
+  ASSERT_TRUE(enemies.test(static_cast<size_t>(foe_->GetCountryID())));
+  const std::bitset<COUNTRY_COUNT> none;
+  for (const std::bitset<COUNTRY_COUNT>* given :
+       {&enemies, static_cast<decltype(&enemies)>(nullptr)}) {
+    EXPECT_FALSE(CAirTargetView::HasEnemyShipsOf(ports[0], own_, given));
+    EXPECT_TRUE(CAirTargetView::HasEnemyShipsOf(ports[1], own_, given));
+    EXPECT_FALSE(CAirTargetView::HasEnemyShipsOf(ports[1], nullptr, given));
+  }
+  // The set given is what is asked: with no enemies in it, none.
+  EXPECT_FALSE(CAirTargetView::HasEnemyShipsOf(ports[1], own_, &none));
+  // A view of the unit's sample answers as the telling does.
+  CAirAiSample sample;
+  sample.country = own_->GetCountryID();
+  CAirTargetView view(*ai_, sample, P(kEnemy), static_cast<const CAirAiCombat*>(nullptr));
+  EXPECT_TRUE(view.HasEnemyShipsIn(ports[1]));
+  EXPECT_FALSE(view.HasEnemyShipsIn(ports[0]));
+  view.SetOwnEnemies(&enemies);
+  EXPECT_TRUE(view.HasEnemyShipsIn(ports[1]));
+  for (CVXPort& port : ports)
+    while (!port.GetUnits().IsEmpty()) port.Leave(port.GetUnits().Head().Get());
+}
+
 // The marshal keeps its candidates from one search to the next: each search finds what asking
 // fresh candidates of every kind finds, whatever the searches before it valued, gave out or took
 // back, and a base that went between two searches is neither asked nor held by a kept candidate
