@@ -170,6 +170,22 @@ void CAIGarrisonMinister::FindProvinceArmies(CVXUnitList* out, CVXUnitList* from
   }
 }
 
+// Kept out of the deployment's own code: it is needed on the first days only.
+[[gnu::noinline]] void CAIGarrisonMinister::SDeployBuffers::MakeRoom(size_t areaCount,
+                                                                     size_t armyCount) {
+  if (areaCount > areas.capacity()) {
+    for (auto* list : {&areas, &warZones, &sorted}) list->reserve(areaCount);
+    targetAdjacent.reserve(areaCount);
+  }
+  // Armies are split and made from day to day: room for twice as many.
+  if (armyCount > armies.capacity()) {
+    const size_t room = 2 * armyCount;
+    surplus.reserve(room);
+    for (auto* list : {&armies, &mixed, &taken, &candidates}) list->reserve(room);
+    weights.entries.reserve(room);
+  }
+}
+
 CVXLandUnit* CAIGarrisonMinister::GetLeastNeededArmy(CVXLandArea* area,
                                                      const std::vector<CVXUnit*>& exclude) {
   return LeastNeededArmy(area, exclude, nullptr);
@@ -289,6 +305,9 @@ void CAIGarrisonMinister::DeployArmies() {
   for (auto* list : {&buffers.areas, &buffers.warZones, &buffers.sorted}) list->clear();
   buffers.targetAdjacent.clear();
   buffers.surplus.clear();
+  // The lists get the room they will mostly need at once rather than growing a step at a time.
+  buffers.MakeRoom(static_cast<size_t>(std::max(0, c.GetLandAreas().GetSize())),
+                   static_cast<size_t>(std::max(0, m_Armies.GetSize())));
 
   // 1. Preparation.
   FindNeighborProvs();

@@ -136,6 +136,9 @@ bool CAIGarrisonMinister::BordersKept() const {
 void CAIGarrisonMinister::CountBorders() {
   m_Borders.owned.clear();
   m_Borders.counts.clear();
+  if (const auto owned = static_cast<size_t>(m_Country.m_OwnedProvinces.GetSize());
+      owned > m_Borders.owned.capacity())
+    m_Borders.owned.reserve(owned);
   // Each owner's place in the counts, so that each border is counted without a walk of them.
   std::array<int, COUNTRY_COUNT> place;
   place.fill(-1);

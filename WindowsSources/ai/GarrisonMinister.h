@@ -168,6 +168,8 @@ class CAIGarrisonMinister : public CAIPlan {
     std::vector<CProvince*> provinces;
     std::vector<CDivision*> divisions, moving;
     SArmyWeights weights;
+    // Room for the lists of a country of so many land areas and armies.
+    void MakeRoom(size_t areaCount, size_t armyCount);
   };
 
   CVXUnitList m_Armies;

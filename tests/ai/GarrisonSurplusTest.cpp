@@ -139,3 +139,21 @@ TEST_F(GarrisonSurplus, TheAreasNeedCountsItsProvincesByHolderAndRoads) {
     EXPECT_EQ(Area()->_GarrisonNeed, c.need);
   }
 }
+
+// The deployment's kept lists grow with the country's armies without changing a count: the home
+// area at peace, all three provinces held with roads and a home multiplier of 1, needs 3 whatever
+// its armies, and counts the divisions of the armies standing in it: 1, then 1 + 4 = 5, then
+// 5 + 12 = 17, each army of one division.
+TEST_F(GarrisonSurplus, AnAreasCountsHoldAsItsArmiesGrowFromDeploymentToDeployment) {
+  C(A).m_pPreferences->m_Garrison.m_fHomeMultiplier = 1.0f;
+  const struct { int added, divisions; } cases[] = {{1, 1}, {4, 5}, {12, 17}};
+  int made = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.divisions);
+    for (int i = 0; i < c.added; ++i, ++made)
+      EXPECT_TRUE(garrison_->AssignArmy(Infantry(1 + made % 3, 100.0f)));
+    garrison_->DeployArmies();
+    EXPECT_EQ(Area()->_GarrisonDivisions, c.divisions);
+    EXPECT_EQ(Area()->_GarrisonNeed, 3);
+  }
+}
