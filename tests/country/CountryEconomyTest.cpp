@@ -863,6 +863,56 @@ TEST_F(EconomyTest, TheIncomeWalksDrawsAreThoseOfEachDivisionAlone) {
     c.m_Units.Remove(unit);
 }
 
+// What the walk reads of each unit: whether it moves, whether an army is aboard a fleet and
+// whether its commander is a logistics wizard. One division at half strength on the plains
+// draws 2 x 0.5 = 1 supply and of its 1 fuel a half, a quarter of that standing still; a
+// wizard draws three quarters of both; an army aboard a fleet and standing still burns none.
+TEST_F(EconomyTest, TheIncomeWalksDrawsFollowMovementTransportAndLogistics) {
+  CVXCountry& c = One();
+  CVXLeader wizard;
+  wizard.traits = 1u << TRAIT_LOGISTICS_WIZARD;
+  CVXNavalUnit& fleet = Fleet(2);
+  fleet.SetLocation(SEA_ATL1);
+  const struct {
+    bool moving, wizard, aboard;
+    float supply, fuel;
+  } cases[] = {
+      {false, false, false, 1.0f, 0.125f},  // 1 x 0.5 x 0.25
+      {true, false, false, 1.0f, 0.5f},     // moving: the whole 0.5
+      {false, true, false, 0.75f, 0.09375f},
+      {true, true, false, 0.75f, 0.5f},  // moving: the fuel before the wizard's share
+      {false, false, true, 1.0f, 0.0f},
+      {true, false, true, 1.0f, 0.5f},  // moving aboard: the whole 0.5
+  };
+  for (const auto& k : cases) {
+    CVXLandUnit& army = Army(1, 1);
+    army.SetLocation(A1);
+    CDivision& d = *army.Head().Get();
+    d.SetCountry(&c);
+    d.max_strength = 100.0f;
+    d.strength = 50.0f;
+    d.supplyconsumption = 2.0f;
+    d.fuelconsumption = 1.0f;
+    if (k.moving) army.path.AddTail(A2);
+    if (k.wizard) army.SetCommander(&wizard);
+    if (k.aboard) army.carryingFleet = &fleet;
+    c.m_Units.AddTail(&army);
+    SOwnDivisionDraws draws;
+    c.IncomeProcess(&draws);
+    ASSERT_EQ(draws.draws.size(), 1u);
+    EXPECT_FLOAT_EQ(draws.draws[0].supply, k.supply) << k.moving << k.wizard << k.aboard;
+    EXPECT_FLOAT_EQ(draws.draws[0].fuel, k.fuel) << k.moving << k.wizard << k.aboard;
+    // The same as the division's own draw, asked alone with all its unit's facts.
+    const SDivisionDraw alone = DivisionDraw(d);
+    EXPECT_EQ(draws.draws[0].supply, alone.supply);
+    EXPECT_EQ(draws.draws[0].fuel, alone.fuel);
+    c.m_Units.Remove(&army);
+    army.carryingFleet = nullptr;
+    army.SetCommander(nullptr);
+    army.path.RemoveAll();
+  }
+}
+
 TEST_F(EconomyTest, TheIncomeWalkTellsAnOffensiveByTheDayItWalks) {
   // The game stands at 1936-03-04 00:00. An offensive runs while its end lies after now: one
   // that ended yesterday or ends at this very hour runs no more, one ending in an hour or next
