@@ -297,7 +297,8 @@ class CManpowerSum {
   void Add(const CProvince& p) {
     const CVXOwnerArea* acting = m_Home;
     if (m_AtWar && p.GetOwnerArea() != acting) return;
-    const bool remote = p.GetContinent() != m_Continent && p.GetOwnerArea() != m_Home;
+    // The home area first: most provinces lie in it, and their continent is then not read.
+    const bool remote = p.GetOwnerArea() != m_Home && p.GetContinent() != m_Continent;
     const float f = remote ? Eco(19) : 1.0f;
     const float mp = static_cast<float>(p.GetManpower());
     if (m_National.IsNational(p, m_Country)) {

@@ -315,6 +315,44 @@ TEST_F(EconomyTest, ManpowerByDifficultyLevelAndItsCap) {
   EXPECT_EQ(One().m_ManPower, 9999.0f);
 }
 
+// A province outside the home area on another continent than the capital's gives half its
+// manpower's share (the remote share 0.5); one in the home area gives all of it whatever its
+// continent. A1 and A2 are national (0.1) and in the home area, the island not (0.05).
+TEST_F(EconomyTest, OnlyAProvinceOutsideTheHomeAreaAndOnAnotherContinentIsRemote) {
+  GiveManpower(A1, 100);
+  GiveManpower(A2, 60);
+  GiveManpower(ISLAND, 40);
+  gCountryControl[1] = CONTROL_COMPUTER;
+  CVXCountry& c = One();
+  c.m_RelativeManpower = 1.0f;
+  const float home = static_cast<float>(P(A1).GetManpower()) * 0.1f +
+                     static_cast<float>(P(A2).GetManpower()) * 0.1f;
+  const float island = static_cast<float>(P(ISLAND).GetManpower()) * 0.05f;
+  ASSERT_GT(P(A2).GetManpower(), 0);
+  ASSERT_GT(island, 0.0f);
+  const auto continent = [](int province, int value) {
+    CProvince& p = P(province);
+    p.SetGeography(p.GetArea(), p.GetRegion(), value, p.GetClimate());
+  };
+  const int same = P(A1).GetContinent(), other = same + 1;
+  const struct {
+    int a2, island;
+    float expected;
+  } cases[] = {
+      {same, same, home + island},
+      {same, other, home + island * 0.5f},
+      {other, same, home + island},
+      {other, other, home + island * 0.5f},
+  };
+  for (const auto& k : cases) {
+    continent(A2, k.a2);
+    continent(ISLAND, k.island);
+    EXPECT_FLOAT_EQ(c.CalcDailyManpower(), k.expected) << k.a2 << " " << k.island;
+  }
+  continent(A2, same);
+  continent(ISLAND, same);
+}
+
 // The day adds its manpower, summed in the same walk over the controlled provinces that moves
 // their output; at war only the home area counts.
 TEST_F(EconomyTest, TheDaysManpowerIsAddedWhileTheOutputIsMoved) {
