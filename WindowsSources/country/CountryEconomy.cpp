@@ -15,6 +15,8 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionKind.h"
+#include "military/LandUnit.h"
+#include "military/Leader.h"
 #include "military/Unit.h"
 #include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
@@ -150,6 +152,19 @@ SDivisionDraw DivisionDraw(const CDivision& division) {
 }
 
 namespace {
+// Of the facts of a division's unit, those its supplies and fuel read: where it stands, whether
+// it moves, whether an army is aboard a fleet, and its commander's logistics. The rest (its
+// owner, its battles, its retreat) lie elsewhere in the unit and in its country: not read.
+SDivisionUnitFacts DrawFacts(const CVXUnit& unit) {
+  SDivisionUnitFacts facts;
+  facts.province = unit.GetLocation();
+  facts.moving = unit.IsMoving();
+  facts.logisticsWizard = unit.GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD);
+  if (unit.isLandUnit())
+    facts.aboardFleet = static_cast<const CVXLandUnit&>(unit).carryingFleet != nullptr;
+  return facts;
+}
+
 // The draw of one division of a walk, inline in the day's income walk, which asks it of every
 // division of the own and allied forces; today is the game's date, read once for the walk.
 [[gnu::always_inline]] inline SDivisionDraw WalkDraw(const CDivision& division, const CDate& today,
@@ -158,7 +173,7 @@ namespace {
                                                      SRegainCountryAnswers& answers) {
   const CVXUnit* unit = division.GetUnit();
   if (unit != nullptr && unit != factsOf) {
-    facts = unit->GetDivisionPlaceFacts();
+    facts = DrawFacts(*unit);
     factsOf = unit;
   }
   const SDivisionUnitFacts* known = unit != nullptr ? &facts : nullptr;
@@ -282,7 +297,8 @@ class CManpowerSum {
   void Add(const CProvince& p) {
     const CVXOwnerArea* acting = m_Home;
     if (m_AtWar && p.GetOwnerArea() != acting) return;
-    const bool remote = p.GetContinent() != m_Continent && p.GetOwnerArea() != m_Home;
+    // The home area first: most provinces lie in it, and their continent is then not read.
+    const bool remote = p.GetOwnerArea() != m_Home && p.GetContinent() != m_Continent;
     const float f = remote ? Eco(19) : 1.0f;
     const float mp = static_cast<float>(p.GetManpower());
     if (m_National.IsNational(p, m_Country)) {

@@ -104,9 +104,9 @@ struct SItemCost {
 // What a division of the country draws each day: its current supplies and fuel, its kind, its
 // offensive and whether it stands in a unit.
 SDivisionDraw DivisionDraw(const CDivision& division);
-// The same for one division of many in a walk: the facts of the division's unit are kept in facts
-// (factsOf names their unit) and the countries' answers in answers, for the next division of the
-// walk; a draw changes neither.
+// The same for one division of many in a walk: the facts of the division's unit the draws read
+// are kept in facts (factsOf names their unit) and the countries' answers in answers, for the
+// next division of the walk; a draw changes neither.
 SDivisionDraw DivisionDraw(const CDivision& division, const CVXUnit*& factsOf,
                            SDivisionUnitFacts& facts, SRegainCountryAnswers& answers);
 

@@ -454,7 +454,8 @@ void CVXCountry::ReinforceDivisions(const std::vector<CDivision*>& list, float t
       const float x = std::max(0.0f, std::min(budget / c, f));
       const float used = c * x;
       if (apply) {
-        SpendResources(used);
+        // Once the budget is spent the rest pay nothing: no stock or use moves by a zero.
+        if (used != 0.0f) SpendResources(used);
         d->div_upgr_progress += x / time;
         if (d->div_upgr_progress >= 1.0f && model) {
           const float strength = d->strength;
@@ -482,7 +483,7 @@ void CVXCountry::ReinforceDivisions(const std::vector<CDivision*>& list, float t
     const float x = std::max(0.0f, std::min(budget / c, f));
     const float used = c * x;
     if (apply) {
-      SpendResources(used);
+      if (used != 0.0f) SpendResources(used);
       d->brig_upgr_progress += x / time;
       if (d->brig_upgr_progress >= 1.0f) {
         const int newModel = d->brigade_model + 1;

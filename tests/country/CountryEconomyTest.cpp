@@ -315,6 +315,44 @@ TEST_F(EconomyTest, ManpowerByDifficultyLevelAndItsCap) {
   EXPECT_EQ(One().m_ManPower, 9999.0f);
 }
 
+// A province outside the home area on another continent than the capital's gives half its
+// manpower's share (the remote share 0.5); one in the home area gives all of it whatever its
+// continent. A1 and A2 are national (0.1) and in the home area, the island not (0.05).
+TEST_F(EconomyTest, OnlyAProvinceOutsideTheHomeAreaAndOnAnotherContinentIsRemote) {
+  GiveManpower(A1, 100);
+  GiveManpower(A2, 60);
+  GiveManpower(ISLAND, 40);
+  gCountryControl[1] = CONTROL_COMPUTER;
+  CVXCountry& c = One();
+  c.m_RelativeManpower = 1.0f;
+  const float home = static_cast<float>(P(A1).GetManpower()) * 0.1f +
+                     static_cast<float>(P(A2).GetManpower()) * 0.1f;
+  const float island = static_cast<float>(P(ISLAND).GetManpower()) * 0.05f;
+  ASSERT_GT(P(A2).GetManpower(), 0);
+  ASSERT_GT(island, 0.0f);
+  const auto continent = [](int province, int value) {
+    CProvince& p = P(province);
+    p.SetGeography(p.GetArea(), p.GetRegion(), value, p.GetClimate());
+  };
+  const int same = P(A1).GetContinent(), other = same + 1;
+  const struct {
+    int a2, island;
+    float expected;
+  } cases[] = {
+      {same, same, home + island},
+      {same, other, home + island * 0.5f},
+      {other, same, home + island},
+      {other, other, home + island * 0.5f},
+  };
+  for (const auto& k : cases) {
+    continent(A2, k.a2);
+    continent(ISLAND, k.island);
+    EXPECT_FLOAT_EQ(c.CalcDailyManpower(), k.expected) << k.a2 << " " << k.island;
+  }
+  continent(A2, same);
+  continent(ISLAND, same);
+}
+
 // The day adds its manpower, summed in the same walk over the controlled provinces that moves
 // their output; at war only the home area counts.
 TEST_F(EconomyTest, TheDaysManpowerIsAddedWhileTheOutputIsMoved) {
@@ -861,6 +899,56 @@ TEST_F(EconomyTest, TheIncomeWalksDrawsAreThoseOfEachDivisionAlone) {
   for (CVXUnit* unit :
        {static_cast<CVXUnit*>(&army), static_cast<CVXUnit*>(&fleet), static_cast<CVXUnit*>(&wing)})
     c.m_Units.Remove(unit);
+}
+
+// What the walk reads of each unit: whether it moves, whether an army is aboard a fleet and
+// whether its commander is a logistics wizard. One division at half strength on the plains
+// draws 2 x 0.5 = 1 supply and of its 1 fuel a half, a quarter of that standing still; a
+// wizard draws three quarters of both; an army aboard a fleet and standing still burns none.
+TEST_F(EconomyTest, TheIncomeWalksDrawsFollowMovementTransportAndLogistics) {
+  CVXCountry& c = One();
+  CVXLeader wizard;
+  wizard.traits = 1u << TRAIT_LOGISTICS_WIZARD;
+  CVXNavalUnit& fleet = Fleet(2);
+  fleet.SetLocation(SEA_ATL1);
+  const struct {
+    bool moving, wizard, aboard;
+    float supply, fuel;
+  } cases[] = {
+      {false, false, false, 1.0f, 0.125f},  // 1 x 0.5 x 0.25
+      {true, false, false, 1.0f, 0.5f},     // moving: the whole 0.5
+      {false, true, false, 0.75f, 0.09375f},
+      {true, true, false, 0.75f, 0.5f},  // moving: the fuel before the wizard's share
+      {false, false, true, 1.0f, 0.0f},
+      {true, false, true, 1.0f, 0.5f},  // moving aboard: the whole 0.5
+  };
+  for (const auto& k : cases) {
+    CVXLandUnit& army = Army(1, 1);
+    army.SetLocation(A1);
+    CDivision& d = *army.Head().Get();
+    d.SetCountry(&c);
+    d.max_strength = 100.0f;
+    d.strength = 50.0f;
+    d.supplyconsumption = 2.0f;
+    d.fuelconsumption = 1.0f;
+    if (k.moving) army.path.AddTail(A2);
+    if (k.wizard) army.SetCommander(&wizard);
+    if (k.aboard) army.carryingFleet = &fleet;
+    c.m_Units.AddTail(&army);
+    SOwnDivisionDraws draws;
+    c.IncomeProcess(&draws);
+    ASSERT_EQ(draws.draws.size(), 1u);
+    EXPECT_FLOAT_EQ(draws.draws[0].supply, k.supply) << k.moving << k.wizard << k.aboard;
+    EXPECT_FLOAT_EQ(draws.draws[0].fuel, k.fuel) << k.moving << k.wizard << k.aboard;
+    // The same as the division's own draw, asked alone with all its unit's facts.
+    const SDivisionDraw alone = DivisionDraw(d);
+    EXPECT_EQ(draws.draws[0].supply, alone.supply);
+    EXPECT_EQ(draws.draws[0].fuel, alone.fuel);
+    c.m_Units.Remove(&army);
+    army.carryingFleet = nullptr;
+    army.SetCommander(nullptr);
+    army.path.RemoveAll();
+  }
 }
 
 TEST_F(EconomyTest, TheIncomeWalkTellsAnOffensiveByTheDayItWalks) {

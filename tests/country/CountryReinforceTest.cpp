@@ -236,6 +236,29 @@ TEST_F(ReinforceTest, UpgradesOfOneModelArePricedByEachDivisionsStrength) {
   EXPECT_NEAR(country_->m_Metal, 94.0f, 1e-4f);
 }
 
+// The budget of 10 IC x 0.2 = 2 pays the first of three upgrades of model 0 to model 1 (2 a day
+// each, gap 1): it takes 2 metal, 4 energy and 1 rare material of the stocks of 100, and the
+// two left unpaid move no stock and no use, not even by a rounding; each still adds its 2 to
+// the need.
+TEST_F(ReinforceTest, UpgradesLeftWithoutBudgetMoveNoStock) {
+  for (int model = 0; model <= 1; ++model) country_->AddNewDivisionModel(0, model);
+  country_->m_MetalUse = country_->m_EnergyUse = country_->m_RareMaterialsUse = 0.0f;
+  std::vector<CDivision*> divisions;
+  for (int i = 0; i < 3; ++i) divisions.push_back(Pool(0, 100.0f));
+  country_->PerformReinforceAndUpgrade(true);
+  EXPECT_FLOAT_EQ(divisions[0]->div_upgr_progress, 0.1f);  // a day of 10
+  EXPECT_EQ(divisions[1]->div_upgr_progress, 0.0f);
+  EXPECT_EQ(divisions[2]->div_upgr_progress, 0.0f);
+  EXPECT_EQ(country_->m_Metal, 98.0f);
+  EXPECT_EQ(country_->m_Energy, 96.0f);
+  EXPECT_EQ(country_->m_RareMaterials, 99.0f);
+  EXPECT_EQ(country_->m_MetalUse, 2.0f);
+  EXPECT_EQ(country_->m_EnergyUse, 4.0f);
+  EXPECT_EQ(country_->m_RareMaterialsUse, 1.0f);
+  EXPECT_FLOAT_EQ(country_->m_UpgradeICNeed, 6.0f);
+  EXPECT_EQ(country_->m_UpgradableDivisions, 3);
+}
+
 TEST_F(ReinforceTest, APassOfManyModelsUpgradesEachAsItsOwn) {
   // Models 0 to 40 of infantry, each above 0 costing 2 a day over 10 days; a division of each
   // model below 40 and the budget for all of them. A gap to model 40 of 4 or more takes the
