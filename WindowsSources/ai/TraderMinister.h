@@ -53,6 +53,8 @@ class CAITraderMinister : public CAIMinister {
   void CountWaits();
   // The agreement offered to the partner; false when there is nothing to ask or pay with.
   bool BuildDeal(const CVXCountry& partner, CTradeDeal& deal) const;
+  // The same, with the supplies to spare given as SpareSupplies gives them.
+  bool BuildDeal(const CVXCountry& partner, CTradeDeal& deal, float spare) const;
   // The supplies the country can spare to pay with, in a day's output of IC; below 0 for none.
   float SpareSupplies() const;
   // Whether no agreement can be built with any partner, as BuildDeal would find with these
@@ -83,7 +85,6 @@ class CAITraderMinister : public CAIMinister {
                    unsigned surplus) const;
   // ChoosePartner, or CountWaits when it weighs nobody.
   const CVXCountry* Scan(bool weigh);
-  bool BuildDeal(const CVXCountry& partner, CTradeDeal& deal, float spare) const;
   void ClearCoolDown();
   float Mod(int resource) const;
 };
