@@ -530,7 +530,7 @@ const CVXCountry* CAITraderMinister::Scan(bool weigh) {
     const bool priced = (mark & kWaiting) != 0 || player;
     // Too poor an agreement scores nothing and is never chosen: where nothing else hangs on the
     // candidate, the checks that read its own records are skipped. A scan that weighs nobody
-    // takes every candidate for one.
+    // treats every agreement as too poor.
     const bool efficient = weigh && !(c.m_TAEffectivity[id] < kLeastEfficiency);
     if (!priced && !efficient) continue;
     const CVXCountry* candidate = CVXCountry::Get(id);
