@@ -374,8 +374,35 @@ float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
   return WeightOf(candidate).Score(TradeWorth(candidate, mod));
 }
 
-bool CAITraderMinister::BuildDeal(const CVXCountry& partner, CTradeDeal& deal) const {
+float CAITraderMinister::SpareSupplies() const {
   const CVXCountry& c = m_Country;
+  const float ic = static_cast<float>(c.GetTotalIC());
+  const float perIC = gGlobal.GetEconomyVar(1);
+  const float supplyIC =
+      perIC * (1.0f + 0.01f * c.m_SupplyModifier) * c.GetMinisterModifier(PROD_SUPPLIES);
+  const float q = supplyIC > 0.0f ? c.GetTotalSuppliesNeeded() / supplyIC : 0.0f;
+  return ic * ((0.5f - c.GetConsumerGoodsNeeded()) - q / std::max(1.0f, ic)) * perIC;
+}
+
+bool CAITraderMinister::NothingToPayWith(float spare) const {
+  // Without a raw material to spare, the supplies alone pay, added to nothing.
+  for (int r = 0; r < kRawMaterials; ++r)
+    if (m_Need[r] < 0.0f) return false;
+  const float pay = spare >= 0.0f ? 0.0f + 0.6f * spare * Mod(RESOURCE_SUPPLIES) : 0.0f;
+  // Nothing or less, and a number: each lacking raw material then takes all that is left to
+  // pay, which leaves nothing, and asks for nothing or less.
+  if (!(pay <= 0.0f) || !std::isfinite(pay)) return false;
+  // Unless it is worth nothing or less: then what it takes may ask for some.
+  for (int r = 0; r < kRawMaterials; ++r)
+    if (m_Need[r] > 0.0f && !(Mod(r) > 0.0f)) return false;
+  return true;
+}
+
+bool CAITraderMinister::BuildDeal(const CVXCountry& partner, CTradeDeal& deal) const {
+  return BuildDeal(partner, deal, SpareSupplies());
+}
+
+bool CAITraderMinister::BuildDeal(const CVXCountry& partner, CTradeDeal& deal, float spare) const {
   // 4. What the country can pay with.
   float balance[kRawMaterials];
   RawBalances(partner, balance);
@@ -387,12 +414,6 @@ bool CAITraderMinister::BuildDeal(const CVXCountry& partner, CTradeDeal& deal) c
       if (a > 0.1f) pay += a * Mod(r);
     }
   }
-  const float ic = static_cast<float>(c.GetTotalIC());
-  const float perIC = gGlobal.GetEconomyVar(1);
-  const float supplyIC =
-      perIC * (1.0f + 0.01f * c.m_SupplyModifier) * c.GetMinisterModifier(PROD_SUPPLIES);
-  const float q = supplyIC > 0.0f ? c.GetTotalSuppliesNeeded() / supplyIC : 0.0f;
-  const float spare = ic * ((0.5f - c.GetConsumerGoodsNeeded()) - q / std::max(1.0f, ic)) * perIC;
   if (spare >= 0.0f) pay += 0.6f * spare * Mod(RESOURCE_SUPPLIES);
 
   // 5.1 What it asks for.
@@ -445,13 +466,25 @@ bool CAITraderMinister::BuildDeal(const CVXCountry& partner, CTradeDeal& deal) c
 }
 
 void CAITraderMinister::MakeNewDeals() {
+  // The scan changes nothing the supplies to spare are worked from.
+  const float spare = SpareSupplies();
+  // With nothing to pay with, no agreement is built whoever the partner: the scan only counts
+  // the waits of the decliners it meets.
+  if (NothingToPayWith(spare)) {
+    CountWaits();
+    return;
+  }
   const CVXCountry* partner = ChoosePartner();
   if (partner == nullptr) return;
   CTradeDeal deal;
-  if (BuildDeal(*partner, deal)) m_Country.OfferDeal(partner, deal, DIPLO_OFFER_TA);
+  if (BuildDeal(*partner, deal, spare)) m_Country.OfferDeal(partner, deal, DIPLO_OFFER_TA);
 }
 
-const CVXCountry* CAITraderMinister::ChoosePartner() {
+const CVXCountry* CAITraderMinister::ChoosePartner() { return Scan(true); }
+
+void CAITraderMinister::CountWaits() { Scan(false); }
+
+const CVXCountry* CAITraderMinister::Scan(bool weigh) {
   CVXCountry& c = m_Country;
   const int self = c.GetCountryID();
   const CVXPreferences* prefs = c.m_pPreferences;
@@ -496,8 +529,9 @@ const CVXCountry* CAITraderMinister::ChoosePartner() {
     const bool player = gCountryControl[id] != CONTROL_COMPUTER;
     const bool priced = (mark & kWaiting) != 0 || player;
     // Too poor an agreement scores nothing and is never chosen: where nothing else hangs on the
-    // candidate, the checks that read its own records are skipped.
-    const bool efficient = !(c.m_TAEffectivity[id] < kLeastEfficiency);
+    // candidate, the checks that read its own records are skipped. A scan that weighs nobody
+    // treats every agreement as too poor.
+    const bool efficient = weigh && !(c.m_TAEffectivity[id] < kLeastEfficiency);
     if (!priced && !efficient) continue;
     const CVXCountry* candidate = CVXCountry::Get(id);
     if (candidate == nullptr) continue;

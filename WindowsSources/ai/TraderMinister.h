@@ -48,8 +48,19 @@ class CAITraderMinister : public CAIMinister {
   // The partner offered an agreement, the best scoring; null for none, or when a player's
   // country was asked too lately. It counts down the waits of the decliners it meets.
   const CVXCountry* ChoosePartner();
+  // The same scan weighing nobody: it only counts down the waits of the decliners it meets, and
+  // ends where a player's country asked too lately would end it.
+  void CountWaits();
   // The agreement offered to the partner; false when there is nothing to ask or pay with.
   bool BuildDeal(const CVXCountry& partner, CTradeDeal& deal) const;
+  // The same, with the supplies to spare given as SpareSupplies gives them.
+  bool BuildDeal(const CVXCountry& partner, CTradeDeal& deal, float spare) const;
+  // The supplies the country can spare to pay with, in a day's output of IC; below 0 for none.
+  float SpareSupplies() const;
+  // Whether no agreement can be built with any partner, as BuildDeal would find with these
+  // supplies to spare: no raw material to spare and the supplies worth nothing or less, while
+  // every lacking raw material is worth more than nothing.
+  bool NothingToPayWith(float spare) const;
   // A country that declined an offer is passed over for the next scans.
   void AddDecliner(int country);
 
@@ -72,6 +83,8 @@ class CAITraderMinister : public CAIMinister {
   // them.
   float TradeWorth(const CVXCountry& candidate, const SScanTerms& terms, const float* raw,
                    unsigned surplus) const;
+  // ChoosePartner, or CountWaits when it weighs nobody.
+  const CVXCountry* Scan(bool weigh);
   void ClearCoolDown();
   float Mod(int resource) const;
 };
