@@ -374,6 +374,7 @@ struct SOthers {
   bool made = false;
   uint64_t real = 0;       // the real list's making it was found from
   uint64_t forgotten = 0;  // and the capital areas'
+  uint64_t standing = 0;   // and the standing stamp
   int count = 0;
   SEntry entries[COUNTRY_COUNT];  // by place in the real list
   int warCount = 0;
@@ -401,6 +402,9 @@ uintptr_t Standing(const CVXDiplomacy* diplomacy) {
 const SOthers& Others(const SRealCountries& real) {
   SOthers& kept = gOthers;
   if (kept.made && kept.real == real.makings && kept.forgotten == gCapitalAreas.forgotten) {
+    // No capital, diplomacy or war flag was written since: nothing of the others to read.
+    if (kept.standing == StandingStamp::gStamp) [[likely]]
+      return kept;
     // Without a branch per country: most days find every one the same.
     uint64_t differ = 0;
     for (int k = 0; k < kept.count; ++k) {
@@ -409,8 +413,10 @@ const SOthers& Others(const SRealCountries& real) {
       differ |=
           (Capitals(other) ^ entry.capitals) | (Standing(other.m_pDiplomacy) ^ entry.standing);
     }
-    if (differ == 0) [[likely]]
+    if (differ == 0) {
+      kept.standing = StandingStamp::gStamp;
       return kept;
+    }
   }
   kept.count = real.count;
   kept.warCount = 0;
@@ -429,6 +435,7 @@ const SOthers& Others(const SRealCountries& real) {
   }
   kept.real = real.makings;
   kept.forgotten = gCapitalAreas.forgotten;
+  kept.standing = StandingStamp::gStamp;
   kept.made = true;
   return kept;
 }
