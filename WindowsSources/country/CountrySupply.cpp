@@ -440,6 +440,50 @@ const SOthers& Others(const SRealCountries& real) {
   return kept;
 }
 
+// A country's answers of its land flood for the others' capital areas, by id, kept while its
+// home area and all the flood reads stay: the controllers, owners, areas and slots (what makes
+// the capital areas forgotten) and every country's side (the standing stamp).
+struct SKeptReach {
+  struct SAnswer {
+    const CVXLandArea* area = nullptr;  // null: not asked
+    bool reached = false;
+  };
+  const CVXCountry* country = nullptr;
+  const CVXLandArea* home = nullptr;
+  uint64_t forgotten = 0;
+  uint64_t standing = 0;
+  SAnswer answers[COUNTRY_COUNT];
+};
+SKeptReach gKeptReach[COUNTRY_COUNT];
+
+// The kept answers of the country of the id from its home, after CheckCapitalAreas.
+SKeptReach& KeptReach(int id, const CVXCountry& country, const CVXLandArea& home) {
+  SKeptReach& kept = gKeptReach[id];
+  if (kept.country == &country && kept.home == &home && kept.forgotten == gCapitalAreas.forgotten &&
+      kept.standing == StandingStamp::gStamp) [[likely]]
+    return kept;
+  kept.country = &country;
+  kept.home = &home;
+  kept.forgotten = gCapitalAreas.forgotten;
+  kept.standing = StandingStamp::gStamp;
+  for (SKeptReach::SAnswer& answer : kept.answers) answer = {};
+  return kept;
+}
+
+// Whether there is reached over land from home: a neighbour, or found by the flood.
+bool LandReaches(const CVXLandArea& home, CAreaReach& reach, CVXLandArea& there) {
+  return !home.GetNeighbors().Find(there).IsNone() || reach.Reaches(there);
+}
+
+// LandReaches for the other of the id, kept when there are kept answers.
+bool KeptLandReaches(SKeptReach* kept, const CVXLandArea& home, CAreaReach& reach,
+                     CVXLandArea& there, int id) {
+  if (kept == nullptr) return LandReaches(home, reach, there);
+  SKeptReach::SAnswer& answer = kept->answers[id];
+  if (answer.area != &there) answer = {&there, LandReaches(home, reach, there)};
+  return answer.reached;
+}
+
 // A country's kept route to another serves as long as it runs between the same two ports.
 bool RunsBetween(const CVXQuickConvoyPath& path, const CProvince& from, const CProvince& to) {
   return !path.IsEmpty() && &path.Tail().Get() == &to && &path.Head().Get() == &from;
@@ -470,6 +514,8 @@ void CVXCountry::DetermineTAEffectivity() {
   // change in this loop (the alliance and the areas' holders stay as they are).
   CTAEffectivityCallback cost(*this);
   CAreaReach reach(*home, cost);
+  const bool listed = self >= 0 && self < COUNTRY_COUNT && Get(self) == this;
+  SKeptReach* kept = listed ? &KeptReach(self, *this, *home) : nullptr;
   // Nothing in the loop changes a relation, so the own records and war are read once.
   // Without a diplomacy no record is at war; outside the ids every record is read.
   static const bool kNone[COUNTRY_COUNT] = {};
@@ -506,7 +552,7 @@ void CVXCountry::DetermineTAEffectivity() {
       const int id = others.war[k];
       if (mayBeAtWar[id] && relations[id].m_bAtWar) continue;
       CVXLandArea* there = others.there[id];
-      if (!home->GetNeighbors().Find(*there).IsNone() || reach.Reaches(*there)) {
+      if (KeptLandReaches(kept, *home, reach, *there, id)) {
         m_TAEffectivity[id] = 1.0f;
         continue;
       }
@@ -527,11 +573,7 @@ void CVXCountry::DetermineTAEffectivity() {
       m_TAEffectivity[id] = 1.0f;
       continue;
     }
-    if (!home->GetNeighbors().Find(*there).IsNone()) {
-      m_TAEffectivity[id] = 1.0f;
-      continue;
-    }
-    if (reach.Reaches(*there)) {
+    if (KeptLandReaches(kept, *home, reach, *there, id)) {
       m_TAEffectivity[id] = 1.0f;
       continue;
     }

@@ -6,6 +6,7 @@
 #include "../map/MapFixture.h"
 #include "country/StandingStamp.h"
 #include "map/OwnerArea.h"
+#include "politics/Alliance.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using namespace fx;
 // The fields the trade reach reads of the others can only be written through the stamped type.
 static_assert(std::is_same_v<decltype(CVXCountry::m_Capital), CStanding<int32_t>>);
 static_assert(std::is_same_v<decltype(CVXCountry::m_ActingCapital), CStanding<int32_t>>);
+static_assert(std::is_same_v<decltype(CVXCountry::m_pAlliance), CStanding<CVXAlliance*>>);
 static_assert(std::is_same_v<decltype(CVXDiplomacy::m_bAtWar), CStanding<bool>>);
 static_assert(sizeof(CStanding<int32_t>) == sizeof(int32_t));
 
@@ -83,6 +85,11 @@ TEST_F(StandingStampTest, TheGamesWritersMoveIt) {
   EXPECT_FALSE(static_cast<bool>(one.m_pDiplomacy->m_bAtWar));
   EXPECT_TRUE(Moves([&] { delete one.m_pDiplomacy; }));
   EXPECT_TRUE(Moves([&] { one.m_pDiplomacy = new CVXDiplomacy(&one); }));
+  // Joining and leaving an alliance.
+  CVXAlliance alliance;
+  EXPECT_TRUE(Moves([&] { one.m_pAlliance = &alliance; }));
+  EXPECT_FALSE(Moves([&] { one.m_pAlliance = &alliance; }));
+  EXPECT_TRUE(Moves([&] { one.m_pAlliance = nullptr; }));
   // A country made or deleted holds a diplomacy and capitals: it moves it too.
   EXPECT_TRUE(Moves([&] { MakeCountry(4); }));
   EXPECT_TRUE(Moves([&] {
@@ -151,4 +158,53 @@ TEST_F(StandingStampTest, TheReachOfTheOthersFollowsEveryStampedWrite) {
     EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], step.oneToTwo);
   }
   C(3)->m_pDiplomacy = new CVXDiplomacy(C(3));
+}
+
+TEST_F(StandingStampTest, TheLandReachFollowsControllersAndAlliances) {
+  // 3 holds EMPTY, its capital, bordering only 2's B3; 2's area borders 1's. 3 is at war by its
+  // flag, so 1 (at peace) asks the land: EMPTY is no neighbour of 1's area, and is reached only
+  // through 2's area, when its first province's holder is on 1's side. No port anywhere.
+  Hold(EMPTY, 3, 3);
+  CVXOwnerArea::InitAllOwnerAreas();
+  C(1)->m_Capital = C(1)->m_ActingCapital = A1;
+  C(2)->m_Capital = C(2)->m_ActingCapital = B4;
+  C(3)->m_Capital = C(3)->m_ActingCapital = EMPTY;
+  C(3)->m_pDiplomacy->m_bAtWar = true;
+  static CVXAlliance* alliance = nullptr;
+  alliance = new CVXAlliance;
+  const struct {
+    const char* what;
+    void (*write)();
+    float oneToThree;
+  } steps[] = {
+      // Outside any alliance 1 and 2 count as one side.
+      {"nobody allied", [] {}, 1.0f},
+      {"nothing written since", [] {}, 1.0f},
+      {"2 allied, 1 not", [] { C(2)->m_pAlliance = alliance; }, 0.0f},
+      {"1 in 2's alliance", [] { C(1)->m_pAlliance = alliance; }, 1.0f},
+      // 2's provinces held by 3, outside the alliance.
+      {"2's area held by 3",
+       [] {
+         Hold(B3, 2, 3);
+         Hold(B4, 2, 3);
+       },
+       0.0f},
+      {"1 out of the alliance again", [] { C(1)->m_pAlliance = nullptr; }, 1.0f},
+      {"2's area held by 2 again",
+       [] {
+         Hold(B3, 2, 2);
+         Hold(B4, 2, 2);
+       },
+       0.0f},
+      {"2 out of the alliance", [] { C(2)->m_pAlliance = nullptr; }, 1.0f},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.write();
+    C(1)->DetermineTAEffectivity();
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], step.oneToThree);
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  }
+  delete alliance;
+  alliance = nullptr;
 }
