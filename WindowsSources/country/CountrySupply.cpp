@@ -443,15 +443,19 @@ const SOthers& Others(const SRealCountries& real) {
 // A country's answers of its land flood for the others' capital areas, by id, kept while its
 // home area and all the flood reads stay: the controllers, owners, areas and slots (what makes
 // the capital areas forgotten) and every country's side (the standing stamp).
+// An answer holds only while it was found in the kept answers' present making: starting anew
+// moves the making instead of clearing every answer.
 struct SKeptReach {
   struct SAnswer {
-    const CVXLandArea* area = nullptr;  // null: not asked
+    const CVXLandArea* area = nullptr;
+    uint32_t making = 0;  // 0: never found
     bool reached = false;
   };
   const CVXCountry* country = nullptr;
   const CVXLandArea* home = nullptr;
   uint64_t forgotten = 0;
   uint64_t standing = 0;
+  uint32_t making = 0;
   SAnswer answers[COUNTRY_COUNT];
 };
 SKeptReach gKeptReach[COUNTRY_COUNT];
@@ -466,7 +470,11 @@ SKeptReach& KeptReach(int id, const CVXCountry& country, const CVXLandArea& home
   kept.home = &home;
   kept.forgotten = gCapitalAreas.forgotten;
   kept.standing = StandingStamp::gStamp;
-  for (SKeptReach::SAnswer& answer : kept.answers) answer = {};
+  if (++kept.making == 0) {
+    // Once in four thousand million makings the count starts again, from answers cleared.
+    for (SKeptReach::SAnswer& answer : kept.answers) answer = {};
+    kept.making = 1;
+  }
   return kept;
 }
 
@@ -480,7 +488,8 @@ bool KeptLandReaches(SKeptReach* kept, const CVXLandArea& home, CAreaReach& reac
                      CVXLandArea& there, int id) {
   if (kept == nullptr) return LandReaches(home, reach, there);
   SKeptReach::SAnswer& answer = kept->answers[id];
-  if (answer.area != &there) answer = {&there, LandReaches(home, reach, there)};
+  if (answer.making != kept->making || answer.area != &there)
+    answer = {&there, kept->making, LandReaches(home, reach, there)};
   return answer.reached;
 }
 
