@@ -17,6 +17,7 @@
 #include "core/VXObjectList.h"
 #include "country/CountryTypes.h"
 #include "country/IncomeHistory.h"
+#include "country/StandingStamp.h"
 #include "politics/BaseVP.h"
 #include "politics/TradeDeal.h"
 #include "savefiles/Script.h"

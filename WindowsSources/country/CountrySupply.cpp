@@ -374,6 +374,7 @@ struct SOthers {
   bool made = false;
   uint64_t real = 0;       // the real list's making it was found from
   uint64_t forgotten = 0;  // and the capital areas'
+  uint64_t standing = 0;   // and the standing stamp
   int count = 0;
   SEntry entries[COUNTRY_COUNT];  // by place in the real list
   int warCount = 0;
@@ -401,6 +402,9 @@ uintptr_t Standing(const CVXDiplomacy* diplomacy) {
 const SOthers& Others(const SRealCountries& real) {
   SOthers& kept = gOthers;
   if (kept.made && kept.real == real.makings && kept.forgotten == gCapitalAreas.forgotten) {
+    // No capital, diplomacy or war flag was written since: nothing of the others to read.
+    if (kept.standing == StandingStamp::gStamp) [[likely]]
+      return kept;
     // Without a branch per country: most days find every one the same.
     uint64_t differ = 0;
     for (int k = 0; k < kept.count; ++k) {
@@ -409,8 +413,10 @@ const SOthers& Others(const SRealCountries& real) {
       differ |=
           (Capitals(other) ^ entry.capitals) | (Standing(other.m_pDiplomacy) ^ entry.standing);
     }
-    if (differ == 0) [[likely]]
+    if (differ == 0) {
+      kept.standing = StandingStamp::gStamp;
       return kept;
+    }
   }
   kept.count = real.count;
   kept.warCount = 0;
@@ -429,8 +435,62 @@ const SOthers& Others(const SRealCountries& real) {
   }
   kept.real = real.makings;
   kept.forgotten = gCapitalAreas.forgotten;
+  kept.standing = StandingStamp::gStamp;
   kept.made = true;
   return kept;
+}
+
+// A country's answers of its land flood for the others' capital areas, by id, kept while its
+// home area and all the flood reads stay: the controllers, owners, areas and slots (what makes
+// the capital areas forgotten) and every country's side (the standing stamp).
+// An answer holds only while it was found in the kept answers' present making: starting anew
+// moves the making instead of clearing every answer.
+struct SKeptReach {
+  struct SAnswer {
+    const CVXLandArea* area = nullptr;
+    uint32_t making = 0;  // 0: never found
+    bool reached = false;
+  };
+  const CVXCountry* country = nullptr;
+  const CVXLandArea* home = nullptr;
+  uint64_t forgotten = 0;
+  uint64_t standing = 0;
+  uint32_t making = 0;
+  SAnswer answers[COUNTRY_COUNT];
+};
+SKeptReach gKeptReach[COUNTRY_COUNT];
+
+// The kept answers of the country of the id from its home, after CheckCapitalAreas.
+SKeptReach& KeptReach(int id, const CVXCountry& country, const CVXLandArea& home) {
+  SKeptReach& kept = gKeptReach[id];
+  if (kept.country == &country && kept.home == &home && kept.forgotten == gCapitalAreas.forgotten &&
+      kept.standing == StandingStamp::gStamp) [[likely]]
+    return kept;
+  kept.country = &country;
+  kept.home = &home;
+  kept.forgotten = gCapitalAreas.forgotten;
+  kept.standing = StandingStamp::gStamp;
+  if (++kept.making == 0) {
+    // Once in four thousand million makings the count starts again, from answers cleared.
+    for (SKeptReach::SAnswer& answer : kept.answers) answer = {};
+    kept.making = 1;
+  }
+  return kept;
+}
+
+// Whether there is reached over land from home: a neighbour, or found by the flood.
+bool LandReaches(const CVXLandArea& home, CAreaReach& reach, CVXLandArea& there) {
+  return !home.GetNeighbors().Find(there).IsNone() || reach.Reaches(there);
+}
+
+// LandReaches for the other of the id, kept when there are kept answers.
+bool KeptLandReaches(SKeptReach* kept, const CVXLandArea& home, CAreaReach& reach,
+                     CVXLandArea& there, int id) {
+  if (kept == nullptr) return LandReaches(home, reach, there);
+  SKeptReach::SAnswer& answer = kept->answers[id];
+  if (answer.making != kept->making || answer.area != &there)
+    answer = {&there, kept->making, LandReaches(home, reach, there)};
+  return answer.reached;
 }
 
 // A country's kept route to another serves as long as it runs between the same two ports.
@@ -463,6 +523,8 @@ void CVXCountry::DetermineTAEffectivity() {
   // change in this loop (the alliance and the areas' holders stay as they are).
   CTAEffectivityCallback cost(*this);
   CAreaReach reach(*home, cost);
+  const bool listed = self >= 0 && self < COUNTRY_COUNT && Get(self) == this;
+  SKeptReach* kept = listed ? &KeptReach(self, *this, *home) : nullptr;
   // Nothing in the loop changes a relation, so the own records and war are read once.
   // Without a diplomacy no record is at war; outside the ids every record is read.
   static const bool kNone[COUNTRY_COUNT] = {};
@@ -499,7 +561,7 @@ void CVXCountry::DetermineTAEffectivity() {
       const int id = others.war[k];
       if (mayBeAtWar[id] && relations[id].m_bAtWar) continue;
       CVXLandArea* there = others.there[id];
-      if (!home->GetNeighbors().Find(*there).IsNone() || reach.Reaches(*there)) {
+      if (KeptLandReaches(kept, *home, reach, *there, id)) {
         m_TAEffectivity[id] = 1.0f;
         continue;
       }
@@ -520,11 +582,7 @@ void CVXCountry::DetermineTAEffectivity() {
       m_TAEffectivity[id] = 1.0f;
       continue;
     }
-    if (!home->GetNeighbors().Find(*there).IsNone()) {
-      m_TAEffectivity[id] = 1.0f;
-      continue;
-    }
-    if (reach.Reaches(*there)) {
+    if (KeptLandReaches(kept, *home, reach, *there, id)) {
       m_TAEffectivity[id] = 1.0f;
       continue;
     }

@@ -11,6 +11,7 @@
 #include "core/VXID.h"
 #include "core/VXObj.h"
 #include "country/CountryTypes.h"
+#include "country/StandingStamp.h"
 #include "script/Script.h"
 #include "session/Global.h"
 
@@ -334,7 +335,7 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
 
   CVXCountry* m_pOwner;
   CMasterId m_Master;
-  bool m_bAtWar = false;
+  CStanding<bool> m_bAtWar{false};
   CVXDipRelation m_Relations[COUNTRY_COUNT];
 
  private:
