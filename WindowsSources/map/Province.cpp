@@ -82,6 +82,22 @@ void SlotOwners::Set(const CProvince& province, CVXCountry* owner) {
     gTable[&province - slots] = owner;
 }
 
+const uint64_t* SlotOwners::OwnedBy(int country) {
+  static uint64_t bits[MAP_COUNTRY_COUNT][kOwnedWords];
+  static uint64_t madeAt = 0;
+  if (country < 0 || country >= MAP_COUNTRY_COUNT) return nullptr;
+  if (madeAt != gSurveyStamp) {
+    std::memset(bits, 0, sizeof bits);
+    for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) {
+      const int owner = MapCountry::Id(gTable[slot]);
+      if (owner >= 0 && owner < MAP_COUNTRY_COUNT)
+        bits[owner][slot / 64] |= uint64_t{1} << (slot % 64);
+    }
+    madeAt = gSurveyStamp;
+  }
+  return bits[country];
+}
+
 void CGameMapProvince::AllocateProvinces() {
   CProvince::ForgetNoUnitsOrBattles();
   if (Province != nullptr) return;

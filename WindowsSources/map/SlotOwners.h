@@ -19,6 +19,11 @@ void Set(const CProvince& province, CVXCountry* owner);
 // still holds while the count stays.
 extern uint64_t gSurveyStamp;
 inline void MarkChanged() { ++gSurveyStamp; }
+// The slots whose owner has the country id, one bit a slot (bit s % 64 of word s / 64): made
+// again from the table when the count above has moved since, so a search for a country's or
+// its allies' provinces visits those slots alone, in order. Null for an id outside 0..185.
+constexpr int kOwnedWords = (MAP_PROVINCE_SLOTS + 63) / 64;
+const uint64_t* OwnedBy(int country);
 }  // namespace SlotOwners
 
 // The owner of the slot's province: null for none, or for a number that is no slot.

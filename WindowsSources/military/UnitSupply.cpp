@@ -1,4 +1,5 @@
 // A unit's supply, organisation, attrition, home province, access to provinces and strength.
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -339,26 +340,40 @@ int CVXUnit::FindHomeProvince() const {
   // CVXCountry::GetDistance from here, the unit's point read once.
   const CProvince* from = CProvince::GetProvince(_Location);
   float limit = std::trunc(1000000.0f);
-  // The owners from the compact table: the provinces themselves only for the home ones.
-  for (int id = 0; id < kProvinceSlots; ++id) {
-    const CVXCountry* o = SlotOwner(id);
-    if (o != owner) {
-      if (!anyAllied || o == nullptr) continue;
-      const int c = o->GetCountryID();
-      if (c < 0 || c >= COUNTRY_COUNT || !allied[c]) continue;
-    } else if (o == nullptr) {
-      continue;
+  // Only the slots of the owner and of its allies can be home: their owned slots together, in
+  // order. The owners are then asked from the compact table as before, and the provinces
+  // themselves only for the home ones.
+  uint64_t candidates[SlotOwners::kOwnedWords] = {};
+  auto add = [&candidates](int country) {
+    if (const uint64_t* owned = SlotOwners::OwnedBy(country))
+      for (int w = 0; w < SlotOwners::kOwnedWords; ++w) candidates[w] |= owned[w];
+  };
+  if (owner != nullptr) add(owner->GetCountryID());
+  if (anyAllied)
+    for (int c = 0; c < COUNTRY_COUNT; ++c)
+      if (allied[c]) add(c);
+  for (int w = 0; w < SlotOwners::kOwnedWords; ++w)
+    for (uint64_t bits = candidates[w]; bits != 0; bits &= bits - 1) {
+      const int id = w * 64 + std::countr_zero(bits);
+      if (id >= kProvinceSlots) break;
+      const CVXCountry* o = SlotOwner(id);
+      if (o != owner) {
+        if (!anyAllied || o == nullptr) continue;
+        const int c = o->GetCountryID();
+        if (c < 0 || c >= COUNTRY_COUNT || !allied[c]) continue;
+      } else if (o == nullptr) {
+        continue;
+      }
+      const CProvince* p = CProvince::GetProvince(id);
+      if (p == nullptr) continue;
+      const float d = id == _Location || from == nullptr
+                          ? 0.0f
+                          : PointDistance(from->GetUnitPoint(), p->GetUnitPoint());
+      if (d < limit) {
+        limit = std::trunc(d);
+        best = id;
+      }
     }
-    const CProvince* p = CProvince::GetProvince(id);
-    if (p == nullptr) continue;
-    const float d = id == _Location || from == nullptr
-                        ? 0.0f
-                        : PointDistance(from->GetUnitPoint(), p->GetUnitPoint());
-    if (d < limit) {
-      limit = std::trunc(d);
-      best = id;
-    }
-  }
   return best;
 }
 

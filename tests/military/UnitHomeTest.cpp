@@ -56,6 +56,14 @@ TEST_F(UnitHomeTest, TheNearestHomeProvinceByTable) {
       {"the original owner itself is no ally", {{11, 3, 100}, {12, 1, 400}}, 2, 3, {}, 12},
       {"standing at home: there", {{12, 1, 300}}, 1, 0, {}, kStand},
       {"an unowned province never counts", {{11, 0, 100}}, 2, 0, {}, kActingCapital},
+      // Slots far apart, in order: 3.3, then 0.924, then 1.98.
+      {"the nearest over slots far apart",
+       {{70, 1, 500}, {130, 1, 140}, {2600, 1, 300}},
+       2,
+       0,
+       {},
+       130},
+      {"an ally's slot after the owner's", {{12, 1, 400}, {2599, 3, 100}}, 2, 0, {3}, 2599},
   };
   Make(3);
   Make(4);
@@ -65,7 +73,9 @@ TEST_F(UnitHomeTest, TheNearestHomeProvinceByTable) {
   CVXCountry::Get(3)->m_ActingCapital = kActingCapital;
   for (const SHomeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (int id = 10; id <= kStand; ++id) P(id).SetOwner(nullptr);
+    for (const SHomeCase& any : cases)
+      for (const SOwnedProvince& p : any.provinces) P(p.province).SetOwner(nullptr);
+    P(kStand).SetOwner(nullptr);
     for (int from = 1; from <= 4; ++from)
       for (int to = 1; to <= 4; ++to) Relation(from, to).m_bAllied = false;
     P(kStand).SetPoints(CMapPoint{0, 50}, CMapPoint{0, 50});
