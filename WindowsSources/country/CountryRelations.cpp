@@ -127,10 +127,6 @@ struct SJealousPairs {
     settled[row].ClearAll();
     for (SIdBits& pairs : settled) pairs.Clear(row);
   }
-  void Settle(int a, int b) {
-    settled[a].Set(b);
-    settled[b].Set(a);
-  }
 };
 SJealousPairs gJealousPairs;
 
@@ -225,18 +221,25 @@ void CVXCountry::MakeJealousNeighbours() {
   // A pair left equal by a walk, and changed by nothing since, is written the same again
   // unless the country has goodwill toward the other: only the others are walked, in the order
   // of their ids.
-  const SIdBits& settled = pairs.settled[self];
+  // Each pair written is settled both ways: in the other's row at once, in the own row a word
+  // at a time (the walk of a word reads the own row before it).
+  SIdBits& settled = pairs.settled[self];
+  const int selfWord = self / 64;
+  const uint64_t selfBit = uint64_t{1} << (self % 64);
   for (int word = 0; word < SIdBits::kWords; ++word) {
     uint64_t walk = (~settled.words[word] | partners.words[word]) & pairs.live.words[word];
+    uint64_t settling = 0;
     for (; walk != 0; walk &= walk - 1) {
       const int id = word * 64 + std::countr_zero(walk);
       const float value = dayValue(id, table.countries[id]);
       relations[id].m_Value.SetQuietly(value);
       if (CVXDiplomacy* back = table.diplomacies[id]) {
         back->m_Relations[self].m_Value.SetQuietly(value);
-        pairs.Settle(self, id);
+        settling |= walk & (~walk + 1);
+        pairs.settled[id].words[selfWord] |= selfBit;
       }
     }
+    settled.words[word] |= settling;
   }
 }
 
