@@ -51,23 +51,19 @@ struct SIdBits {
 };
 
 // The pairs of countries whose two values the day's walk left equal, each a value the walk
-// writes back as it is where the record has no trade; and each country's records with trade.
-// They hold for one table of countries and diplomacies, and while what the walk did not write,
-// all of it noted in the log, is followed.
+// writes back as it is where the country has no goodwill toward the other. They hold for one
+// table of countries and diplomacies, and while what the walk did not write, all of it noted in
+// the log, is followed.
 struct SJealousPairs {
   bool valid = false;
   uint64_t takes = 0;  // the table's, when last compared
   SDiplomacyTable table;
   SIdBits live;  // the ids that hold a country
   SIdBits settled[COUNTRY_COUNT];
-  SIdBits trade[COUNTRY_COUNT];
-  SIdBits tradeRead;  // the countries whose trade flags were read since the table was taken
   // The address of each diplomacy's first value in their order, and the id of each.
   uintptr_t rowStarts[COUNTRY_COUNT] = {};
   int rowIds[COUNTRY_COUNT] = {};
   int rowCount = 0;
-  // From a record's value to its trade flag.
-  uintptr_t tradeOffset = 0;
 
   // Brings the pairs up to what changed since; false: they cannot be followed (the table
   // holds a diplomacy under two ids).
@@ -81,7 +77,6 @@ struct SJealousPairs {
     } else {
       for (int i = 0; i < CRelationLog::ValueCount(); ++i) Unsettle(CRelationLog::Value(i));
       for (int i = 0; i < CRelationLog::RowCount(); ++i) UnsettleRow(CRelationLog::Row(i));
-      for (int i = 0; i < CRelationLog::TradeCount(); ++i) TradeChanged(CRelationLog::Trade(i));
     }
     takes = SDiplomacyTable::NowTakes();
     CRelationLog::Clear();
@@ -90,7 +85,6 @@ struct SJealousPairs {
   void Reset(const SDiplomacyTable& now) {
     table = now;
     live.ClearAll();
-    tradeRead.ClearAll();
     std::pair<uintptr_t, int> rows[COUNTRY_COUNT];
     rowCount = 0;
     for (int id = 0; id < COUNTRY_COUNT; ++id) {
@@ -99,8 +93,6 @@ struct SJealousPairs {
       if (const CVXDiplomacy* diplomacy = table.diplomacies[id]) {
         const CVXDipRelation& first = diplomacy->m_Relations[0];
         rows[rowCount++] = {reinterpret_cast<uintptr_t>(&first.m_Value), id};
-        tradeOffset = reinterpret_cast<uintptr_t>(&first.m_bTrade) -
-                      reinterpret_cast<uintptr_t>(&first.m_Value);
       }
     }
     std::sort(rows, rows + rowCount);
@@ -135,28 +127,6 @@ struct SJealousPairs {
     settled[row].ClearAll();
     for (SIdBits& pairs : settled) pairs.Clear(row);
   }
-  void TradeChanged(const void* flag) {
-    int row, other;
-    if (!Find(reinterpret_cast<uintptr_t>(flag) - tradeOffset, &row, &other)) return;
-    if (table.diplomacies[row]->m_Relations[other].m_bTrade)
-      trade[row].Set(other);
-    else
-      trade[row].Clear(other);
-  }
-  void Settle(int a, int b) {
-    settled[a].Set(b);
-    settled[b].Set(a);
-  }
-  // The country's records with trade, read whole the first time after the table was taken.
-  const SIdBits& TradeOf(int self, const CVXDipRelation* relations) {
-    if (!tradeRead.Test(self)) {
-      trade[self].ClearAll();
-      for (int id = 0; id < COUNTRY_COUNT; ++id)
-        if (relations[id].m_bTrade) trade[self].Set(id);
-      tradeRead.Set(self);
-    }
-    return trade[self];
-  }
 };
 SJealousPairs gJealousPairs;
 
@@ -187,8 +157,10 @@ void CVXCountry::MakeJealousNeighbours() {
   const int self = GetCountryID();
   const bool democratic = IsDemocraticIdeology(GetGovernmentType());
   // The goodwill of each partner's treaties, summed in the order of the country's treaties in
-  // one walk over them (the relations changed below leave the treaties as they are).
-  float goodwills[COUNTRY_COUNT] = {};
+  // one walk over them (the relations changed below leave the treaties as they are). Only the
+  // sums of partners with some goodwill are set.
+  SIdBits partners;
+  float goodwills[COUNTRY_COUNT];
   for (auto it = m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
     STreatyTerms terms;
     if (!TreatyTerms(it.Get(), &terms)) continue;
@@ -200,6 +172,12 @@ void CVXCountry::MakeJealousNeighbours() {
     for (float amount : terms.amounts) traded += std::fabs(std::trunc(amount));
     float goodwill = traded / 20.0f;
     if (goodwill > 0.1f) goodwill = 0.1f;
+    // Adding none leaves a sum as it is.
+    if (goodwill == 0.0f) continue;
+    if (!partners.Test(partner)) {
+      partners.Set(partner);
+      goodwills[partner] = 0.0f;
+    }
     goodwills[partner] += goodwill;
   }
   // What InternalModifyRelation does for every country, with the records at hand: the other
@@ -214,9 +192,9 @@ void CVXCountry::MakeJealousNeighbours() {
     // The value as GetValue reads it, clamped without a branch: a NaN or a -0 comes through
     // the same.
     const float read = std::min(std::max(float{relation.m_Value}, -200.0f), 200.0f);
-    // Without trade nothing is added: the value read clamped, plus 0 (as the sum would be), is
-    // in range already and needs no clamp again.
-    if (!relation.m_bTrade) return read + 0.0f;
+    // Without trade or goodwill nothing is added: the value read clamped, plus 0 (as the sum
+    // would be), is in range already and needs no clamp again.
+    if (!relation.m_bTrade || !partners.Test(id)) return read + 0.0f;
     float sum = goodwills[id];
     // The partner's ideology is asked only where there is goodwill to hold back.
     if (sum > 0.0f) {
@@ -241,20 +219,27 @@ void CVXCountry::MakeJealousNeighbours() {
     return;
   }
   // A pair left equal by a walk, and changed by nothing since, is written the same again
-  // unless the record trades: only the others are walked, in the order of their ids.
-  const SIdBits& settled = pairs.settled[self];
-  const SIdBits& trade = pairs.TradeOf(self, relations);
+  // unless the country has goodwill toward the other: only the others are walked, in the order
+  // of their ids.
+  // Each pair written is settled both ways: in the other's row at once, in the own row a word
+  // at a time (the walk of a word reads the own row before it).
+  SIdBits& settled = pairs.settled[self];
+  const int selfWord = self / 64;
+  const uint64_t selfBit = uint64_t{1} << (self % 64);
   for (int word = 0; word < SIdBits::kWords; ++word) {
-    uint64_t walk = (~settled.words[word] | trade.words[word]) & pairs.live.words[word];
+    uint64_t walk = (~settled.words[word] | partners.words[word]) & pairs.live.words[word];
+    uint64_t settling = 0;
     for (; walk != 0; walk &= walk - 1) {
       const int id = word * 64 + std::countr_zero(walk);
       const float value = dayValue(id, table.countries[id]);
       relations[id].m_Value.SetQuietly(value);
       if (CVXDiplomacy* back = table.diplomacies[id]) {
         back->m_Relations[self].m_Value.SetQuietly(value);
-        pairs.Settle(self, id);
+        settling |= walk & (~walk + 1);
+        pairs.settled[id].words[selfWord] |= selfBit;
       }
     }
+    settled.words[word] |= settling;
   }
 }
 

@@ -647,17 +647,22 @@ void CVXDiplomacy::Drift() {
     const float base = static_cast<float>(BaseRelation(government, other));
     float step = own;
     if (other != nullptr) step = (own + RelNormalizationMod(other)) * 0.5f;
-    // Written quietly: the whole row is noted once at the end.
-    const float value = relation.GetValue();
-    if (value > base)
-      relation.m_Value.SetQuietly(CVXDipRelation::Clamp200(value - 1.0f));
-    else if (value < base)
-      relation.m_Value.SetQuietly(CVXDipRelation::Clamp200(value + step));
+    // Written quietly: the whole row is noted once at the end. The value as read back after:
+    // what was written is in range already.
+    float value = relation.GetValue();
+    if (value > base) {
+      value = CVXDipRelation::Clamp200(value - 1.0f);
+      relation.m_Value.SetQuietly(value);
+    } else if (value < base) {
+      value = CVXDipRelation::Clamp200(value + step);
+      relation.m_Value.SetQuietly(value);
+    }
+    // A frustration read in range moves by 3 toward the other side of 0 and stays in range.
     const float frustration = relation.GetFrustration();
     if (frustration > 0.0f)
-      relation.SetFrustration(frustration - 3.0f);
-    else if (relation.GetValue() < 0.0f)
-      relation.SetFrustration(frustration + 3.0f);
+      relation.m_Frustration = frustration - 3.0f;
+    else if (value < 0.0f)
+      relation.m_Frustration = frustration + 3.0f;
   }
   CRelationLog::NoteRow(&m_Relations[0].m_Value);
 }

@@ -1,6 +1,6 @@
 // The day's walk over a country's relations: the pairs it left equal are passed over until the
-// log says one of their values or trade flags changed, checked on hand-worked cases and against
-// the plain walk over every record.
+// log says one of their values changed, unless the country has goodwill toward the other, checked
+// on hand-worked cases and against the plain walk over every record.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -42,6 +42,8 @@ class CountryRelationsTest : public CountryFixture {
     CountryFixture::TearDown();
   }
   void Walk(int id) { CVXCountry::Get(id)->MakeJealousNeighbours(); }
+  // The goodwill of 1 toward 3 a day: 0.1 for 2.0 or more traded, none for nothing.
+  void SetTraded(float amount) { treaty_->m_Amounts[0] = amount; }
 
  private:
   int32_t savedMatrix_[10][10] = {};
@@ -93,6 +95,30 @@ TEST_F(CountryRelationsTest, ATradingRecordGainsOnEveryWalkWhileItsFlagIsOn) {
   }
 }
 
+TEST_F(CountryRelationsTest, ATradingRecordWithoutGoodwillIsPassedOverOnceEqual) {
+  Relation(1, 2).m_Value = 30.0f;
+  Relation(1, 2).m_bTrade = true;
+  Walk(1);
+  EXPECT_EQ(Relation(2, 1).m_Value, 30.0f);
+  // No treaty with 2: the walk would write 30 again, so a quiet write stays as it is.
+  Relation(2, 1).m_Value.SetQuietly(7.0f);
+  Walk(1);
+  EXPECT_EQ(Relation(2, 1).m_Value, 7.0f);
+  // With goodwill toward 3 the pair is walked every time, equal or not.
+  Relation(1, 3).m_Value = 20.0f;
+  Relation(1, 3).m_bTrade = true;
+  Walk(1);
+  Relation(3, 1).m_Value.SetQuietly(7.0f);
+  Walk(1);
+  EXPECT_NEAR(Relation(3, 1).m_Value, 20.2f, 1e-4f);
+  // The treaty trades nothing any more: the pair is left equal and passed over again.
+  SetTraded(0.0f);
+  Walk(1);
+  Relation(3, 1).m_Value.SetQuietly(7.0f);
+  Walk(1);
+  EXPECT_EQ(Relation(3, 1).m_Value, 7.0f);
+}
+
 TEST_F(CountryRelationsTest, ALostLogWalksEveryPairAgain) {
   Relation(1, 2).m_Value = 30.0f;
   Walk(1);
@@ -110,8 +136,8 @@ struct SWorld {
   bool trade[COUNTRY_COUNT][COUNTRY_COUNT];
 };
 
-void PlainWalk(SWorld& world, int self) {
-  const float goodwill = self == 1 ? 0.1f : 0.0f;  // toward 3 only
+void PlainWalk(SWorld& world, int self, bool traded) {
+  const float goodwill = self == 1 && traded ? 0.1f : 0.0f;  // toward 3 only
   for (int id : kIds) {
     const float read = std::min(std::max(world.values[self][id], -200.0f), 200.0f);
     float value = read + 0.0f;
@@ -137,6 +163,7 @@ TEST_F(CountryRelationsTest, EveryWalkEqualsThePlainOneWhateverChangedBetween) {
   const auto anyId = [&] { return kIds[next(std::size(kIds))]; };
   const auto anyValue = [&] { return kValues[next(std::size(kValues))]; };
   SWorld expected{};
+  bool traded = true;
   const auto take = [&] {
     for (int a : kIds)
       for (int b : kIds) {
@@ -148,7 +175,7 @@ TEST_F(CountryRelationsTest, EveryWalkEqualsThePlainOneWhateverChangedBetween) {
     for (int b : kIds) Relation(a, b).m_Value = anyValue();
   for (int step = 0; step < 3000; ++step) {
     const int a = anyId(), b = anyId();
-    switch (next(8)) {
+    switch (next(9)) {
       case 0: Relation(a, b).m_Value = anyValue(); break;
       case 1: Relation(a, b).SetValue(anyValue()); break;
       case 2: Relation(a, b).m_bTrade = !Relation(a, b).m_bTrade; break;
@@ -157,9 +184,13 @@ TEST_F(CountryRelationsTest, EveryWalkEqualsThePlainOneWhateverChangedBetween) {
         for (int c : kIds) Relation(a, c).m_Value.SetQuietly(anyValue());
         CRelationLog::NoteRow(&Relation(a, 0).m_Value);
         break;
+      case 5:  // 1's goodwill toward 3 comes or goes
+        traded = !traded;
+        SetTraded(traded ? 2.0f : 0.0f);
+        break;
       default: {
         take();
-        PlainWalk(expected, a);
+        PlainWalk(expected, a, traded);
         Walk(a);
         for (int x : kIds)
           for (int y : kIds)

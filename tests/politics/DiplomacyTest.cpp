@@ -1,5 +1,8 @@
 // Relations: the six-daily drift, the derived flags, prices and the relation block.
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -62,6 +65,52 @@ TEST_F(DiplomacyTest, RelationsDriftOnEverySixthDayTowardTheirBase) {
     TearDown();
     SetUp();
   }
+}
+
+// The drift of one record as written first: every write and read clamped.
+void PlainDrift(float& value, float& frustration, float base, float step) {
+  const float read = CVXDipRelation::Clamp200(value);
+  if (read > base)
+    value = CVXDipRelation::Clamp200(read - 1.0f);
+  else if (read < base)
+    value = CVXDipRelation::Clamp200(read + step);
+  const float f = CVXDipRelation::Clamp200(frustration);
+  if (f > 0.0f)
+    frustration = CVXDipRelation::Clamp200(f - 3.0f);
+  else if (CVXDipRelation::Clamp200(value) < 0.0f)
+    frustration = CVXDipRelation::Clamp200(f + 3.0f);
+}
+
+TEST_F(DiplomacyTest, TheDriftOfEveryRecordEqualsThePlainOneToTheBit) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float values[] = {-250.0f, -200.0f, -199.5f, -0.5f,  -0.0f,  0.0f,   0.3f, 79.5f,
+                          80.0f,   80.5f,   199.5f,  200.0f, 201.0f, 250.0f, nan};
+  const float frustrations[] = {-250.0f, -200.0f, -2.0f,  -0.0f,  0.0f,   1.5f,
+                                2.9f,    3.0f,    199.0f, 200.0f, 250.0f, nan};
+  // Governments 3 and 3: a base of 80; interventionism 5 and 7: steps of 1 and 0.6.
+  CVXCountry& a = MakeCountry(1, 3);
+  CVXCountry& b = MakeCountry(2, 3);
+  Interventionism(2, 7);
+  ASSERT_EQ(a.m_pDiplomacy->CalcBaseRelationWith(2), 80);
+  const float step = (a.m_pDomesticPolicy->GetRelNormalizationMod() +
+                      b.m_pDomesticPolicy->GetRelNormalizationMod()) *
+                     0.5f;
+  ASSERT_NEAR(step, 0.8f, 1e-6f);
+  SetDay(6);
+  CVXDipRelation& r = Relation(1, 2);
+  for (float value : values)
+    for (float frustration : frustrations) {
+      r.m_Value = value;
+      r.m_Frustration = frustration;
+      float expectedValue = value, expectedFrustration = frustration;
+      PlainDrift(expectedValue, expectedFrustration, 80.0f, step);
+      Drift(a);
+      EXPECT_EQ(std::bit_cast<uint32_t>(float{r.m_Value}), std::bit_cast<uint32_t>(expectedValue))
+          << value << " " << frustration;
+      EXPECT_EQ(std::bit_cast<uint32_t>(r.m_Frustration),
+                std::bit_cast<uint32_t>(expectedFrustration))
+          << value << " " << frustration;
+    }
 }
 
 TEST_F(DiplomacyTest, TheCountryOffersItsDayEventsToItsDiplomacy) {
