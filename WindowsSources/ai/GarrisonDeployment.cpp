@@ -182,6 +182,7 @@ void CAIGarrisonMinister::FindProvinceArmies(CVXUnitList* out, CVXUnitList* from
     const size_t room = 2 * armyCount;
     surplus.reserve(room);
     for (auto* list : {&armies, &mixed, &taken, &candidates}) list->reserve(room);
+    standing.reserve(room);
     weights.entries.reserve(room);
   }
 }
@@ -355,6 +356,16 @@ void CAIGarrisonMinister::DeployArmies() {
   // An area's armies as they stood before its mixed ones were sorted.
   std::vector<CVXUnit*>& mixed = buffers.mixed;
 
+  // Where the country's armies stand, read once for all the areas' counts while none of them
+  // changes: each area's count would read every army's province again.
+  std::vector<std::pair<CVXUnit*, CVXLandArea*>>& standing = buffers.standing;
+  standing.clear();
+  for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next())
+    if (CVXUnit* u = it.Get(); u != nullptr && u->GetCountry() == &c)
+      standing.emplace_back(u, AreaOf(*u));
+  // Set before any call that makes, splits, merges, moves or sends an army.
+  bool armiesChanged = false;
+
   // 2. Each land area.
   for (size_t a = 0; a < areas.size(); ++a) {
     CVXLandArea* area = areas[a];
@@ -362,9 +373,14 @@ void CAIGarrisonMinister::DeployArmies() {
     SArea work(buffers.armies, buffers.provinces);
     work.area = area;
     // 2.1 Count.
-    for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next())
-      if (CVXUnit* u = it.Get(); u != nullptr && u->GetCountry() == &c && AreaOf(*u) == area)
-        work.armies.push_back(u);
+    if (!armiesChanged) {
+      for (const auto& [u, at] : standing)
+        if (at == area) work.armies.push_back(u);
+    } else {
+      for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next())
+        if (CVXUnit* u = it.Get(); u != nullptr && u->GetCountry() == &c && AreaOf(*u) == area)
+          work.armies.push_back(u);
+    }
     int divisions = TotalSize(work.armies);
     FetchRedeployingDivisions(area, &work.redeploying);
     divisions += work.redeploying.GetSize();
@@ -407,6 +423,7 @@ void CAIGarrisonMinister::DeployArmies() {
             const VLTDivisionType type = other->GetUnitType();
             if (type == division->type || type == wanted) into = other;
           }
+        armiesChanged = true;
         if (into == nullptr) {
           const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
           c.CreateArmy(id, army->GetLocation(), NOID, "");
@@ -645,6 +662,7 @@ void CAIGarrisonMinister::DeployArmies() {
           }
         }
         if (chosen == nullptr) break;
+        armiesChanged = true;
         CProvince* source = chosen->GetProvince();
         if (chosen->GetSize() > chosenTake) {
           const DynamicID id = CreateNewArmy(chosen->GetLocation(), chosen->GetOriginalOwner());
@@ -702,6 +720,7 @@ void CAIGarrisonMinister::DeployArmies() {
       const int e = -area->_GarrisonLack;
       if (army->GetSize() > e && army->GetSize() > 1) {
         buffers.weights.count = 0;
+        armiesChanged = true;
         const DynamicID id = CreateNewArmy(army->GetLocation(), army->GetOriginalOwner());
         if (CVXUnit* split = c.GetUnit(id)) {
           std::vector<CDivision*>& moving = buffers.moving;
