@@ -396,8 +396,8 @@ void CAIGarrisonMinister::DeployArmies() {
     mixed.assign(work.armies.begin(), work.armies.end());
     for (CVXUnit* unit : mixed) {
       // The unit's own fields before its kind is asked: most armies have a single division.
-      if (unit == nullptr || unit->GetLocation() == 0 || unit->bombardment != nullptr ||
-          !IsFree(*unit) || unit->GetOriginalOwner() != &c || unit->GetSize() < 2)
+      if (unit == nullptr || unit->GetSize() < 2 || unit->GetLocation() == 0 ||
+          unit->bombardment != nullptr || !IsFree(*unit) || unit->GetOriginalOwner() != &c)
         continue;
       auto* army = AsArmy(unit);
       if (army == nullptr || army->GetUnitType() != 30) continue;
@@ -507,12 +507,13 @@ void CAIGarrisonMinister::DeployArmies() {
       need = Round(weighted * multiplier);
       if (need <= 0 && multiplier > 0.0f) need = 1;
       if (abandon) need = 0;
-      if (area->IsLandlocked() && isWarZone(area)) need = 0;
+      // Whether the area is landlocked walks its coasts: asked of a war zone only.
+      if (isWarZone(area) && area->IsLandlocked()) need = 0;
     }
     // 2.9 Fewer where a war zone draws the forces.
     if (!warZones.empty() && need > 0 && !isWarZone(area)) {
       for (CVXLandArea* zone : warZones) {
-        if (zone->GetProvinces().IsEmpty() || (zone->IsLandlocked() && zone != home)) continue;
+        if (zone->GetProvinces().IsEmpty() || (zone != home && zone->IsLandlocked())) continue;
         if (c.HaveAreaPath(area->GetProvinces().Head().Get()->GetNumber(),
                            zone->GetProvinces().Head().Get()->GetNumber())) {
           need /= 3;
@@ -527,7 +528,7 @@ void CAIGarrisonMinister::DeployArmies() {
     bool special = false;
     // 2.11 A war zone's lack from the enemy next to it.
     if (!warZones.empty() && isWarZone(area) && (area == home || !abandon) &&
-        !(area->IsLandlocked() && area != home)) {
+        !(area != home && area->IsLandlocked())) {
       area->_GarrisonDivisions += KingsFrontArmies(*area);
       int enemies = 0;
       for (auto n = area->GetNeighbors().Head(); !n.IsNone(); n = n.Next()) {
