@@ -363,8 +363,8 @@ void CAIGarrisonMinister::DeployArmies() {
   for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next())
     if (CVXUnit* u = it.Get(); u != nullptr && u->GetCountry() == &c)
       standing.emplace_back(u, AreaOf(*u));
-  // Set before any call that makes, splits, merges, moves or sends an army.
-  bool armiesChanged = false;
+  // The calls so far that made, split, merged, moved or sent an army, counted before each.
+  int armyChanges = 0;
 
   // 2. Each land area.
   for (size_t a = 0; a < areas.size(); ++a) {
@@ -373,7 +373,7 @@ void CAIGarrisonMinister::DeployArmies() {
     SArea work(buffers.armies, buffers.provinces);
     work.area = area;
     // 2.1 Count.
-    if (!armiesChanged) {
+    if (armyChanges == 0) {
       for (const auto& [u, at] : standing)
         if (at == area) work.armies.push_back(u);
     } else {
@@ -381,7 +381,9 @@ void CAIGarrisonMinister::DeployArmies() {
         if (CVXUnit* u = it.Get(); u != nullptr && u->GetCountry() == &c && AreaOf(*u) == area)
           work.armies.push_back(u);
     }
-    int divisions = TotalSize(work.armies);
+    const int changesAtCount = armyChanges;
+    const int counted = TotalSize(work.armies);
+    int divisions = counted;
     FetchRedeployingDivisions(area, &work.redeploying);
     divisions += work.redeploying.GetSize();
     if (shipping != nullptr)
@@ -423,7 +425,7 @@ void CAIGarrisonMinister::DeployArmies() {
             const VLTDivisionType type = other->GetUnitType();
             if (type == division->type || type == wanted) into = other;
           }
-        armiesChanged = true;
+        ++armyChanges;
         if (into == nullptr) {
           const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
           c.CreateArmy(id, army->GetLocation(), NOID, "");
@@ -587,7 +589,8 @@ void CAIGarrisonMinister::DeployArmies() {
     }
 
     // 2.15 The area's armies spread over its provinces.
-    const int armyTotal = TotalSize(work.armies) + work.redeploying.GetSize();
+    const int armyTotal = (armyChanges == changesAtCount ? counted : TotalSize(work.armies)) +
+                          work.redeploying.GetSize();
     for (CProvince* target : work.provinces) {
       if (target->IsBadAttritionProv(&c)) continue;
       const float share = target->_GarrisonPrio / work.total;
@@ -663,7 +666,7 @@ void CAIGarrisonMinister::DeployArmies() {
           }
         }
         if (chosen == nullptr) break;
-        armiesChanged = true;
+        ++armyChanges;
         CProvince* source = chosen->GetProvince();
         if (chosen->GetSize() > chosenTake) {
           const DynamicID id = CreateNewArmy(chosen->GetLocation(), chosen->GetOriginalOwner());
@@ -721,7 +724,7 @@ void CAIGarrisonMinister::DeployArmies() {
       const int e = -area->_GarrisonLack;
       if (army->GetSize() > e && army->GetSize() > 1) {
         buffers.weights.count = 0;
-        armiesChanged = true;
+        ++armyChanges;
         const DynamicID id = CreateNewArmy(army->GetLocation(), army->GetOriginalOwner());
         if (CVXUnit* split = c.GetUnit(id)) {
           std::vector<CDivision*>& moving = buffers.moving;
