@@ -182,6 +182,7 @@ void CAIGarrisonMinister::FindProvinceArmies(CVXUnitList* out, CVXUnitList* from
     const size_t room = 2 * armyCount;
     surplus.reserve(room);
     for (auto* list : {&armies, &mixed, &taken, &candidates}) list->reserve(room);
+    standing.reserve(room);
     weights.entries.reserve(room);
   }
 }
@@ -355,6 +356,16 @@ void CAIGarrisonMinister::DeployArmies() {
   // An area's armies as they stood before its mixed ones were sorted.
   std::vector<CVXUnit*>& mixed = buffers.mixed;
 
+  // Where the country's armies stand, read once for all the areas' counts while none of them
+  // changes: each area's count would read every army's province again.
+  std::vector<std::pair<CVXUnit*, CVXLandArea*>>& standing = buffers.standing;
+  standing.clear();
+  for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next())
+    if (CVXUnit* u = it.Get(); u != nullptr && u->GetCountry() == &c)
+      standing.emplace_back(u, AreaOf(*u));
+  // The calls so far that made, split, merged, moved or sent an army, counted before each.
+  int armyChanges = 0;
+
   // 2. Each land area.
   for (size_t a = 0; a < areas.size(); ++a) {
     CVXLandArea* area = areas[a];
@@ -362,10 +373,17 @@ void CAIGarrisonMinister::DeployArmies() {
     SArea work(buffers.armies, buffers.provinces);
     work.area = area;
     // 2.1 Count.
-    for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next())
-      if (CVXUnit* u = it.Get(); u != nullptr && u->GetCountry() == &c && AreaOf(*u) == area)
-        work.armies.push_back(u);
-    int divisions = TotalSize(work.armies);
+    if (armyChanges == 0) {
+      for (const auto& [u, at] : standing)
+        if (at == area) work.armies.push_back(u);
+    } else {
+      for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next())
+        if (CVXUnit* u = it.Get(); u != nullptr && u->GetCountry() == &c && AreaOf(*u) == area)
+          work.armies.push_back(u);
+    }
+    const int changesAtCount = armyChanges;
+    const int counted = TotalSize(work.armies);
+    int divisions = counted;
     FetchRedeployingDivisions(area, &work.redeploying);
     divisions += work.redeploying.GetSize();
     if (shipping != nullptr)
@@ -380,8 +398,8 @@ void CAIGarrisonMinister::DeployArmies() {
     mixed.assign(work.armies.begin(), work.armies.end());
     for (CVXUnit* unit : mixed) {
       // The unit's own fields before its kind is asked: most armies have a single division.
-      if (unit == nullptr || unit->GetLocation() == 0 || unit->bombardment != nullptr ||
-          !IsFree(*unit) || unit->GetOriginalOwner() != &c || unit->GetSize() < 2)
+      if (unit == nullptr || unit->GetSize() < 2 || unit->GetLocation() == 0 ||
+          unit->bombardment != nullptr || !IsFree(*unit) || unit->GetOriginalOwner() != &c)
         continue;
       auto* army = AsArmy(unit);
       if (army == nullptr || army->GetUnitType() != 30) continue;
@@ -407,6 +425,7 @@ void CAIGarrisonMinister::DeployArmies() {
             const VLTDivisionType type = other->GetUnitType();
             if (type == division->type || type == wanted) into = other;
           }
+        ++armyChanges;
         if (into == nullptr) {
           const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
           c.CreateArmy(id, army->GetLocation(), NOID, "");
@@ -490,12 +509,13 @@ void CAIGarrisonMinister::DeployArmies() {
       need = Round(weighted * multiplier);
       if (need <= 0 && multiplier > 0.0f) need = 1;
       if (abandon) need = 0;
-      if (area->IsLandlocked() && isWarZone(area)) need = 0;
+      // Whether the area is landlocked walks its coasts: asked of a war zone only.
+      if (isWarZone(area) && area->IsLandlocked()) need = 0;
     }
     // 2.9 Fewer where a war zone draws the forces.
     if (!warZones.empty() && need > 0 && !isWarZone(area)) {
       for (CVXLandArea* zone : warZones) {
-        if (zone->GetProvinces().IsEmpty() || (zone->IsLandlocked() && zone != home)) continue;
+        if (zone->GetProvinces().IsEmpty() || (zone != home && zone->IsLandlocked())) continue;
         if (c.HaveAreaPath(area->GetProvinces().Head().Get()->GetNumber(),
                            zone->GetProvinces().Head().Get()->GetNumber())) {
           need /= 3;
@@ -510,7 +530,7 @@ void CAIGarrisonMinister::DeployArmies() {
     bool special = false;
     // 2.11 A war zone's lack from the enemy next to it.
     if (!warZones.empty() && isWarZone(area) && (area == home || !abandon) &&
-        !(area->IsLandlocked() && area != home)) {
+        !(area != home && area->IsLandlocked())) {
       area->_GarrisonDivisions += KingsFrontArmies(*area);
       int enemies = 0;
       for (auto n = area->GetNeighbors().Head(); !n.IsNone(); n = n.Next()) {
@@ -569,7 +589,8 @@ void CAIGarrisonMinister::DeployArmies() {
     }
 
     // 2.15 The area's armies spread over its provinces.
-    const int armyTotal = TotalSize(work.armies) + work.redeploying.GetSize();
+    const int armyTotal = (armyChanges == changesAtCount ? counted : TotalSize(work.armies)) +
+                          work.redeploying.GetSize();
     for (CProvince* target : work.provinces) {
       if (target->IsBadAttritionProv(&c)) continue;
       const float share = target->_GarrisonPrio / work.total;
@@ -645,6 +666,7 @@ void CAIGarrisonMinister::DeployArmies() {
           }
         }
         if (chosen == nullptr) break;
+        ++armyChanges;
         CProvince* source = chosen->GetProvince();
         if (chosen->GetSize() > chosenTake) {
           const DynamicID id = CreateNewArmy(chosen->GetLocation(), chosen->GetOriginalOwner());
@@ -702,6 +724,7 @@ void CAIGarrisonMinister::DeployArmies() {
       const int e = -area->_GarrisonLack;
       if (army->GetSize() > e && army->GetSize() > 1) {
         buffers.weights.count = 0;
+        ++armyChanges;
         const DynamicID id = CreateNewArmy(army->GetLocation(), army->GetOriginalOwner());
         if (CVXUnit* split = c.GetUnit(id)) {
           std::vector<CDivision*>& moving = buffers.moving;

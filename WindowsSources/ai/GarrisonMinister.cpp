@@ -35,6 +35,13 @@ bool Passable(const CProvince& p, int i) {
 
 int SizeOf(const CVXUnit& unit) { return unit.GetSize(); }
 
+// CList<int>::Contains, whose equality is ==, walked without its calls through the table.
+bool Lists(const CList<int>& list, int value) {
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() == value) return true;
+  return false;
+}
+
 // A threatening neighbour's weight at one look-up: every third look-up of a threat under fifty
 // weighs the threat alone.
 int LookUp(CNeighborInfo& record) {
@@ -300,7 +307,7 @@ float CAIGarrisonMinister::Weigh(CProvince* p, SProvinceWeight* keep, const SWei
     largest = std::max(largest, neighbourValue);
   }
   if (!passable) return 0.0f;
-  const bool zero = p->IsBadAttritionProv(&c) || g.m_Ignore.Contains(p->GetNumber());
+  const bool zero = p->IsBadAttritionProv(&c) || Lists(g.m_Ignore, p->GetNumber());
   if constexpr (kKeep) {
     keep->valid = true;
     keep->front = front;

@@ -167,6 +167,9 @@ class CAIGarrisonMinister : public CAIPlan {
     std::vector<CVXUnit*> armies, mixed, taken, candidates;
     std::vector<CProvince*> provinces;
     std::vector<CDivision*> divisions, moving;
+    // The country's armies of the list and the land area each stood in when the areas' turns
+    // began, good while no army has been made, split, merged, moved or sent.
+    std::vector<std::pair<CVXUnit*, CVXLandArea*>> standing;
     SArmyWeights weights;
     // Room for the lists of a country of so many land areas and armies.
     void MakeRoom(size_t areaCount, size_t armyCount);

@@ -1,7 +1,8 @@
 // The garrison minister's choice of the army an area needs least, round after round of its
 // surplus: listed and weighed once and weighed again from what was kept, or weighed afresh at
 // every round, it picks the same armies and counts the same look-ups of a threatening neighbour;
-// and an area's need by the holders and roads of its provinces.
+// an area's need by the holders and roads of its provinces; and each of two land areas' count of
+// its own armies while the other's change.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -156,4 +157,48 @@ TEST_F(GarrisonSurplus, AnAreasCountsHoldAsItsArmiesGrowFromDeploymentToDeployme
     EXPECT_EQ(Area()->_GarrisonDivisions, c.divisions);
     EXPECT_EQ(Area()->_GarrisonNeed, 3);
   }
+}
+
+namespace {
+
+// Country A holds province 6 as well, cut off from its home area 1 - 2 - 3 by B's 4 and 5: two
+// land areas, each counted from the armies standing in it.
+class GarrisonTwoAreas : public LandWarFixture {
+ protected:
+  void SetUp() override {
+    LandWarFixture::SetUp();
+    C(B).GetOwnedProvinces().Remove(6);
+    C(B).m_Capital = C(B).m_ActingCapital = 5;
+    Hold(6, A);
+    BuildAreas();
+    garrison_ = std::make_unique<CAIGarrisonMinister>(King(A));
+  }
+  void TearDown() override {
+    garrison_.reset();
+    LandWarFixture::TearDown();
+  }
+  CVXLandArea* AreaOf(int province) { return P(province).GetOwnerArea()->GetLandArea(); }
+  std::unique_ptr<CAIGarrisonMinister> garrison_;
+};
+
+}  // namespace
+
+// The home area at peace with a home multiplier of 1 needs 3 and holds one army of 5 divisions:
+// its surplus of 2 is split off, and the army may be spread, whichever area comes first. Each
+// deployment still counts 5 divisions at home and the 2 of the army in province 6 there, the
+// same as the armies' places read afresh.
+TEST_F(GarrisonTwoAreas, EachAreaCountsItsOwnArmiesWhenAnotherAreasArmiesChange) {
+  ASSERT_NE(AreaOf(1), AreaOf(6));
+  C(A).m_pPreferences->m_Garrison.m_fHomeMultiplier = 1.0f;
+  EXPECT_TRUE(garrison_->AssignArmy(Army(A, 1, 5)));
+  EXPECT_TRUE(garrison_->AssignArmy(Army(A, 6, 2)));
+  for (int deployment = 1; deployment <= 2; ++deployment) {
+    SCOPED_TRACE(deployment);
+    garrison_->DeployArmies();
+    EXPECT_EQ(AreaOf(1)->_GarrisonDivisions, 5);
+    EXPECT_EQ(AreaOf(6)->_GarrisonDivisions, 2);
+    EXPECT_EQ(AreaOf(1)->_GarrisonNeed, 3);
+  }
+  // The home area's surplus was split off its army: more armies than the two handed over.
+  EXPECT_GT(garrison_->GetArmyList()->GetSize(), 2);
 }
