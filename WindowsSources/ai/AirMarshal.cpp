@@ -610,6 +610,8 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   const CVXCountry* ownCountry = nullptr;
   std::bitset<COUNTRY_COUNT> ownEnemies;
   bool knowOwnEnemies = false;
+  // The same of the marshal's country, which views the pictures.
+  std::bitset<COUNTRY_COUNT> viewerEnemies;
   // Only a port strike reads the targets' ports.
   bool portAsked = false;
   for (CAIAirProvinceTargetPlan* candidate : askedAll)
@@ -635,6 +637,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
       needs[n] = quietAsked[n]->QuietNeeds();
       quietNeeds |= needs[n];
     }
+    viewerEnemies = EnemiesOf(GetCountry());
     nothing.emplace(GetCountry());
     nothingWithOwn.emplace(*nothing);
     *nothingWithOwn += *own;
@@ -681,6 +684,11 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
     // need, in their order.
     m_Told.resize(static_cast<size_t>(count));
     STold* const told = m_Told.data();
+    // The places of the targets not passed, in their order: the walk that follows comes to
+    // those alone.
+    m_Visits.resize(static_cast<size_t>(count));
+    int32_t* const visits = m_Visits.data();
+    int visitCount = 0;
     PrefetchTested(provinces + inRange[0]);
     if (count > 1) PrefetchTested(provinces + inRange[1]);
     for (int i = 0; i < count; ++i) {
@@ -691,20 +699,22 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
       STold& telling = told[i];
       if (number < 0 || number >= CAirAiPlotMap::PLOTS || briefs[number].queued) {
         telling.kind = STold::VALUED;
+        visits[visitCount++] = i;
         continue;
       }
       CAIAirProvinceTargetPlan::SQuietAnswers answers;
       const CAirAiPlotMap::SBrief& brief = briefs[number];
       CProvince& target = provinces[id];
       const std::bitset<COUNTRY_COUNT>* const enemies = knowOwnEnemies ? &ownEnemies : nullptr;
-      unsigned met = CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, GetCountry(), brief, facts,
-                                                             target, ownCountry, enemies, &answers);
+      unsigned met =
+          CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, GetCountry(), brief, facts, target,
+                                                  ownCountry, enemies, &answers, &viewerEnemies);
       // A port alone asks only the port strike, whose test fails against an empty enemy side
       // that no enemy ship in the port joins: the target is passed as its test would.
       if (met == CAIAirProvinceTargetPlan::QUIET_PORT) {
-        const bool empty = answers.enemyEmpty >= 0
-                               ? answers.enemyEmpty != 0
-                               : CAirTargetView::IsBriefEnemyEmpty(GetCountry(), brief);
+        const bool empty = answers.enemyEmpty >= 0 ? answers.enemyEmpty != 0
+                                                   : CAirTargetView::IsBriefEnemyEmpty(
+                                                         GetCountry(), brief, &viewerEnemies);
         if (empty && !CAirTargetView::HasEnemyShipsOf(*target.GetPort(), ownCountry, enemies))
           met = 0;
       }
@@ -712,22 +722,24 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
       telling.met = static_cast<uint8_t>(met);
       telling.enemyEmpty = answers.enemyEmpty;
       telling.hostile = answers.hostile;
+      visits[visitCount] = i;
+      visitCount += met != 0 ? 1 : 0;
     }
-    // The targets come in their order; those to read whole are fetched into the cache two
-    // ahead, the next one's port one ahead.
+    // The targets not passed come in their order; those to read whole are fetched into the
+    // cache two visits ahead, the next visit's port one ahead.
     const auto readWhole = [&](int i) {
       return told[i].kind == STold::VALUED || (told[i].kind == STold::QUIET && valuedEverywhere);
     };
-    if (readWhole(0)) PrefetchTarget(provinces + inRange[0], inRange[0], plots);
-    if (count > 1 && readWhole(1)) PrefetchTarget(provinces + inRange[1], inRange[1], plots);
-    for (int i = 0; i < count; ++i) {
+    for (int v = 0; v < visitCount && v < 2; ++v)
+      if (readWhole(visits[v]))
+        PrefetchTarget(provinces + inRange[visits[v]], inRange[visits[v]], plots);
+    for (int v = 0; v < visitCount; ++v) {
+      const int i = visits[v];
       const STold& telling = told[i];
-      if (i + 2 < count && readWhole(i + 2))
-        PrefetchTarget(provinces + inRange[i + 2], inRange[i + 2], plots);
-      if (telling.kind == STold::PASSED) continue;
-      if (i + 1 < count && portAsked && told[i + 1].kind != STold::PASSED &&
-          factsTable[inRange[i + 1]].port)
-        PrefetchPort(provinces + inRange[i + 1]);
+      if (v + 2 < visitCount && readWhole(visits[v + 2]))
+        PrefetchTarget(provinces + inRange[visits[v + 2]], inRange[visits[v + 2]], plots);
+      if (v + 1 < visitCount && portAsked && factsTable[inRange[visits[v + 1]]].port)
+        PrefetchPort(provinces + inRange[visits[v + 1]]);
       const int id = inRange[i];
       CProvince* const target = provinces + id;
       const SAirTargetFacts* const facts = &factsTable[id];

@@ -185,8 +185,10 @@ class CAIAirMarshal : public CAIMinister {
     int8_t enemyEmpty = -1;
     int8_t hostile = -1;
   };
-  // The tellings of the base under way, kept for their storage.
+  // The tellings of the base under way, and the places of its targets not passed, kept for
+  // their storage.
   std::vector<STold> m_Told;
+  std::vector<int32_t> m_Visits;
   uint8_t m_FirstTick = 1;
   // The provinces the last refresh of the targets wrote into the three tables below, as a list
   // (and as a set, beside the tables).

@@ -215,7 +215,8 @@ unsigned CAIAirProvinceTargetPlan::MetQuietNeeds(unsigned needs, const CVXCountr
                                                  const SAirTargetFacts& facts, CProvince& target,
                                                  const CVXCountry* own,
                                                  const std::bitset<COUNTRY_COUNT>* enemies,
-                                                 SQuietAnswers* answers) {
+                                                 SQuietAnswers* answers,
+                                                 const std::bitset<COUNTRY_COUNT>* viewerEnemies) {
   // Step by step as the view's answers: its water and port from the facts, its enemy side from
   // the brief.
   unsigned met = needs & QUIET_ALWAYS;
@@ -223,7 +224,7 @@ unsigned CAIAirProvinceTargetPlan::MetQuietNeeds(unsigned needs, const CVXCountr
   if ((needs & QUIET_PORT) != 0 && facts.port && target.GetPort() != nullptr) met |= QUIET_PORT;
   SQuietAnswers found;
   if ((needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE)) != 0) {
-    const bool empty = CAirTargetView::IsBriefEnemyEmpty(viewer, brief);
+    const bool empty = CAirTargetView::IsBriefEnemyEmpty(viewer, brief, viewerEnemies);
     found.enemyEmpty = empty ? 1 : 0;
     if (!empty) {
       met |= needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE);
@@ -284,13 +285,17 @@ bool CAirTargetView::IsHostileTo(const CProvince& target, const CVXCountry* own,
   return own->IsEnemy(id);
 }
 
-bool CAirTargetView::IsBriefEnemyEmpty(const CVXCountry& viewer,
-                                       const CAirAiPlotMap::SBrief& brief) {
+bool CAirTargetView::IsBriefEnemyEmpty(const CVXCountry& viewer, const CAirAiPlotMap::SBrief& brief,
+                                       const std::bitset<COUNTRY_COUNT>* viewerEnemies) {
   // The picture's enemy side is the fixed sample added to an empty one where the viewer counts
   // its country an enemy and not an ally, else it stays empty. Few are enemies: the alliance is
   // asked of those alone.
-  return brief.nothing || brief.sideEmpty || !viewer.IsEnemy(brief.fixedCountry) ||
-         viewer.IsAllied(brief.fixedCountry);
+  if (brief.nothing || brief.sideEmpty) return true;
+  const int id = brief.fixedCountry;
+  const bool enemy = viewerEnemies != nullptr && id >= 0 && id < COUNTRY_COUNT
+                         ? viewerEnemies->test(static_cast<size_t>(id))
+                         : viewer.IsEnemy(id);
+  return !enemy || viewer.IsAllied(id);
 }
 
 bool CAirTargetView::IsQuietEnemyEmpty() {

@@ -87,8 +87,10 @@ class CAirTargetView {
                               const std::bitset<COUNTRY_COUNT>* enemies);
   // The quiet picture's enemy side holds nothing: every total is 0.
   bool IsQuietEnemyEmpty();
-  // The same of a quiet target told by its brief, its picture not drawn yet, for the viewer.
-  static bool IsBriefEnemyEmpty(const CVXCountry& viewer, const CAirAiPlotMap::SBrief& brief);
+  // The same of a quiet target told by its brief, its picture not drawn yet, for the viewer;
+  // given the viewer's enemies as a set (EnemiesOf), those are asked instead of the viewer.
+  static bool IsBriefEnemyEmpty(const CVXCountry& viewer, const CAirAiPlotMap::SBrief& brief,
+                                const std::bitset<COUNTRY_COUNT>* viewerEnemies = nullptr);
   // IsHostile of a target for the unit's country (null when there is none), given its enemies
   // as a set (or null).
   static bool IsHostileTo(const CProvince& target, const CVXCountry* own,
@@ -159,8 +161,9 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   static unsigned MetQuietNeeds(unsigned needs, CAirTargetView& view, CProvince& target);
   // The same without a view, as a view of the quiet target would answer it: told by the target's
   // facts and brief, its picture not drawn yet, for the viewer and the unit's country (null when
-  // there is none) with that country's enemies as a set (or null). Into answers, when given, go
-  // the view's answers it worked out on the way (see SetQuietAnswers; -1 for the others).
+  // there is none) with that country's enemies as a set (or null), and the viewer's enemies as
+  // a set (or null). Into answers, when given, go the view's answers it worked out on the way
+  // (see SetQuietAnswers; -1 for the others).
   struct SQuietAnswers {
     int8_t enemyEmpty = -1;
     int8_t hostile = -1;
@@ -169,7 +172,8 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
                                 const CAirAiPlotMap::SBrief& brief, const SAirTargetFacts& facts,
                                 CProvince& target, const CVXCountry* own,
                                 const std::bitset<COUNTRY_COUNT>* enemies,
-                                SQuietAnswers* answers = nullptr);
+                                SQuietAnswers* answers = nullptr,
+                                const std::bitset<COUNTRY_COUNT>* viewerEnemies = nullptr);
   // Does what asking GetValue does but for working the value out: the same numbers drawn in the
   // same order, and the unit's sample kept for the hour. False, with nothing done, for a kind
   // whose value reads what is kept from its first reading in the hour beyond the unit's sample

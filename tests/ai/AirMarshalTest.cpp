@@ -706,6 +706,9 @@ TEST_F(AirMarshalTest, TheBriefTellsTheQuietEnemySideAsThePictureShowsIt) {
     const CAirAiProvincePlot* plot = plots->GetPlot(kBorder);
     CAirTargetView briefed(*ai_, own, P(kBorder), plot, *plots->GetBrief(kBorder));
     EXPECT_EQ(briefed.IsQuietEnemyEmpty(), c.empty) << c.what;
+    const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*ai_);
+    EXPECT_EQ(CAirTargetView::IsBriefEnemyEmpty(*ai_, *plots->GetBrief(kBorder), &enemies), c.empty)
+        << c.what << ", the viewer's enemies given as a set";
     const CAirAiCombat quiet = plot->GetRandomCombat(*ai_);
     CAirTargetView drawn(*ai_, own, P(kBorder), &quiet);
     EXPECT_EQ(drawn.IsQuietEnemyEmpty(), c.empty) << c.what << ", from the picture";
@@ -714,6 +717,18 @@ TEST_F(AirMarshalTest, TheBriefTellsTheQuietEnemySideAsThePictureShowsIt) {
     EXPECT_EQ(briefed.GetQuiet()->enemy.totals[CAirAiSample::ANTI_AIR],
               quiet.enemy.totals[CAirAiSample::ANTI_AIR])
         << c.what;
+  }
+  // With the viewer's enemies as a set, a brief of any country answers as asking the viewer
+  // does: the rebels, the viewer itself, an ally, and numbers outside the set.
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*ai_);
+  for (const int id : {-1, 0, 1, 2, 3, 5, 164, REBEL_COUNTRY, COUNTRY_COUNT, 999}) {
+    CAirAiPlotMap::SBrief brief;
+    brief.fixedCountry = id;
+    brief.nothing = false;
+    brief.sideEmpty = false;
+    EXPECT_EQ(CAirTargetView::IsBriefEnemyEmpty(*ai_, brief, &enemies),
+              CAirTargetView::IsBriefEnemyEmpty(*ai_, brief))
+        << "country " << id;
   }
   // A plot with a queued sample is not quiet: no picture serves its draws.
   const auto plots = std::make_unique<CAirAiPlotMap>();
