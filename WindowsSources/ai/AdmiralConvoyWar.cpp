@@ -2,6 +2,7 @@
 // started for the sea areas it guards, and a running plan moved to a more important area.
 #include <bitset>
 #include <cstdint>
+#include <vector>
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
@@ -13,6 +14,7 @@
 #include "country/Country.h"
 #include "country/CountryEnemies.h"
 #include "map/AreaDB.h"
+#include "map/Generations.h"
 #include "map/Province.h"
 #include "military/NavalUnit.h"
 #include "session/Game.h"
@@ -53,6 +55,74 @@ bool AtSea(const CVXUnit& unit) {
   return p != nullptr && p->IsWater();
 }
 
+// The sea areas' provinces on the map, in their lists' order, off-map ones left out, with the
+// two lists the wolf packs' table reads of each: its convoys' countries and its units. Walking
+// the areas' lists for them reads a node, and a province's lines apart, for every province.
+// The areas' lists are made with the provinces of a map and a units' list with its slot; a new
+// map, new slots and every change of an off-map flag move the route data's generation. The
+// lists' ends are kept too: a province entered in an area by hand is seen as well.
+class CSeaProvinces {
+ public:
+  struct SEntry {
+    const CList<int>* convoys;
+    const CList<CVXUnit*>* units;
+  };
+  // The provinces of the area, its first at begin and the one after its last at end.
+  const SEntry* Begin(int area) const { return m_Entries.data() + m_First[area - kFirstSeaArea]; }
+  const SEntry* End(int area) const { return m_Entries.data() + m_First[area - kFirstSeaArea + 1]; }
+
+  void Refresh() {
+    if (!Holds()) Make();
+  }
+
+ private:
+  static_assert(kAreaSlots <= AREA_COUNT);
+  static constexpr int kSeaAreas = kAreaSlots - kFirstSeaArea;
+  struct SEnds {
+    CList<CProvince*>::Node* head;
+    CList<CProvince*>::Node* tail;
+  };
+  static SEnds EndsOf(int area) {
+    const CList<CProvince*>& list = CVXAreaDB::_Areas[area];
+    return {list.Head().GetNode(), list.Tail().GetNode()};
+  }
+  bool Holds() const {
+    if (!m_Made || m_Generation != ProvinceRouteDataGeneration()) return false;
+    for (int area = kFirstSeaArea; area < kAreaSlots; ++area) {
+      const SEnds ends = EndsOf(area);
+      const SEnds& kept = m_Ends[area - kFirstSeaArea];
+      if (ends.head != kept.head || ends.tail != kept.tail) return false;
+    }
+    return true;
+  }
+
+  void Make() {
+    m_Entries.clear();
+    for (int area = kFirstSeaArea; area < kAreaSlots; ++area) {
+      m_First[area - kFirstSeaArea] = static_cast<int>(m_Entries.size());
+      m_Ends[area - kFirstSeaArea] = EndsOf(area);
+      for (auto it = CVXAreaDB::_Areas[area].Head(); !it.IsNone(); it = it.Next()) {
+        CProvince* p = it.Get();
+        if (!p->IsOffMap()) m_Entries.push_back({&p->GetConvoyCountries(), &p->GetUnitList()});
+      }
+    }
+    m_First[kSeaAreas] = static_cast<int>(m_Entries.size());
+    m_Generation = ProvinceRouteDataGeneration();
+    m_Made = true;
+  }
+
+  std::vector<SEntry> m_Entries;
+  int m_First[kSeaAreas + 1] = {};
+  SEnds m_Ends[kSeaAreas] = {};
+  uint64_t m_Generation = 0;
+  bool m_Made = false;
+};
+
+CSeaProvinces& SeaProvinces() {
+  static CSeaProvinces provinces;
+  return provinces;
+}
+
 }  // namespace
 
 void CAIAdmiral::UpdateWolfpack() {
@@ -75,14 +145,14 @@ void CAIAdmiral::UpdateWolfpack() {
     return id >= 0 && id < COUNTRY_COUNT ? enemies.test(static_cast<size_t>(id))
                                          : m_Country.IsEnemy(id);
   };
+  CSeaProvinces& sea = SeaProvinces();
+  sea.Refresh();
   for (int area = kFirstSeaArea; area < kAreaSlots && area < AREA_COUNT; ++area) {
     float value = 0.0f;
-    for (auto it = CVXAreaDB::_Areas[area].Head(); !it.IsNone(); it = it.Next()) {
-      CProvince* p = it.Get();
-      if (p->IsOffMap()) continue;
-      for (auto c = p->GetConvoyCountries().Head(); !c.IsNone(); c = c.Next())
+    for (const CSeaProvinces::SEntry* p = sea.Begin(area); p != sea.End(area); ++p) {
+      for (auto c = p->convoys->Head(); !c.IsNone(); c = c.Next())
         if (enemy(c.Get())) value += 2.0f;
-      for (auto u = p->GetUnitList().Head(); !u.IsNone(); u = u.Next()) {
+      for (auto u = p->units->Head(); !u.IsNone(); u = u.Next()) {
         const CVXUnit* unit = u.Get();
         if (unit->GetMission().type == MISSION_ASW && unit->GetCountry() != nullptr &&
             enemy(unit->GetCountry()->GetCountryID()))

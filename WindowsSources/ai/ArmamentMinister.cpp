@@ -17,6 +17,7 @@
 #include "map/Province.h"
 #include "military/AirUnit.h"
 #include "military/Division.h"
+#include "military/DivisionKind.h"
 #include "military/DivisionTemplate.h"
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
@@ -129,6 +130,39 @@ void CAIArmamentMinister::NotifyTick(int) {
 
 // ---- Sliders ----
 
+namespace {
+
+// Of its unit's place a division's current supply use reads only the province and whether the
+// commander is a logistics wizard. The unit's other facts (its original owner, movement and
+// battles) cost most of the walk's reads, scattered over every unit of the country.
+SDivisionUnitFacts SupplyPlaceFacts(const CVXUnit& unit) {
+  SDivisionUnitFacts facts;
+  facts.province = unit.GetLocation();
+  facts.logisticsWizard = unit.GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD);
+  return facts;
+}
+
+}  // namespace
+
+CAIArmamentMinister::SSupplyUse CAIArmamentMinister::SupplyUse(CVXCountry& country) {
+  SSupplyUse use;
+  // A unit's place and the country's doctrine are asked once for all its divisions.
+  const CVXUnit* factsOf = nullptr;
+  SDivisionUnitFacts facts;
+  SRegainCountryAnswers answers;
+  ForEachDivision(country, [&](CDivision& d) {
+    use.full += d.GetSupplyConsumption();
+    const CVXUnit* unit = d.GetUnit();
+    if (unit != nullptr && unit != factsOf) {
+      facts = SupplyPlaceFacts(*unit);
+      factsOf = unit;
+    }
+    use.current +=
+        CurrentSupplyConsumption(d, KindOf(d), unit != nullptr ? &facts : nullptr, answers);
+  });
+  return use;
+}
+
 SSliders CAIArmamentMinister::CalcSliders() {
   CVXAI& c = m_Country;
   const int icWhole = std::max(1, c.GetTotalIC());
@@ -138,21 +172,8 @@ SSliders CAIArmamentMinister::CalcSliders() {
   const float cgNeed = cg;
 
   // 2.-3. The daily supply use and the stock it aims at.
-  float full = 0.0f, current = 0.0f;
-  // A unit's place and the country's doctrine are asked once for all its divisions.
-  const CVXUnit* factsOf = nullptr;
-  SDivisionUnitFacts facts;
-  SRegainCountryAnswers answers;
-  ForEachDivision(c, [&](CDivision& d) {
-    full += d.GetSupplyConsumption();
-    const CVXUnit* unit = d.GetUnit();
-    if (unit != nullptr && unit != factsOf) {
-      facts = unit->GetDivisionPlaceFacts();
-      factsOf = unit;
-    }
-    current += d.GetCurrentSupplyConsumption(unit != nullptr ? &facts : nullptr, answers);
-  });
-  float daily = std::max(full, current);
+  const SSupplyUse use = SupplyUse(c);
+  float daily = std::max(use.full, use.current);
   const float stock = c.m_Supplies;
   const float needed = c.GetTotalSuppliesNeeded();
   float target = 0.0f;

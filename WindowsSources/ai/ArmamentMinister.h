@@ -46,6 +46,13 @@ class CAIArmamentMinister : public CAIPeon {
   void Start() override;
   void NotifyTick(int value) override;
 
+  // The daily supplies the country's divisions use: at full strength, and as they stand where
+  // they are, each summed in the order of the units and their divisions.
+  struct SSupplyUse {
+    float full = 0.0f;
+    float current = 0.0f;
+  };
+  static SSupplyUse SupplyUse(CVXCountry& country);
   // The five shares, and the command that sends them.
   SSliders CalcSliders();
   void SetSliders();

@@ -3,6 +3,7 @@
 #include "ai/Researcher.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "ai/AI.h"
 #include "ai/Preferences.h"
@@ -20,8 +21,12 @@ namespace {
 bool IsBusy(const CTechnologyTeam& team) { return team.m_pProject != nullptr; }
 
 CTechnologyTeam* TeamIn(const CVXCountry& country, int slot) {
-  return dynamic_cast<CTechnologyTeam*>(
-      CVXDynamicObject::GetObjectFromID(country.GetTechSlot(slot)));
+  // No class derives from the team: its exact type says what dynamic_cast would, without the
+  // walk over its bases.
+  CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(country.GetTechSlot(slot));
+  return object != nullptr && typeid(*object) == typeid(CTechnologyTeam)
+             ? static_cast<CTechnologyTeam*>(object)
+             : nullptr;
 }
 
 void CopyIds(const CList<CVXID>& list, std::vector<CVXID>& ids) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "ai/AI.h"
@@ -79,6 +80,21 @@ void MarkCountries(const CVXCountryList& list, std::bitset<COUNTRY_COUNT>& marks
 }
 
 int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
+
+// The countries the computer does not run: the players', and the rebels' and aliens' too. Two
+// countries' controls are read at once, most often both the computer's.
+std::bitset<COUNTRY_COUNT> NotComputerRun() {
+  static_assert(CONTROL_COMPUTER == 0 && COUNTRY_COUNT % 2 == 0);
+  std::bitset<COUNTRY_COUNT> marks;
+  for (int id = 0; id < COUNTRY_COUNT; id += 2) {
+    uint64_t pair;
+    std::memcpy(&pair, &gCountryControl[id], sizeof pair);
+    if (pair == 0) continue;
+    for (int k = id; k < id + 2; ++k)
+      if (gCountryControl[k] != CONTROL_COMPUTER) marks[static_cast<size_t>(k)] = true;
+  }
+  return marks;
+}
 
 // The four raw materials side by side: each lane is summed apart, as its own float sum.
 typedef float VRaw __attribute__((vector_size(16)));
@@ -253,8 +269,10 @@ void CAITraderMinister::CheckExistingDeals() {
   const int self = c.GetCountryID();
   const float threshold =
       c.m_pPreferences != nullptr ? c.m_pPreferences->m_Trade.m_CancelDealThreshold : 4.0f;
-  // A cancellation ends the treaty at once: gather first.
-  std::vector<CVXTreaty*> treaties;
+  // A cancellation ends the treaty at once: gather first. The gathered list keeps its room from
+  // one tick to the next; a tick within this one would find none and make its own.
+  std::vector<CVXTreaty*> treaties = std::move(m_Gathered);
+  treaties.clear();
   for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
     // No class derives from the treaty: its exact type says what dynamic_cast would, without
     // the walk over its bases.
@@ -274,6 +292,7 @@ void CAITraderMinister::CheckExistingDeals() {
     if (cost > threshold && gives)
       c.PerformDiplomaticAction(DIPLO_CANCEL_TA, 3, partner, false, 0, treaty->GetID());
   }
+  m_Gathered = std::move(treaties);
 }
 
 float CAITraderMinister::PartnerBalance(const CVXCountry& partner, int r) {
@@ -519,7 +538,18 @@ const CVXCountry* CAITraderMinister::Scan(bool weigh) {
       marks[it.Get()->country] |= kWaiting;
   // Nor does it change the country's master.
   const int ourMaster = Master(c);
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+  // Weighing nobody, the scan stops only where a price is read: at the waiting countries and
+  // those the computer does not run. It passes over every other country at once.
+  std::bitset<COUNTRY_COUNT> asked;
+  if (!weigh) {
+    asked = NotComputerRun();
+    for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next())
+      if (it.Get()->country >= 0 && it.Get()->country < COUNTRY_COUNT)
+        asked[static_cast<size_t>(it.Get()->country)] = true;
+  }
+  auto next = [&](size_t id) { return weigh ? id + 1 : asked._Find_next(id); };
+  for (size_t at = weigh ? 0 : asked._Find_first(); at < COUNTRY_COUNT; at = next(at)) {
+    const int id = static_cast<int>(at);
     const uint8_t mark = marks[id];
     if ((mark & kPassedOver) != 0) continue;
     // The price, the dearest check, is read first only where more than the choice hangs on it:

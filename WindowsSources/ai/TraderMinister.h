@@ -1,6 +1,8 @@
 #pragma once
 // The trade minister of a computer player: what the country lacks and has to spare, the trade
 // agreements that cost it too much, one new agreement with the best partner, and help for allies.
+#include <vector>
+
 #include "ai/AIPlan.h"
 #include "core/List.h"
 #include "session/Global.h"
@@ -87,4 +89,7 @@ class CAITraderMinister : public CAIMinister {
   const CVXCountry* Scan(bool weigh);
   void ClearCoolDown();
   float Mod(int resource) const;
+
+  // The room of the treaties CheckExistingDeals gathers.
+  std::vector<CVXTreaty*> m_Gathered;
 };

@@ -357,6 +357,36 @@ TEST_F(AdmiralTest, AFreeWolfPackRaidsWhereEnemyConvoysPassByNight) {
   EXPECT_EQ(pack.GetMission().type, MISSION_NONE);
 }
 
+// The packs weigh a sea area by its provinces as the map has them at each look: a province
+// entered in the area by hand counts from then on, and one taken off the map no more. A pack
+// raids in the area's first province.
+TEST_F(AdmiralTest, AWolfPackWeighsTheSeaAreasAsTheyStandNow) {
+  constexpr int kFarSea = 5;
+  CAIAdmiral& admiral = Admiral();
+  auto& pack = Fleet(own_, kHome, {DIV_SUBMARINE, DIV_SUBMARINE});
+  for (auto it = pack.Head(); !it.IsNone(); it = it.Next())
+    static_cast<CNavalDivision*>(it.Get())->range = 1000.0f;
+  pack.SetBase(kHome);
+  admiral.AssignFleet(pack);
+  P(kFarSea).SetTerrain(TERRAIN_OCEAN);
+  P(kFarSea).SetGeography(kSeaArea, 0, 0, 0);
+  P(kFarSea).GetConvoyCountries().AddTail(2);
+  P(kFarSea).GetConvoyCountries().AddTail(2);
+  // Outside every area's list the convoys count for none.
+  admiral.UpdateWolfpack();
+  EXPECT_EQ(pack.GetMission().type, MISSION_NONE);
+  CVXAreaDB::_Areas[kSeaArea].AddTail(&P(kFarSea));
+  admiral.UpdateWolfpack();
+  EXPECT_EQ(pack.GetMission().type, MISSION_CONVOY_RAIDING);
+  EXPECT_EQ(pack.GetMission().target, kSea);
+  CMission::ClearMission(pack);
+  P(kFarSea).SetOffMap(true);
+  admiral.UpdateWolfpack();
+  EXPECT_EQ(pack.GetMission().type, MISSION_NONE);
+  P(kFarSea).SetOffMap(false);
+  P(kFarSea).GetConvoyCountries().RemoveAll();
+}
+
 // Two free packs and one area worth raiding: the first takes it, and it is gone for the second in
 // both of its passes. An area whose value enemy escorts bring to nothing, or one the admiral
 // leaves alone, is given to no pack.
