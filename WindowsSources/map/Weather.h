@@ -91,15 +91,42 @@ class CWeather {
 
 void MoveCentre(CWeatherPattern* pattern, int province);
 
+// What the step reads of every province that a game does not change: its climate, hemisphere
+// and off-map flag, side by side in one array. The walk over the whole map then reads of each
+// province only the line that holds its weather, not three more. Made anew whenever the
+// provinces' route data (the slots, off-map flags, building points) or what their surveys read
+// (their geography among it) changed since.
+class CWeatherFacts {
+ public:
+  struct SFacts {
+    int32_t climate;
+    bool north;
+    bool offMap;
+  };
+  // False without the province array.
+  bool Keep();
+  const SFacts& operator[](int id) const { return m_Facts[id]; }
+
+ private:
+  bool m_Valid = false;
+  uint64_t m_RouteGeneration = 0;
+  uint64_t m_SurveyStamp = 0;
+  SFacts m_Facts[PROVINCE_ROWS] = {};
+};
+
 // CWeather's seasons of one month by climate and hemisphere, worked out once for the step's
 // walk over every province.
 class CWeatherSeasons {
  public:
   struct SSeasons {
-    bool winter, fall, spring, summer;
+    bool winter, fall, spring, summer, dry, rain;
   };
   explicit CWeatherSeasons(int month);
   SSeasons Of(int month, const CProvince& p) const;
+  SSeasons Of(int month, int climate, bool north) const;
+  SSeasons Of(int month, const CWeatherFacts::SFacts& facts) const {
+    return Of(month, facts.climate, facts.north);
+  }
 
  private:
   SSeasons m_Table[CLIMATE_COUNT][2] = {};

@@ -170,6 +170,8 @@ TEST_F(WeatherWorld, TheSeasonsOfAMonthByClimateAnswerAsTheProvince) {
         EXPECT_EQ(s.fall, CWeather::IsFall(month, P(70)));
         EXPECT_EQ(s.spring, CWeather::IsSpring(month, P(70)));
         EXPECT_EQ(s.summer, CWeather::IsSummer(month, P(70)));
+        EXPECT_EQ(s.dry, CWeather::IsDrySeason(month, P(70)));
+        EXPECT_EQ(s.rain, CWeather::IsRainSeason(month, P(70)));
       }
   }
 }
@@ -237,6 +239,51 @@ TEST_F(WeatherWorld, TheKeptDistancesAnswerAsTheMapDoes) {
   P(centre + 3).SetNeighbors(links.data(), 3, 3);
   distances->Reset();
   EXPECT_EQ(distances->Get(centre, centre + 3), 1);
+}
+
+TEST_F(WeatherWorld, TheKeptFactsAnswerAsTheProvincesAfterEveryChange) {
+  BuildGrid();
+  auto facts = std::make_unique<CWeatherFacts>();
+  const auto expectFresh = [&](const char* after) {
+    SCOPED_TRACE(after);
+    ASSERT_TRUE(facts->Keep());
+    for (int id = 0; id < PROVINCE_ROWS; ++id) {
+      const CWeatherFacts::SFacts& f = (*facts)[id];
+      ASSERT_EQ(f.climate, P(id).GetClimate()) << id;
+      ASSERT_EQ(f.north, P(id).IsNHemi()) << id;
+      ASSERT_EQ(f.offMap, P(id).IsOffMap()) << id;
+    }
+  };
+  expectFresh("the grid");
+  const int id = kGridFirst + 7;
+  // Each change alone, on a province whose facts were kept before it.
+  P(id).SetGeography(20, 20, 3, 6);
+  expectFresh("a climate set");
+  P(id).SetPoints({0, 0}, {0, 8000});
+  expectFresh("a move to the south");
+  P(id).SetOffMap(true);
+  expectFresh("off the map");
+  P(id).SetOffMap(false);
+  P(id).SetGeography(20, 20, 3, 5);
+  expectFresh("back on the map, another climate");
+}
+
+TEST_F(WeatherWorld, AStepReadsAClimateSetSinceTheLast) {
+  // Climate 3 in month 10 is a fall: a tested province's clear weather freezes. Set to climate 5
+  // (no seasons but dry and rain) the same province stays clear.
+  const int seed = 1999, id = 41;  // (1999 + 41) % 60 == 0
+  Land(2000, 20, 20, TERRAIN_PLAINS, 3);
+  P(2000).SetPoints({0, 0}, {0, 100});
+  Land(id, 20, 20, TERRAIN_PLAINS, 3);
+  P(id).SetPoints({0, 0}, {0, 100});
+  SetMonth(10);
+  CWeather::Update(seed);
+  EXPECT_EQ(P(id).GetWeather(), WEATHER_FROZEN);
+  CWeather::Cleanup();
+  P(id).SetWeather(WEATHER_CLEAR);
+  P(id).SetGeography(20, 20, 3, 5);
+  CWeather::Update(seed);
+  EXPECT_EQ(P(id).GetWeather(), WEATHER_CLEAR);
 }
 
 TEST_F(WeatherWorld, TheMarkedDistancesFollowWhoListsWhom) {
