@@ -159,12 +159,12 @@ bool CWeather::IsSummer(int m, const CProvince& p) {
 
 CWeatherSeasons::CWeatherSeasons(int month) {
   for (int climate = 0; climate < CLIMATE_COUNT; ++climate)
-    for (int north = 0; north < 2; ++north)
-      m_Table[climate][north] = SeasonsOf(month, climate, north != 0);
+    for (bool north : {false, true})
+      m_Table[Row(climate, north)] = SeasonsOf(month, climate, north);
 }
 
 CWeatherSeasons::SSeasons CWeatherSeasons::Of(int month, int climate, bool north) const {
-  if (climate >= 0 && climate < CLIMATE_COUNT) return m_Table[climate][north ? 1 : 0];
+  if (climate >= 0 && climate < CLIMATE_COUNT) return m_Table[Row(climate, north)];
   return SeasonsOf(month, climate, north);
 }
 
@@ -179,7 +179,9 @@ bool CWeatherFacts::Keep() {
     return true;
   for (int id = 0; id < PROVINCE_ROWS; ++id) {
     const CProvince& p = *CProvince::GetProvince(id);
-    m_Facts[id] = SFacts{p.GetClimate(), p.IsNHemi(), p.IsOffMap()};
+    const int climate = p.GetClimate();
+    const bool north = p.IsNHemi();
+    m_Facts[id] = SFacts{climate, north, p.IsOffMap(), CWeatherSeasons::Row(climate, north)};
   }
   m_RouteGeneration = generation;
   m_SurveyStamp = SlotOwners::gSurveyStamp;
@@ -353,7 +355,7 @@ void CWeather::Update(int seed) {
              0;
     };
     const int w = p.GetWeather();
-    const CWeatherSeasons::SSeasons now = seasons.Of(month, f);
+    const CWeatherSeasons::SSeasons& now = seasons.Of(f);
     if (now.winter || (now.fall && t())) {
       if (w == WEATHER_CLEAR)
         p.SetWeather(WEATHER_FROZEN);
@@ -403,7 +405,7 @@ void CWeather::Update(int seed) {
       if (c == nullptr) {
         pattern->centre = 0;
       } else {
-        const CWeatherSeasons::SSeasons at = seasons.Of(month, facts[pattern->centre]);
+        const CWeatherSeasons::SSeasons& at = seasons.Of(facts[pattern->centre]);
         const int d = at.rain ? 20 : 10;
         if (at.dry || r % d == 0) {
           c->SetWeather(c->IsWinterConditions() ? WEATHER_FROZEN : WEATHER_CLEAR);
@@ -428,7 +430,7 @@ void CWeather::Update(int seed) {
         continue;
       }
       const CWeatherFacts::SFacts& f = facts[id];
-      const CWeatherSeasons::SSeasons at = seasons.Of(month, f);
+      const CWeatherSeasons::SSeasons& at = seasons.Of(f);
       if (pattern->centre == 0) {
         if (at.dry || r % 2 == 0) {
           Clear(*p, f.climate, at.spring);
@@ -470,7 +472,7 @@ void CWeather::Update(int seed) {
         const int nid = p->GetNeighborRecord(i).neighbor;
         CProvince* n = Prov(nid);
         if (n == nullptr || n->HasWeather()) continue;
-        const CWeatherSeasons::SSeasons there = seasons.Of(month, facts[nid]);
+        const CWeatherSeasons::SSeasons& there = seasons.Of(facts[nid]);
         if (there.dry) continue;
         const int v = distances.Get(pattern->centre, nid) * (there.rain ? 3 : 5);
         if (v <= 0 || r % v == 0) {

@@ -102,6 +102,8 @@ class CWeatherFacts {
     int32_t climate;
     bool north;
     bool offMap;
+    // The province's row of a month's seasons (see CWeatherSeasons::Of).
+    uint8_t seasons;
   };
   // False without the province array.
   bool Keep();
@@ -124,12 +126,16 @@ class CWeatherSeasons {
   explicit CWeatherSeasons(int month);
   SSeasons Of(int month, const CProvince& p) const;
   SSeasons Of(int month, int climate, bool north) const;
-  SSeasons Of(int month, const CWeatherFacts::SFacts& facts) const {
-    return Of(month, facts.climate, facts.north);
+  // The row of a climate and hemisphere. A climate outside the table has the seasons of
+  // climate 0: summer all year round, neither dry nor rainy.
+  static uint8_t Row(int climate, bool north) {
+    const bool known = climate >= 0 && climate < CLIMATE_COUNT;
+    return static_cast<uint8_t>((known ? climate : 0) * 2 + (north ? 1 : 0));
   }
+  const SSeasons& Of(const CWeatherFacts::SFacts& facts) const { return m_Table[facts.seasons]; }
 
  private:
-  SSeasons m_Table[CLIMATE_COUNT][2] = {};
+  SSeasons m_Table[CLIMATE_COUNT * 2] = {};
 };
 
 // CWeather::GetDistance from one centre, each answer kept until the centre changes or Reset is

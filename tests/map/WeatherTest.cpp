@@ -173,6 +173,21 @@ TEST_F(WeatherWorld, TheSeasonsOfAMonthByClimateAnswerAsTheProvince) {
         EXPECT_EQ(s.dry, CWeather::IsDrySeason(month, P(70)));
         EXPECT_EQ(s.rain, CWeather::IsRainSeason(month, P(70)));
       }
+    // A row of the table, for any climate (one outside the table too), as the questions give.
+    for (int climate = -3; climate < CLIMATE_COUNT + 3; ++climate)
+      for (bool north : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "month " << month << " climate " << climate << north);
+        const CWeatherFacts::SFacts facts{climate, north, false,
+                                          CWeatherSeasons::Row(climate, north)};
+        const CWeatherSeasons::SSeasons& row = seasons.Of(facts);
+        const CWeatherSeasons::SSeasons asked = seasons.Of(month, climate, north);
+        EXPECT_EQ(row.winter, asked.winter);
+        EXPECT_EQ(row.fall, asked.fall);
+        EXPECT_EQ(row.spring, asked.spring);
+        EXPECT_EQ(row.summer, asked.summer);
+        EXPECT_EQ(row.dry, asked.dry);
+        EXPECT_EQ(row.rain, asked.rain);
+      }
   }
 }
 
@@ -252,6 +267,7 @@ TEST_F(WeatherWorld, TheKeptFactsAnswerAsTheProvincesAfterEveryChange) {
       ASSERT_EQ(f.climate, P(id).GetClimate()) << id;
       ASSERT_EQ(f.north, P(id).IsNHemi()) << id;
       ASSERT_EQ(f.offMap, P(id).IsOffMap()) << id;
+      ASSERT_EQ(f.seasons, CWeatherSeasons::Row(P(id).GetClimate(), P(id).IsNHemi())) << id;
     }
   };
   expectFresh("the grid");
