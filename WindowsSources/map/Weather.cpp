@@ -281,7 +281,7 @@ void CWeatherDistances::MarkAround(int centre) {
   m_Marked = true;
 }
 
-int CWeatherDistances::Get(int centre, int province) {
+int CWeatherDistances::Ask(int centre, int province) {
   if (centre != m_Centre || m_Epoch == 0) {
     Reset();
     m_Centre = centre;

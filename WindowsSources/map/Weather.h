@@ -145,9 +145,15 @@ class CWeatherSeasons {
 class CWeatherDistances {
  public:
   void Reset();
-  int Get(int centre, int province);
+  int Get(int centre, int province) {
+    // The step's most common question, asked at its every front's province and neighbour.
+    if (centre == m_Centre && m_Marked && IsProvinceRow(province))
+      return m_Stamp[province] == m_Epoch ? m_Distance[province] : 3;
+    return Ask(centre, province);
+  }
 
  private:
+  int Ask(int centre, int province);
   bool KeepListedBy();
   void MarkAround(int centre);
 
