@@ -10,6 +10,7 @@
 #include "map/Generations.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "script/Keywords.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -40,10 +41,11 @@ int Mod(int value, int n) {
   return r < 0 ? r + n : r;
 }
 
-void Clear(CProvince& p, int month) {
+// Muddy in the spring of climate 4.
+void Clear(CProvince& p, int climate, bool spring) {
   if (p.IsWinterConditions())
     p.SetWeather(WEATHER_FROZEN);
-  else if (p.GetClimate() == 4 && CWeather::IsSpring(month, p))
+  else if (climate == 4 && spring)
     p.SetWeather(WEATHER_MUDDY);
   else
     p.SetWeather(WEATHER_CLEAR);
@@ -59,10 +61,10 @@ void Calm(CProvince& p) {
   p.SetWeather(p.IsWinterConditions() ? WEATHER_SNOWING : WEATHER_RAINING);
 }
 
-void StormRule(CProvince& p, int r, int calm, int storm, int tropical) {
+void StormRule(CProvince& p, int climate, int r, int calm, int storm, int tropical) {
   if (p.GetWeather() == WEATHER_STORM || p.GetWeather() == WEATHER_BLIZZARD) {
     if (r % calm == 0) Calm(p);
-  } else if (r % storm == 0 || (p.GetClimate() == 7 && r % tropical == 0)) {
+  } else if (r % storm == 0 || (climate == 7 && r % tropical == 0)) {
     Storm(p);
   }
 }
@@ -120,6 +122,28 @@ bool Summer(int m, int climate, bool n) {
   }
 }
 
+bool Dry(int m, int climate, bool n) {
+  switch (climate) {
+    case 5: return n ? In(m, 5, 8) : (m == 11 || In(m, 0, 2));
+    case 8: return true;
+    default: return false;
+  }
+}
+
+bool Rain(int m, int climate, bool n) {
+  switch (climate) {
+    case 5: return n ? (In(m, 9, 11) || In(m, 0, 1)) : In(m, 4, 7);
+    case 6: return n ? (m == 11 || m == 0) : In(m, 5, 6);
+    case 7: return n ? In(m, 4, 10) : (In(m, 9, 11) || In(m, 0, 3));
+    default: return false;
+  }
+}
+
+CWeatherSeasons::SSeasons SeasonsOf(int m, int climate, bool n) {
+  return {Winter(m, climate, n), Fall(m, climate, n), Spring(m, climate, n),
+          Summer(m, climate, n), Dry(m, climate, n),  Rain(m, climate, n)};
+}
+
 }  // namespace
 
 bool CWeather::IsWinter(int m, const CProvince& p) {
@@ -135,39 +159,42 @@ bool CWeather::IsSummer(int m, const CProvince& p) {
 
 CWeatherSeasons::CWeatherSeasons(int month) {
   for (int climate = 0; climate < CLIMATE_COUNT; ++climate)
-    for (int north = 0; north < 2; ++north) {
-      SSeasons& s = m_Table[climate][north];
-      s.winter = Winter(month, climate, north != 0);
-      s.fall = Fall(month, climate, north != 0);
-      s.spring = Spring(month, climate, north != 0);
-      s.summer = Summer(month, climate, north != 0);
-    }
+    for (bool north : {false, true})
+      m_Table[Row(climate, north)] = SeasonsOf(month, climate, north);
+}
+
+CWeatherSeasons::SSeasons CWeatherSeasons::Of(int month, int climate, bool north) const {
+  if (climate >= 0 && climate < CLIMATE_COUNT) return m_Table[Row(climate, north)];
+  return SeasonsOf(month, climate, north);
 }
 
 CWeatherSeasons::SSeasons CWeatherSeasons::Of(int month, const CProvince& p) const {
-  const int climate = p.GetClimate();
-  const bool north = p.IsNHemi();
-  if (climate >= 0 && climate < CLIMATE_COUNT) return m_Table[climate][north ? 1 : 0];
-  return {Winter(month, climate, north), Fall(month, climate, north), Spring(month, climate, north),
-          Summer(month, climate, north)};
+  return Of(month, p.GetClimate(), p.IsNHemi());
+}
+
+bool CWeatherFacts::Keep() {
+  if (CGameMapProvince::Province == nullptr) return false;
+  const uint64_t generation = ProvinceRouteDataGeneration();
+  if (m_Valid && m_RouteGeneration == generation && m_SurveyStamp == SlotOwners::gSurveyStamp)
+    return true;
+  for (int id = 0; id < PROVINCE_ROWS; ++id) {
+    const CProvince& p = *CProvince::GetProvince(id);
+    const int climate = p.GetClimate();
+    const bool north = p.IsNHemi();
+    m_Facts[id] = SFacts{climate, north, p.IsOffMap(), CWeatherSeasons::Row(climate, north)};
+  }
+  m_RouteGeneration = generation;
+  m_SurveyStamp = SlotOwners::gSurveyStamp;
+  m_Valid = true;
+  return true;
 }
 
 bool CWeather::IsDrySeason(int m, const CProvince& p) {
-  switch (p.GetClimate()) {
-    case 5: return p.IsNHemi() ? In(m, 5, 8) : (m == 11 || In(m, 0, 2));
-    case 8: return true;
-    default: return false;
-  }
+  return Dry(m, p.GetClimate(), p.IsNHemi());
 }
 
 bool CWeather::IsRainSeason(int m, const CProvince& p) {
-  const bool n = p.IsNHemi();
-  switch (p.GetClimate()) {
-    case 5: return n ? (In(m, 9, 11) || In(m, 0, 1)) : In(m, 4, 7);
-    case 6: return n ? (m == 11 || m == 0) : In(m, 5, 6);
-    case 7: return n ? In(m, 4, 10) : (In(m, 9, 11) || In(m, 0, 3));
-    default: return false;
-  }
+  return Rain(m, p.GetClimate(), p.IsNHemi());
 }
 
 bool CWeather::IsMuddy(int m, const CProvince& p) { return p.GetClimate() == 4 && IsSpring(m, p); }
@@ -254,7 +281,7 @@ void CWeatherDistances::MarkAround(int centre) {
   m_Marked = true;
 }
 
-int CWeatherDistances::Get(int centre, int province) {
+int CWeatherDistances::Ask(int centre, int province) {
   if (centre != m_Centre || m_Epoch == 0) {
     Reset();
     m_Centre = centre;
@@ -314,18 +341,21 @@ void CWeather::Update(int seed) {
     for (auto p = (*it)->provinces.Head(); !p.IsNone(); p = p.Next())
       if (IsProvinceRow(*p)) covered[*p] = true;
 
-  // Seasons.
+  // Seasons. Of the provinces only the weather is read here; the rest comes from the facts.
+  static CWeatherFacts facts;
+  facts.Keep();
   const CWeatherSeasons seasons(month);
   for (int id = 0; id < kSlots; ++id) {
+    const CWeatherFacts::SFacts& f = facts[id];
     CProvince& p = *CProvince::GetProvince(id);
-    if (!p.IsOffMap()) ++onMap;
+    if (!f.offMap) ++onMap;
     // Asked only in the month of a fall or a spring.
     const auto t = [&] {
       return static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(id)) % 60 ==
              0;
     };
     const int w = p.GetWeather();
-    const CWeatherSeasons::SSeasons now = seasons.Of(month, p);
+    const CWeatherSeasons::SSeasons& now = seasons.Of(f);
     if (now.winter || (now.fall && t())) {
       if (w == WEATHER_CLEAR)
         p.SetWeather(WEATHER_FROZEN);
@@ -339,7 +369,7 @@ void CWeather::Update(int seed) {
       else if (w == WEATHER_BLIZZARD)
         p.SetWeather(WEATHER_STORM);
       else if (w != WEATHER_RAINING && w != WEATHER_STORM)
-        p.SetWeather(p.GetClimate() == 4 ? WEATHER_MUDDY : WEATHER_CLEAR);
+        p.SetWeather(f.climate == 4 ? WEATHER_MUDDY : WEATHER_CLEAR);
     } else if (now.summer) {
       if (w == WEATHER_SNOWING)
         p.SetWeather(WEATHER_RAINING);
@@ -355,7 +385,7 @@ void CWeather::Update(int seed) {
       if (after == WEATHER_SNOWING || after == WEATHER_BLIZZARD)
         p.SetWeather(WEATHER_FROZEN);
       else if (after == WEATHER_RAINING || after == WEATHER_STORM)
-        p.SetWeather(p.GetClimate() == 4 && now.spring ? WEATHER_MUDDY : WEATHER_CLEAR);
+        p.SetWeather(f.climate == 4 && now.spring ? WEATHER_MUDDY : WEATHER_CLEAR);
     }
   }
 
@@ -375,8 +405,9 @@ void CWeather::Update(int seed) {
       if (c == nullptr) {
         pattern->centre = 0;
       } else {
-        const int d = IsRainSeason(month, *c) ? 20 : 10;
-        if (IsDrySeason(month, *c) || r % d == 0) {
+        const CWeatherSeasons::SSeasons& at = seasons.Of(facts[pattern->centre]);
+        const int d = at.rain ? 20 : 10;
+        if (at.dry || r % d == 0) {
           c->SetWeather(c->IsWinterConditions() ? WEATHER_FROZEN : WEATHER_CLEAR);
           pattern->provinces.Remove(pattern->centre);
           pattern->centre = 0;
@@ -398,9 +429,11 @@ void CWeather::Update(int seed) {
         it = next;
         continue;
       }
+      const CWeatherFacts::SFacts& f = facts[id];
+      const CWeatherSeasons::SSeasons& at = seasons.Of(f);
       if (pattern->centre == 0) {
-        if (IsDrySeason(month, *p) || r % 2 == 0) {
-          Clear(*p, month);
+        if (at.dry || r % 2 == 0) {
+          Clear(*p, f.climate, at.spring);
           pattern->provinces.Remove(it);
         }
         it = next;
@@ -425,21 +458,23 @@ void CWeather::Update(int seed) {
             moved = true;
           }
         }
-        StormRule(*p, r, 100, 73, 24);
+        StormRule(*p, f.climate, r, 100, 73, 24);
       } else if (k == 2) {
-        StormRule(*p, r, 48, 100, 48);
+        StormRule(*p, f.climate, r, 48, 100, 48);
       } else if (k == 3) {
-        const int e = IsRainSeason(month, *p) ? 12 : 6;
+        const int e = at.rain ? 12 : 6;
         if (r % e == 0) {
-          Clear(*p, month);
+          Clear(*p, f.climate, at.spring);
           pattern->provinces.Remove(it);
         }
       }
       for (int i = 0; i < p->GetUsableNeighborCount(); ++i) {
         const int nid = p->GetNeighborRecord(i).neighbor;
         CProvince* n = Prov(nid);
-        if (n == nullptr || n->HasWeather() || IsDrySeason(month, *n)) continue;
-        const int v = distances.Get(pattern->centre, nid) * (IsRainSeason(month, *n) ? 3 : 5);
+        if (n == nullptr || n->HasWeather()) continue;
+        const CWeatherSeasons::SSeasons& there = seasons.Of(facts[nid]);
+        if (there.dry) continue;
+        const int v = distances.Get(pattern->centre, nid) * (there.rain ? 3 : 5);
         if (v <= 0 || r % v == 0) {
           Precipitation(*n);
           pattern->provinces.AddTail(nid);

@@ -91,18 +91,51 @@ class CWeather {
 
 void MoveCentre(CWeatherPattern* pattern, int province);
 
+// What the step reads of every province that a game does not change: its climate, hemisphere
+// and off-map flag, side by side in one array. The walk over the whole map then reads of each
+// province only the line that holds its weather, not three more. Made anew whenever the
+// provinces' route data (the slots, off-map flags, building points) or what their surveys read
+// (their geography among it) changed since.
+class CWeatherFacts {
+ public:
+  struct SFacts {
+    int32_t climate;
+    bool north;
+    bool offMap;
+    // The province's row of a month's seasons (see CWeatherSeasons::Of).
+    uint8_t seasons;
+  };
+  // False without the province array.
+  bool Keep();
+  const SFacts& operator[](int id) const { return m_Facts[id]; }
+
+ private:
+  bool m_Valid = false;
+  uint64_t m_RouteGeneration = 0;
+  uint64_t m_SurveyStamp = 0;
+  SFacts m_Facts[PROVINCE_ROWS] = {};
+};
+
 // CWeather's seasons of one month by climate and hemisphere, worked out once for the step's
 // walk over every province.
 class CWeatherSeasons {
  public:
   struct SSeasons {
-    bool winter, fall, spring, summer;
+    bool winter, fall, spring, summer, dry, rain;
   };
   explicit CWeatherSeasons(int month);
   SSeasons Of(int month, const CProvince& p) const;
+  SSeasons Of(int month, int climate, bool north) const;
+  // The row of a climate and hemisphere. A climate outside the table has the seasons of
+  // climate 0: summer all year round, neither dry nor rainy.
+  static uint8_t Row(int climate, bool north) {
+    const bool known = climate >= 0 && climate < CLIMATE_COUNT;
+    return static_cast<uint8_t>((known ? climate : 0) * 2 + (north ? 1 : 0));
+  }
+  const SSeasons& Of(const CWeatherFacts::SFacts& facts) const { return m_Table[facts.seasons]; }
 
  private:
-  SSeasons m_Table[CLIMATE_COUNT][2] = {};
+  SSeasons m_Table[CLIMATE_COUNT * 2] = {};
 };
 
 // CWeather::GetDistance from one centre, each answer kept until the centre changes or Reset is
@@ -112,9 +145,15 @@ class CWeatherSeasons {
 class CWeatherDistances {
  public:
   void Reset();
-  int Get(int centre, int province);
+  int Get(int centre, int province) {
+    // The step's most common question, asked at its every front's province and neighbour.
+    if (centre == m_Centre && m_Marked && IsProvinceRow(province))
+      return m_Stamp[province] == m_Epoch ? m_Distance[province] : 3;
+    return Ask(centre, province);
+  }
 
  private:
+  int Ask(int centre, int province);
   bool KeepListedBy();
   void MarkAround(int centre);
 

@@ -170,6 +170,23 @@ TEST_F(WeatherWorld, TheSeasonsOfAMonthByClimateAnswerAsTheProvince) {
         EXPECT_EQ(s.fall, CWeather::IsFall(month, P(70)));
         EXPECT_EQ(s.spring, CWeather::IsSpring(month, P(70)));
         EXPECT_EQ(s.summer, CWeather::IsSummer(month, P(70)));
+        EXPECT_EQ(s.dry, CWeather::IsDrySeason(month, P(70)));
+        EXPECT_EQ(s.rain, CWeather::IsRainSeason(month, P(70)));
+      }
+    // A row of the table, for any climate (one outside the table too), as the questions give.
+    for (int climate = -3; climate < CLIMATE_COUNT + 3; ++climate)
+      for (bool north : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "month " << month << " climate " << climate << north);
+        const CWeatherFacts::SFacts facts{climate, north, false,
+                                          CWeatherSeasons::Row(climate, north)};
+        const CWeatherSeasons::SSeasons& row = seasons.Of(facts);
+        const CWeatherSeasons::SSeasons asked = seasons.Of(month, climate, north);
+        EXPECT_EQ(row.winter, asked.winter);
+        EXPECT_EQ(row.fall, asked.fall);
+        EXPECT_EQ(row.spring, asked.spring);
+        EXPECT_EQ(row.summer, asked.summer);
+        EXPECT_EQ(row.dry, asked.dry);
+        EXPECT_EQ(row.rain, asked.rain);
       }
   }
 }
@@ -237,6 +254,52 @@ TEST_F(WeatherWorld, TheKeptDistancesAnswerAsTheMapDoes) {
   P(centre + 3).SetNeighbors(links.data(), 3, 3);
   distances->Reset();
   EXPECT_EQ(distances->Get(centre, centre + 3), 1);
+}
+
+TEST_F(WeatherWorld, TheKeptFactsAnswerAsTheProvincesAfterEveryChange) {
+  BuildGrid();
+  auto facts = std::make_unique<CWeatherFacts>();
+  const auto expectFresh = [&](const char* after) {
+    SCOPED_TRACE(after);
+    ASSERT_TRUE(facts->Keep());
+    for (int id = 0; id < PROVINCE_ROWS; ++id) {
+      const CWeatherFacts::SFacts& f = (*facts)[id];
+      ASSERT_EQ(f.climate, P(id).GetClimate()) << id;
+      ASSERT_EQ(f.north, P(id).IsNHemi()) << id;
+      ASSERT_EQ(f.offMap, P(id).IsOffMap()) << id;
+      ASSERT_EQ(f.seasons, CWeatherSeasons::Row(P(id).GetClimate(), P(id).IsNHemi())) << id;
+    }
+  };
+  expectFresh("the grid");
+  const int id = kGridFirst + 7;
+  // Each change alone, on a province whose facts were kept before it.
+  P(id).SetGeography(20, 20, 3, 6);
+  expectFresh("a climate set");
+  P(id).SetPoints({0, 0}, {0, 8000});
+  expectFresh("a move to the south");
+  P(id).SetOffMap(true);
+  expectFresh("off the map");
+  P(id).SetOffMap(false);
+  P(id).SetGeography(20, 20, 3, 5);
+  expectFresh("back on the map, another climate");
+}
+
+TEST_F(WeatherWorld, AStepReadsAClimateSetSinceTheLast) {
+  // Climate 3 in month 10 is a fall: a tested province's clear weather freezes. Set to climate 5
+  // (no seasons but dry and rain) the same province stays clear.
+  const int seed = 1999, id = 41;  // (1999 + 41) % 60 == 0
+  Land(2000, 20, 20, TERRAIN_PLAINS, 3);
+  P(2000).SetPoints({0, 0}, {0, 100});
+  Land(id, 20, 20, TERRAIN_PLAINS, 3);
+  P(id).SetPoints({0, 0}, {0, 100});
+  SetMonth(10);
+  CWeather::Update(seed);
+  EXPECT_EQ(P(id).GetWeather(), WEATHER_FROZEN);
+  CWeather::Cleanup();
+  P(id).SetWeather(WEATHER_CLEAR);
+  P(id).SetGeography(20, 20, 3, 5);
+  CWeather::Update(seed);
+  EXPECT_EQ(P(id).GetWeather(), WEATHER_CLEAR);
 }
 
 TEST_F(WeatherWorld, TheMarkedDistancesFollowWhoListsWhom) {
