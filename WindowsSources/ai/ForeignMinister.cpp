@@ -169,7 +169,7 @@ bool CAIForeignMinister::PassesSendGate(CVXCountryID target, int today) const {
 // ---- The two loops ----
 
 inline float CAIForeignMinister::OpenNegotiationsWith(CVXCountryID target, CVXCountry* t,
-                                                      const CVXDipRelation* relation) {
+                                                      const CVXDipRelation* relation, int master) {
   CVXAI& c = m_Country;
   const int self = c.GetCountryID();
   // Each of these ends it without a draw, whichever holds.
@@ -178,7 +178,7 @@ inline float CAIForeignMinister::OpenNegotiationsWith(CVXCountryID target, CVXCo
   // Neither master, puppet nor ally: nothing is offered whatever the score, once its first
   // draw is made.
   const bool allied = relation != nullptr && relation->m_bAllied;
-  if (Master(c) != target && Master(*t) != self && (!allied || c.HasCivilWar(target))) {
+  if (master != target && Master(*t) != self && (!allied || c.HasCivilWar(target))) {
     static_cast<void>(vxagentrand());
     return -1.0f;
   }
@@ -190,7 +190,7 @@ float CAIForeignMinister::EvaluateOpenNegotiations(CVXCountryID target) {
   const CVXCountry& c = m_Country;
   return OpenNegotiationsWith(
       target, CVXCountry::Get(target),
-      c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->GetRelation(target) : nullptr);
+      c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->GetRelation(target) : nullptr, Master(c));
 }
 
 void CAIForeignMinister::ConsiderWar(CVXCountryID target, float w) {
@@ -273,7 +273,7 @@ void CAIForeignMinister::WarAI() {
     AllianceChoice(target);
     if (!t->AmIAtWar())
       Propose(DIPLO_ASK_FOR_MILITARY_ACCESS, 0, target, EvaluateMilitaryAccess(target));
-    Propose(DIPLO_TRADE, 0, target, OpenNegotiationsWith(target, t, relation));
+    Propose(DIPLO_TRADE, 0, target, OpenNegotiationsWith(target, t, relation, Master(c)));
   }
   if (m_WarCandidate != 0 && m_pKing->GetWarTargets().IsEmpty())
     m_pKing->PrepareWar(m_WarCandidate, m_WarValue);
@@ -293,13 +293,19 @@ void CAIForeignMinister::PeaceAI() {
   // country nor join one's alliance: no alliance is weighed with anyone.
   const bool alliancesClosed = c.m_pAlliance == nullptr && c.IsDemocratic() && !c.AmIAtWar() &&
                                c.GetPolicy(kInterventionism) < 5;
+  // Nothing weighed in the round makes or ends a puppet, nor changes the occupiers found above:
+  // the master, the own diplomacy and whether anyone occupies national provinces are read once.
+  const int master = Master(c);
+  const CVXDiplomacy* const diplomacy = Diplo(c);
+  const bool occupied = !m_NationalOccupiers.IsEmpty();
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
     if (!PassesSendGate(target, today)) continue;
     CVXCountry* t = CVXCountry::Get(target);
     // The own record of the target: its flags are read where they always were.
-    const CVXDipRelation* relation = Diplo(c) != nullptr ? Diplo(c)->GetRelation(target) : nullptr;
+    const CVXDipRelation* relation =
+        diplomacy != nullptr ? diplomacy->GetRelation(target) : nullptr;
     // 1. A demand for the national provinces the target holds.
-    if (m_NationalOccupiers.Contains(target) &&
+    if (occupied && m_NationalOccupiers.Contains(target) &&
         (gCountryControl[target] == CONTROL_COMPUTER || today - m_LastDemandDay >= 183)) {
       m_LastDemandDay = today;
       Propose(DIPLO_DEMAND_TERRITORY, 0, target, EvaluateDemandTerritory(target));
@@ -317,7 +323,7 @@ void CAIForeignMinister::PeaceAI() {
     if (relation != nullptr && relation->m_bNonAggression) {
       bool guarded = false;
       for (int g = 1; g < COUNTRY_COUNT - 1 && !guarded; ++g)
-        guarded = Diplo(c)->AmIGuaranteeing(g) && t->IsEnemy(g);
+        guarded = diplomacy->AmIGuaranteeing(g) && t->IsEnemy(g);
       if (guarded) Propose(DIPLO_CANCEL_NA, 0, target, 1.0e13f);
     }
     // 5. A great power guarantees and asks for access.
@@ -332,11 +338,11 @@ void CAIForeignMinister::PeaceAI() {
       Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
       // A coup that cannot be is never priced: it would score below any proposal, without a
       // draw.
-      if (Diplo(c) != nullptr && CoupPossible(target) &&
-          c.m_Money > static_cast<float>(Diplo(c)->GetCost(DIPLO_COUP, 0, target)))
+      if (diplomacy != nullptr && CoupPossible(target) &&
+          c.m_Money > static_cast<float>(diplomacy->GetCost(DIPLO_COUP, 0, target)))
         Propose(DIPLO_COUP, 0, target, EvaluateCoup(target));
     }
-    Propose(DIPLO_TRADE, 0, target, OpenNegotiationsWith(target, t, relation));
+    Propose(DIPLO_TRADE, 0, target, OpenNegotiationsWith(target, t, relation, master));
   }
   if (m_WarCandidate != 0 && m_pKing->GetWarTargets().IsEmpty())
     m_pKing->PrepareWar(m_WarCandidate, m_WarValue);
