@@ -200,9 +200,10 @@ const SupplySource& RememberedSource(SSupplyDrawMemos& memos, const CVXCountry& 
     const SSupplyDrawMemos::SEntry& entry = memos.entries[i];
     if (entry.province == &province && entry.country == &country) return entry.source;
   }
-  // Full: the newest entry gives way.
-  const int slot = std::min(memos.count, SSupplyDrawMemos::kEntries - 1);
-  memos.count = slot + 1;
+  // Full: the oldest entry gives way.
+  const int slot = memos.next;
+  memos.next = (slot + 1) % SSupplyDrawMemos::kEntries;
+  memos.count = std::max(memos.count, slot + 1);
   memos.entries[slot] = {&country, &province, FindSource(country, province)};
   return memos.entries[slot].source;
 }
@@ -210,9 +211,20 @@ const SupplySource& RememberedSource(SSupplyDrawMemos& memos, const CVXCountry& 
 bool DrawRemembered(CVXCountry& country, Stock stock, float daily, float recorded,
                     CProvince& province, bool take, SSupplyDrawMemos& memos) {
   const SupplySource& source = RememberedSource(memos, country, province);
+  if (source.kind != Source::Stockpile)
+    return DrawFrom(source, country, stock, daily, recorded, take);
+  // Only a stockpile of supplies that held some and is left empty sends the provinces it
+  // supplied to others: a draw that leaves some, or one on oil, moves no supplier.
+  const auto held = [&] {
+    return stock == Stock::Supplies && source.supplier->GetPool(CProvince::POOL_SUPPLIES) > 0.0f;
+  };
+  const bool heldBefore = held();
   const bool result = DrawFrom(source, country, stock, daily, recorded, take);
   // Forgetting keeps the entries' contents: the source is read before, and not after.
-  if (source.kind == Source::Stockpile) memos.Forget();
+  if (heldBefore && !held())
+    memos.Forget();
+  else
+    memos.Drawn();
   return result;
 }
 

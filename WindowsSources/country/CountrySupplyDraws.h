@@ -19,24 +19,30 @@ struct SSupplySource {
   CProvince* controllersOwn = nullptr;  // recorded too when the drawer holds the province
 };
 
-// The sources found by one unit's draws, for the next draws of its divisions. Only a draw on a
-// stockpile can move a supplier (an emptied pool sends the provinces it supplied to others): it
-// forgets every source, and counts in changes. Kept only while nothing but these draws happens.
+// The sources found by the draws of a country's units in its hour, for the next draws. Only a
+// draw that empties a stockpile of supplies can move a supplier (the emptied pool sends the
+// provinces it supplied to others): it forgets every source. Every draw on a stockpile counts in
+// changes, since it changes what the unit's supply asks. Kept only while nothing but these draws
+// happens.
 struct SSupplyDrawMemos {
   struct SEntry {
     const CVXCountry* country = nullptr;
     const CProvince* province = nullptr;
     SSupplySource source;
   };
-  static constexpr int kEntries = 2;
+  static constexpr int kEntries = 4;
   SEntry entries[kEntries];
   int count = 0;
+  int next = 0;          // the entry the next new source takes once all are used
   uint32_t changes = 0;  // draws on a stockpile, and draws made without these memos
   // A draw made elsewhere may have moved a supplier.
   void Forget() {
     count = 0;
+    next = 0;
     ++changes;
   }
+  // A draw on a stockpile that moved no supplier.
+  void Drawn() { ++changes; }
 };
 
 // country.DrawSupplies(daily, province, take) and country.DrawOil(daily, recorded, province,

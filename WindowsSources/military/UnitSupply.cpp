@@ -243,7 +243,7 @@ namespace {
 // The regain's country terms (policy, ministers, difficulty) through one country's hour. Only
 // an event changes a minister, a policy, a country's control or its side, and the units'
 // routines change none of them themselves: the terms hold from one unit to the next while no
-// event was processed between. The sources of the draws are the unit's own.
+// event was processed between. So do the sources of the draws.
 struct SHourPassAnswers {
   SRegainCountryAnswers answers;
   uint32_t processed = 0;  // the event count when the last unit's regain ended
@@ -309,10 +309,11 @@ void CVXUnit::RegainOrganisation() {
     return;
   }
   SRegainCountryAnswers& answers = gHourPass.answers;
+  // The sources the draws found hold for the next unit too: only an event moves a controller or
+  // a capital (the answers start anew after one), and only a draw that empties a stockpile moves
+  // a supplier (the draws forget them then).
   if (!gHourPass.kept || gHourPass.processed != ProcessedEventCount())
     answers = SRegainCountryAnswers{};
-  else
-    answers.draws.Forget();  // the sources are found again for each unit
   RegainDivisions(*this, facts, answers);
   gHourPass.kept = true;
   gHourPass.processed = ProcessedEventCount();

@@ -157,37 +157,47 @@ TEST_F(SupplyTest, ManyDrawsOnTheNationalStockTakeTheirSharesInTurn) {
   EXPECT_FLOAT_EQ(C(1)->m_Supplies, 7.0f);
 }
 
-TEST_F(SupplyTest, RememberedSourcesServeUntilAStockpileIsDrawnOn) {
+TEST_F(SupplyTest, RememberedSourcesServeUntilAStockpileIsEmptied) {
   // Between the two draws the supplier of the province is moved by hand, as an emptied pool
-  // moves it: a remembered national or ally source still serves the second draw, a stockpile's
-  // draw forgets, so the second draw finds the new source. Shares of 1 an hour.
+  // moves it: a remembered national, ally or stockpile source still serves the second draw, but
+  // a draw that empties a stockpile of supplies forgets, so the second draw finds the new source.
+  // Every draw on a stockpile counts as a change. Shares of 1 an hour.
   const struct {
     int province;
-    int movedTo;        // the province's supplier before the second draw
-    bool supplies;      // a draw of supplies, else of oil
-    bool forgets;       // the first draw was on a stockpile
+    int movedTo;       // the province's supplier before the second draw
+    bool supplies;     // a draw of supplies, else of oil
+    float poolBefore;  // the island's pool of the drawn stock
+    bool firstServed;  // what the draws answer
+    bool secondServed;
+    unsigned changes;   // the memos' changes after the first draw
     float ownAfter;     // 1's stock after both draws (10 before)
     float allyAfter;    // 2's stock (50 before)
-    float islandAfter;  // the island's pool of the drawn stock (5 before)
+    float islandAfter;  // the island's pool of the drawn stock
   } cases[] = {
       // National, remembered: both draws from the national stock.
-      {A2, ISLAND, true, false, 8.0f, 50.0f, 5.0f},
-      {A2, ISLAND, false, false, 8.0f, 50.0f, 5.0f},
+      {A2, ISLAND, true, 5.0f, true, true, 0, 8.0f, 50.0f, 5.0f},
+      {A2, ISLAND, false, 5.0f, true, true, 0, 8.0f, 50.0f, 5.0f},
       // 2's capital, remembered: 2 pays twice.
-      {B3, ISLAND, true, false, 10.0f, 48.0f, 5.0f},
-      // The island's stockpile, forgotten: the second draw is the national stock's.
-      {ISLAND, A1, true, true, 9.0f, 50.0f, 4.0f},
-      {ISLAND, A1, false, true, 9.0f, 50.0f, 4.0f},
+      {B3, ISLAND, true, 5.0f, true, true, 0, 10.0f, 48.0f, 5.0f},
+      // The island's stockpile, left with some: remembered, both draws are the stockpile's.
+      {ISLAND, A1, true, 5.0f, true, true, 1, 10.0f, 50.0f, 3.0f},
+      {ISLAND, A1, false, 5.0f, true, true, 1, 10.0f, 50.0f, 3.0f},
+      // Its supplies spent out by the first draw: forgotten, the second draw is the national
+      // stock's.
+      {ISLAND, A1, true, 0.5f, false, true, 1, 9.0f, 50.0f, 0.0f},
+      // Its oil spent out sends no province elsewhere: remembered, the second draw finds it empty.
+      {ISLAND, A1, false, 0.5f, false, false, 1, 10.0f, 50.0f, 0.0f},
   };
   C(1)->m_pDiplomacy->GetRelation(2)->m_bAccess = true;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.province);
+    SCOPED_TRACE(testing::Message()
+                 << c.province << (c.supplies ? " supplies " : " oil ") << c.poolBefore);
     const int pool = c.supplies ? CProvince::POOL_SUPPLIES : CProvince::POOL_OIL;
     float& own = c.supplies ? C(1)->m_Supplies : C(1)->m_Oil;
     float& ally = c.supplies ? C(2)->m_Supplies : C(2)->m_Oil;
     own = 10.0f;
     ally = 50.0f;
-    P(ISLAND).SetPool(pool, 5.0f);
+    P(ISLAND).SetPool(pool, c.poolBefore);
     P(A2).SetSupplier(A1);
     P(B3).SetSupplier(B4);
     P(ISLAND).SetSupplier(ISLAND);
@@ -196,10 +206,10 @@ TEST_F(SupplyTest, RememberedSourcesServeUntilAStockpileIsDrawnOn) {
       return c.supplies ? DrawSuppliesRemembered(*C(1), 24.0f, P(c.province), true, memos)
                         : DrawOilRemembered(*C(1), 24.0f, 0.0f, P(c.province), true, memos);
     };
-    EXPECT_TRUE(draw());
-    EXPECT_EQ(memos.changes, c.forgets ? 1u : 0u);
+    EXPECT_EQ(draw(), c.firstServed);
+    EXPECT_EQ(memos.changes, c.changes);
     P(c.province).SetSupplier(c.movedTo);
-    EXPECT_TRUE(draw());
+    EXPECT_EQ(draw(), c.secondServed);
     EXPECT_FLOAT_EQ(own, c.ownAfter);
     EXPECT_FLOAT_EQ(ally, c.allyAfter);
     EXPECT_FLOAT_EQ(P(ISLAND).GetPool(pool), c.islandAfter);
@@ -209,8 +219,8 @@ TEST_F(SupplyTest, RememberedSourcesServeUntilAStockpileIsDrawnOn) {
 }
 
 TEST_F(SupplyTest, RememberedSourcesAreKeptForEachCountryAndProvince) {
-  // 1 and 2 draw at A2 and at B3 in turn: each pair keeps its own source, and a third pair
-  // takes the place of the newest.
+  // 1 and 2 draw at A2 and at B3 in turn: each pair keeps its own source, until a fifth pair
+  // takes the place of the oldest.
   C(1)->m_pDiplomacy->GetRelation(2)->m_bAccess = true;
   SSupplyDrawMemos memos;
   EXPECT_TRUE(DrawSuppliesRemembered(*C(1), 24.0f, P(A2), true, memos));  // national: 1 pays
@@ -222,7 +232,7 @@ TEST_F(SupplyTest, RememberedSourcesAreKeptForEachCountryAndProvince) {
   EXPECT_FLOAT_EQ(C(2)->m_Supplies, 48.0f);
   // 2 at B3: its own national stock.
   EXPECT_TRUE(DrawSuppliesRemembered(*C(2), 24.0f, P(B3), true, memos));
-  EXPECT_EQ(memos.count, 2);
+  EXPECT_EQ(memos.count, 3);
   EXPECT_FLOAT_EQ(C(2)->m_Supplies, 47.0f);
   // 1 at A2 is still known: moving A2's supplier to the island changes nothing.
   P(A2).SetSupplier(ISLAND);
@@ -230,11 +240,18 @@ TEST_F(SupplyTest, RememberedSourcesAreKeptForEachCountryAndProvince) {
   EXPECT_TRUE(DrawSuppliesRemembered(*C(1), 24.0f, P(A2), true, memos));
   EXPECT_FLOAT_EQ(C(1)->m_Supplies, 7.0f);
   EXPECT_FLOAT_EQ(P(ISLAND).GetPool(CProvince::POOL_SUPPLIES), 5.0f);
-  // Forgotten, A2 now draws on the island's stockpile.
-  memos.Forget();
+  // 3 draws on nobody at A1 and A2: the fourth pair fills the memos, the fifth takes the place
+  // of the oldest, 1 at A2, which now draws on the island's stockpile.
+  EXPECT_FALSE(DrawSuppliesRemembered(*C(3), 24.0f, P(A1), true, memos));
+  EXPECT_EQ(memos.count, 4);
+  EXPECT_FALSE(DrawSuppliesRemembered(*C(3), 24.0f, P(A2), true, memos));
+  EXPECT_EQ(memos.count, 4);
   EXPECT_TRUE(DrawSuppliesRemembered(*C(1), 24.0f, P(A2), true, memos));
   EXPECT_FLOAT_EQ(C(1)->m_Supplies, 7.0f);
   EXPECT_FLOAT_EQ(P(ISLAND).GetPool(CProvince::POOL_SUPPLIES), 4.0f);
+  // 2 at B3 is still known; 1 at B3 gave way to 1 at A2.
+  EXPECT_TRUE(DrawSuppliesRemembered(*C(2), 24.0f, P(B3), true, memos));
+  EXPECT_FLOAT_EQ(C(2)->m_Supplies, 46.0f);
   P(A2).SetSupplier(A1);
 }
 

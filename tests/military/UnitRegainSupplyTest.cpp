@@ -1,5 +1,8 @@
 // A unit's hourly regain on a small world: each division's draw on a cut-off stockpile, and the
-// unit's supply asked again for the next division once a draw has changed the stockpile.
+// unit's supply asked again for the next division once a draw has changed the stockpile; the
+// sources kept through one country's hour against those each unit finds alone.
+#include <vector>
+
 #include "map/OwnerArea.h"
 #include "tests/map/MapFixture.h"
 
@@ -82,4 +85,76 @@ TEST_F(UnitRegainSupply, ANationalSourceServesEveryDivision) {
   int i = 0;
   for (auto it = army.Head(); !it.IsNone(); it = it.Next(), ++i)
     EXPECT_EQ(it.Get()->HasNoSupply(), i == 2) << i;
+}
+
+// The units of one hour pass draw through the sources the earlier units' draws found. Each
+// division ends as it does with every unit's regain on its own: the island's stockpile runs out
+// among the units, then is spent out by the checks of the next, and the units stand in more
+// places, of two countries, than the draws keep sources for (2 finds none on 1's island).
+TEST_F(UnitRegainSupply, AnHourPassDrawsAsEachUnitOnItsOwn) {
+  P(B3).SetSupplier(B3);
+  P(B4).SetSupplier(B3);
+  C(2)->m_Capital = C(2)->m_ActingCapital = B3;
+  const struct {
+    int owner, province, divisions;
+  } placed[] = {{1, ISLAND, 1}, {2, ISLAND, 1}, {1, A2, 2},    {2, B4, 1}, {1, ISLAND, 2},
+                {1, ISLAND, 1}, {1, A1, 1},     {2, B3, 1},    {1, A2, 1}, {2, A2, 1},
+                {1, ISLAND, 3}, {2, B4, 2},     {1, ISLAND, 1}};
+  std::vector<CVXLandUnit*> armies;
+  for (const auto& p : placed) {
+    CVXLandUnit& army = Army(p.owner, p.divisions);
+    army.SetLocation(p.province);
+    for (auto it = army.Head(); !it.IsNone(); it = it.Next()) it.Get()->SetCountry(C(p.owner));
+    armies.push_back(&army);
+  }
+  struct SOutcome {
+    std::vector<float> organisation;
+    std::vector<bool> noSupply, noFuel;
+    float island = 0.0f, supplies1 = 0.0f, supplies2 = 0.0f, oil1 = 0.0f;
+  };
+  auto run = [&](bool pass) {
+    P(ISLAND).SetPool(CProvince::POOL_SUPPLIES, 2.5f);
+    P(ISLAND).SetPool(CProvince::POOL_OIL, 100.0f);
+    C(1)->m_Supplies = 3.0f;
+    C(2)->m_Supplies = C(1)->m_Oil = C(2)->m_Oil = 100.0f;
+    for (CVXLandUnit* army : armies)
+      for (auto it = army->Head(); !it.IsNone(); it = it.Next()) {
+        CDivision* d = it.Get();
+        d->strength = d->max_strength = 100.0f;
+        d->supplyconsumption = 24.0f;
+        d->fuelconsumption = 4.0f;
+        d->defaultorganisation = 30.0f;
+        d->organisation = 10.0f;
+      }
+    if (pass) CVXUnit::BeginHourPass();
+    for (CVXLandUnit* army : armies) army->RegainOrganisation();
+    if (pass) CVXUnit::EndHourPass();
+    SOutcome outcome;
+    for (CVXLandUnit* army : armies)
+      for (auto it = army->Head(); !it.IsNone(); it = it.Next()) {
+        outcome.organisation.push_back(it.Get()->organisation);
+        outcome.noSupply.push_back(it.Get()->HasNoSupply());
+        outcome.noFuel.push_back(it.Get()->HasNoFuel());
+      }
+    outcome.island = P(ISLAND).GetPool(CProvince::POOL_SUPPLIES);
+    outcome.supplies1 = C(1)->m_Supplies;
+    outcome.supplies2 = C(2)->m_Supplies;
+    outcome.oil1 = C(1)->m_Oil;
+    return outcome;
+  };
+  const SOutcome alone = run(false);
+  const SOutcome together = run(true);
+  // The case is worth its name: the island ran dry and the national stock fell short.
+  EXPECT_FLOAT_EQ(alone.island, 0.0f);
+  EXPECT_FLOAT_EQ(alone.supplies1, 0.0f);
+  int unsupplied = 0;
+  for (bool no : alone.noSupply) unsupplied += no ? 1 : 0;
+  EXPECT_GT(unsupplied, 0);
+  EXPECT_EQ(together.organisation, alone.organisation);
+  EXPECT_EQ(together.noSupply, alone.noSupply);
+  EXPECT_EQ(together.noFuel, alone.noFuel);
+  EXPECT_EQ(together.island, alone.island);
+  EXPECT_EQ(together.supplies1, alone.supplies1);
+  EXPECT_EQ(together.supplies2, alone.supplies2);
+  EXPECT_EQ(together.oil1, alone.oil1);
 }
