@@ -129,22 +129,46 @@ void CAIRouter::Deliver(CAINotificationType kind, void (CAISubscriber::*handler)
 }
 
 void CAIRouter::DeliverArmyMoved(CAINotificationType kind, CVXLandUnit& unit) {
+  using Node = CList<CAISubscriber*>::Node;
+  CList<CAISubscriber*>& list = _SubscriberList[kind];
   // The army's area, read again after any call, since a subscriber told may move the army.
   const CVXOwnerArea* area = nullptr;
   bool areaKnown = false;
-  ForEachSubscriber(kind, [&](CAISubscriber& subscriber) {
-    if (subscriber.m_pArmyMovesArea != nullptr) {
+  for (Node* node = list.Head().GetNode(); node != nullptr;) {
+    CAISubscriber* subscriber = node->value;
+    if (subscriber == nullptr) {
+      // A blank left by an unsubscription goes now.
+      Node* next = node->next;
+      list.Remove(CList<CAISubscriber*>::Iterator(node));
+      node = next;
+      continue;
+    }
+    if (CVXOwnerArea* const* its = subscriber->m_pArmyMovesArea) {
       if (!areaKnown) {
         const CProvince* here = unit.GetProvince();
         area = here != nullptr ? here->GetOwnerArea() : nullptr;
         areaKnown = true;
       }
-      const CVXOwnerArea* its = *subscriber.m_pArmyMovesArea;
-      if (its == nullptr || its != area) return;
+      // An army outside every area is no general's.
+      if (area == nullptr || *its != area) {
+        node = node->next;
+        // At the start of a game every new army is told down a list of hundreds of generals,
+        // nearly all of other areas: they are passed over in a row, up to a blank or the next
+        // subscriber to tell.
+        while (area != nullptr && node != nullptr) {
+          const CAISubscriber* next = node->value;
+          if (next == nullptr || next->m_pArmyMovesArea == nullptr ||
+              *next->m_pArmyMovesArea == area)
+            break;
+          node = node->next;
+        }
+        continue;
+      }
     }
-    subscriber.NotifyArmyMoved(unit);
+    subscriber->NotifyArmyMoved(unit);
     areaKnown = false;
-  });
+    node = node->next;
+  }
 }
 
 namespace {

@@ -93,8 +93,9 @@ void ReturnToFreeLeaders(CVXCountry* country, CVXLeader* leader) {
 CVXUnit* CVXCountry::ConstructUnit(int kind, int province, const DynamicID& id, CDate date,
                                    const CVXID& leader, const CVXID& agent, const char* name) {
   const int self = GetCountryID();
-  const int local = GetLocalCountryID();
   if (kind == KIND_ARMY && self == REBEL_COUNTRY) {
+    // The local player is looked for among every country: only a revolt's message needs it.
+    const int local = GetLocalCountryID();
     const CProvince* where = CProvince::GetProvince(province);
     const CVXCountry* holder = where ? where->GetController() : nullptr;
     if (holder && local != 0 &&

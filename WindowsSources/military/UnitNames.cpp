@@ -155,8 +155,33 @@ const char* CVXUnitServer::ChooseUnitName(CVXUnit* unit) {
                                         : (large ? "UNITNAMEARMY" : "UNITNAMECORPS");
   const char* word = Text(key);
   return FirstFreeNumbered(owner, [word](int n, char* out, size_t size) {
-    FormatText(out, size, "%d%s %s", n, Text(GetOrdinalKey(n)), word);
+    WriteNumberedName(out, size, n, Text(GetOrdinalKey(n)), word);
   });
+}
+
+void CVXUnitServer::WriteNumberedName(char* out, size_t size, int n, const char* ordinal,
+                                      const char* word) {
+  if (out == nullptr || size == 0) return;
+  size_t used = 0;
+  // A piece is cut at 511 characters, and the whole at the buffer, as the formatter cuts them.
+  auto add = [&](const char* text) {
+    if (text == nullptr) return;
+    for (size_t i = 0; text[i] != '\0' && i < 511 && used + 1 < size; ++i) out[used++] = text[i];
+  };
+  char digits[24];
+  char* first = digits + sizeof digits - 1;
+  *first = '\0';
+  long long rest = n < 0 ? -static_cast<long long>(n) : n;
+  do {
+    *--first = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (n < 0) *--first = '-';
+  add(first);
+  add(ordinal);
+  add(" ");
+  add(word);
+  out[used] = '\0';
 }
 
 void CVXUnitServer::GenerateName(CVXUnit* unit) {

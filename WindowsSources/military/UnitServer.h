@@ -3,6 +3,8 @@
 // checks each step again on arrival, and re-issues control and loading requests to every machine.
 // It also holds the name tables of the four name files and the naming of new units, divisions
 // and brigades, which every machine runs for itself from the same state.
+#include <cstddef>
+
 #include "core/Date.h"
 #include "core/Identity.h"
 #include "military/NameBase.h"
@@ -61,6 +63,10 @@ class CVXUnitServer : public CIdentity {
   static const char* GetDivisionName(CVXCountry* country, int type);
   static const char* GetBrigadeName(CVXCountry* country, int kind);
   static bool DoNameExist(CVXCountry* country, const char* name);
+  // A unit's numbered name, "%d%s %s" of the number, its ordinal suffix and the word, written by
+  // hand: the free-name search may try several numbers for each new unit.
+  static void WriteNumberedName(char* out, size_t size, int n, const char* ordinal,
+                                const char* word);
   // The text key of a number's ordinal suffix ("1ST", "2ND", "11" gives "1TH").
   static const char* GetOrdinalKey(int n);
   // A division type code of "db\unitnames.csv" ("Inf", "BB", or a number); -1 for none.

@@ -127,6 +127,25 @@ TEST_F(RouterTest, OtherHandlersAndBlanksAreAsBefore) {
   EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_ARMY_MOVED), 2) << "the blank went";
 }
 
+TEST_F(RouterTest, ARunOfOtherAreasIsPassedOverUpToEachOneToTell) {
+  MoveNoter b1("b1-", &areaB_), b2("b2-", &areaB_), gone("gone", &areaA_), b3("b3-", &areaB_),
+      any("any", nullptr), nobody("none", &none_), b4("b4-", &areaB_), a("a", &areaA_),
+      b5("b5-", &areaB_), mover("m", &areaA_), b6("b6-", &areaB_), a2("A", &areaA_);
+  mover.moveTo_ = 5;
+  for (MoveNoter* s : {&b1, &b2, &gone, &b3, &any, &nobody, &b4, &a, &b5, &mover, &b6, &a2})
+    s->Subscribe(AI_NOTIFY_ARMY_MOVED, false);
+  gone.Unsubscribe(AI_NOTIFY_ARMY_MOVED);
+  CVXLandUnit& army = Army(A, 2, 1);
+  CAIRouter::NotifyUnit(AI_NOTIFY_ARMY_MOVED, army);
+  // In A's area the blank stops no run; after the mover took the army to 5, B's generals hear it.
+  EXPECT_EQ(gMoves, (std::vector<std::string>{"any2", "a2", "m2", "b6-5"}));
+  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_ARMY_MOVED), 11) << "the blank went";
+  gMoves.clear();
+  CAIRouter::NotifyUnit(AI_NOTIFY_ARMY_MOVED, army);
+  EXPECT_EQ(gMoves,
+            (std::vector<std::string>{"b1-5", "b2-5", "b3-5", "any5", "b4-5", "b5-5", "b6-5"}));
+}
+
 }  // namespace
 
 // A tick's due date is now with the hours added, the month of 30 days and the year of 12

@@ -1,6 +1,9 @@
 // Naming: the four name files, the free-name search and the numbered names with their ordinals.
+#include <climits>
+#include <cstring>
 #include <string>
 
+#include "core/TextFormat.h"
 #include "military/UnitServer.h"
 #include "tests/military/UnitsFixture.h"
 
@@ -47,6 +50,24 @@ TEST(UnitOrdinalTest, SuffixKeysByNumber) {
                {11, "1TH"},  {12, "2TH"},  {13, "3TH"},  {21, "1ST"},  {22, "2ND"},
                {101, "1ST"}, {111, "1TH"}, {112, "2TH"}, {113, "3TH"}, {123, "3RD"}};
   for (const auto& c : cases) EXPECT_STREQ(CVXUnitServer::GetOrdinalKey(c.n), c.key) << c.n;
+}
+
+TEST(UnitNumberedNameTest, WritesWhatTheFormatterWrites) {
+  const std::string longWord(600, 'w');
+  const char* words[] = {"Corps", "", nullptr, longWord.c_str()};
+  const char* ordinals[] = {"st", "th", "", nullptr};
+  const int numbers[] = {1, 2, 9, 10, 11, 123, 100000, 0, -7, INT_MAX, INT_MIN};
+  for (size_t size : {size_t{1}, size_t{2}, size_t{4}, size_t{8}, size_t{256}, size_t{2000}})
+    for (const char* word : words)
+      for (const char* ordinal : ordinals)
+        for (int n : numbers) {
+          std::string expected(size + 8, 'x');
+          std::string written(size + 8, 'x');
+          FormatText(expected.data(), size, "%d%s %s", n, ordinal, word);
+          CVXUnitServer::WriteNumberedName(written.data(), size, n, ordinal, word);
+          EXPECT_EQ(written, expected) << n << " '" << (ordinal ? ordinal : "(none)") << "' "
+                                       << (word ? std::strlen(word) : 0) << " in " << size;
+        }
 }
 
 TEST(UnitTypeCodeTest, CodesNumbersAndOutsiders) {
