@@ -50,8 +50,8 @@ void Step(Fn fn, const char* what, Args... args) {
     ReportNotBuilt(what);
 }
 
-// The bytes of a unit of the largest kind: the hourly update reads fields all over the object
-// (its owner, mission and state lie at its end).
+// The bytes of a unit of the largest kind: the hourly update reads the unit's first lines and
+// its kind's fields at the object's end.
 constexpr size_t kUnitBytes =
     std::max({sizeof(CVXLandUnit), sizeof(CVXAirUnit), sizeof(CVXNavalUnit)});
 

@@ -236,10 +236,8 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   int GetOurSunksCount() const;
 
   // ---- Fields ----
-  CList<DynamicID> m_HitList;
-  CList<sBattleModInfo*> m_BattleModifiers;
-  CVXID target;
-  CVXID sunk;
+  // The run the hourly regain reads of every division, and the costs the air sample reads after
+  // it, come first, next to the bases' type word: the hour is bound by memory.
   int32_t country = 0;
   bool dormant = false;
   bool locked = false;
@@ -272,17 +270,21 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   int32_t m_DefenceRollsUsed = 0;
   bool m_bNoSupply = false;
   bool m_bNoFuel = false;
-  float div_upgr_progress = 0.0f;
-  float brig_upgr_progress = 0.0f;
-  CVXObj redep_unit_name;  // its name is the unit's
-  CVXID redep_unit_leader;
+  bool m_bCostStale = true;
   float m_ProductionCost = 0.0f;
   float m_ProductionTime = 0.0f;
   float m_ProductionManpower = 0.0f;
   float m_ReinforceCost = 0.0f;
   float m_ReinforceTime = 0.0f;
   float m_ReinforceManpower = 0.0f;
-  bool m_bCostStale = true;
+  CList<DynamicID> m_HitList;
+  CList<sBattleModInfo*> m_BattleModifiers;
+  CVXID target;
+  CVXID sunk;
+  float div_upgr_progress = 0.0f;
+  float brig_upgr_progress = 0.0f;
+  CVXObj redep_unit_name;  // its name is the unit's
+  CVXID redep_unit_leader;
   // What attaching the brigade changed, value by value, so that detaching takes away exactly
   // that, whatever upgrades came meanwhile.
   float m_BrigadeChange[DIVISION_VALUE_SLOTS] = {};

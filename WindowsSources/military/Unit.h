@@ -289,30 +289,43 @@ class CVXUnit : public CVXObj,
   CAirAiSample& GetSample();
 
   // ---- State (named as the saved block and the other parts of the game name it) ----
-  CAirAiSample strengthSample;
+  // What the units' hour reads of every unit comes first, next to the bases' location and
+  // division list: the hour is bound by memory, and these lines are fetched for every unit.
+  bool isBeingDeleted = false;
+  // Its kill event is on the way: the object goes when that event is delivered.
+  bool isBeingKilled = false;
+  bool isRetreating = false;
+  bool isExiled = false;
+  bool isAttackerInBombardment = false;
+  bool isPrioritized = false;
+  bool hasJustDropped = false;
+  int32_t pendingOwnerId = 0;
   CList<CVXCombat*> combats;
+  CList<int> path;
+  CVXCombat* bombardment = nullptr;
+  CVXCountry* owner = nullptr;
+  CVXLeader* commander = nullptr;
+  int32_t baseProvince = 0;
+  int32_t lastHomeProvince = 0;
+  COriginalOwner originalOwner{NO_COUNTRY};
+  int32_t previousProvince = 0;
+  CDate stepArrivalDate{};
+  CDate stepStartDate{};
+  CMission mission;
+  // The rest is read by events, battles and the computer players.
+  StateFunction stateFunction = &CVXUnit::GenericUpdateState;
+  CAirAiSample strengthSample;
   CDate lastCombatDate{};
   CDate lastAttackDate{};
   int32_t interruptedStepProvince = 0;
   int32_t interruptedStepHours = 0;
-  int32_t lastHomeProvince = 0;
-  COriginalOwner originalOwner{NO_COUNTRY};
-  CVXLeader* commander = nullptr;
   UnitStackType stackMode = STACK_ORDINARY;
-  CVXCombat* bombardment = nullptr;
-  bool isAttackerInBombardment = false;
-  bool isRetreating = false;
-  bool isExiled = false;
-  bool isBeingDeleted = false;
-  // Its kill event is on the way: the object goes when that event is delivered.
-  bool isBeingKilled = false;
   bool isSelected = false;
   float retreatMorale = 0.0f;
   bool rocketsSpent = false;
   bool diedOfAttrition = false;
   bool isDisbanded = false;  // disbanded by a peace's clean-up
   bool isPatrolling = false;
-  bool isPrioritized = false;
   // What the automated leader assignment recorded: the current commander's score plus 2, and
   // the unit's priority for a new commander.
   float commanderScore = 0.0f;
@@ -320,20 +333,10 @@ class CVXUnit : public CVXObj,
   CVXLeader placeholderCommander;
   CAIAgent* agent = nullptr;
   CList<CAIAgent*> rejectingAgents;
-  int32_t baseProvince = 0;
-  CDate stepArrivalDate{};
-  CDate stepStartDate{};
-  CList<int> path;
-  int32_t previousProvince = 0;
   CVXEvent* scheduledServerUpdate = nullptr;
-  CVXCountry* owner = nullptr;
   int32_t ownerIdCopy = 0;
-  bool hasJustDropped = false;
   CDate creationDate{};
   bool isUnderDevelopment = true;
-  int32_t pendingOwnerId = 0;
-  CMission mission;
-  StateFunction stateFunction = &CVXUnit::GenericUpdateState;
 
  protected:
   // The commander's kind for this unit: general, admiral or air commander.
