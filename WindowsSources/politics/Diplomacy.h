@@ -286,6 +286,9 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   static const std::bitset<COUNTRY_COUNT>* GuarantorsTable();
   // The kept guarantors are stale (the setter, the diplomacies' making and deletion call it).
   static void GuaranteesChanged();
+  // A guarantee date was written (stale, as above): every writer of a record's date tells its
+  // address, so that the guarantors are found from the dates written instead of every record.
+  static void GuaranteeDateWritten(const CDate& date);
   bool HaveNonAggressionPact(int country) const;
   bool AmIOfferingAlliance(int country) const;
   bool AreWeAllied(int country) const;
