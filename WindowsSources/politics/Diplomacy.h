@@ -79,13 +79,40 @@ class CRelationLog {
   static inline bool _Lost = true;
 };
 
+// The trade and pact flags turned on since the treaties were last validated, by address: only
+// these and the records the validation left with one on can hold one. Lost(): more were turned
+// on than it holds.
+class CTreatyFlagLog {
+ public:
+  static void Note(const void* flag) {
+    if (_Lost) return;
+    if (_Count < kSize)
+      _Flags[_Count++] = reinterpret_cast<uintptr_t>(flag);
+    else
+      _Lost = true;
+  }
+  static int Count() { return _Count; }
+  static uintptr_t Flag(int index) { return _Flags[index]; }
+  static bool Lost() { return _Lost; }
+  static void Clear() {
+    _Count = 0;
+    _Lost = false;
+  }
+
+ private:
+  static constexpr int kSize = 512;
+  static inline uintptr_t _Flags[kSize] = {};
+  static inline int _Count = 0;
+  static inline bool _Lost = true;
+};
+
 // How many times a flag of each group changed since the program started.
 inline uint64_t gRelationFlagChanges[RELATION_FLAG_GROUPS] = {};
 
 // A flag of a relation record that counts every change of its group's flags (and of a second
 // group's, when it has one), so that what is worked out from them is kept until one of them
-// changes. Reads and writes as a bool.
-template <int Group, int AlsoGroup = -1>
+// changes. Reads and writes as a bool. A treaty's flag tells the treaties' log when it is on.
+template <int Group, int AlsoGroup = -1, bool Treaty = false>
 class CRelationFlag {
  public:
   CRelationFlag() = default;
@@ -111,6 +138,8 @@ class CRelationFlag {
     ++gRelationFlagChanges[Group];
     if constexpr (AlsoGroup >= 0) ++gRelationFlagChanges[AlsoGroup];
     if constexpr (Group == RELATION_FLAGS_TRADE) CRelationLog::NoteTrade(this);
+    if constexpr (Treaty)
+      if (m_bOn) CTreatyFlagLog::Note(this);
   }
   bool m_bOn = false;
 };
@@ -139,7 +168,9 @@ class CRelationValue {
 
 using CEnemyFlag = CRelationFlag<RELATION_FLAGS_ENEMY>;
 using CDerivedFlag = CRelationFlag<RELATION_FLAGS_DERIVED>;
-using CTradeFlag = CRelationFlag<RELATION_FLAGS_TRADE>;
+using CTradeFlag = CRelationFlag<RELATION_FLAGS_TRADE, -1, true>;
+// A non-aggression pact: an enemy flag that the treaties validate.
+using CPactFlag = CRelationFlag<RELATION_FLAGS_ENEMY, -1, true>;
 // A derived flag whose changes are counted on their own as well: peace offers come and go far
 // more often than alliances.
 using CAlliedFlag = CRelationFlag<RELATION_FLAGS_DERIVED, RELATION_FLAGS_ALLIED>;
@@ -254,7 +285,7 @@ class CVXDipRelation : public CLScripter {
   CDerivedFlag m_bSameSide;
   CDerivedFlag m_bPeaceOffer;
   CTradeFlag m_bTrade;
-  CEnemyFlag m_bNonAggression;
+  CPactFlag m_bNonAggression;
   bool m_bAccess = false;
 };
 
