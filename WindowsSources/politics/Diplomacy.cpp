@@ -650,11 +650,24 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::EnemyRecords(int self) const {
 
 const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::AlliedRecords() const {
   const uint64_t changes = AlliedFlagChanges();
-  if (m_AlliedRecordsChanges == changes) return m_AlliedRecords;
+  const uint64_t seen = m_AlliedRecordsChanges;
+  if (seen == changes) return m_AlliedRecords;
+  m_AlliedRecordsChanges = changes;
+  if (seen < changes && changes - seen <= CAlliedFlagLog::kSize) {
+    // A flag changed in one of these records is read again as it is now: one changed twice,
+    // or copied in a record of no diplomacy, is read as it is as well.
+    const uintptr_t first = reinterpret_cast<uintptr_t>(&m_Relations[0]);
+    for (uint64_t n = seen; n < changes; ++n) {
+      const uintptr_t flag = CAlliedFlagLog::At(n);
+      if (flag < first || flag - first >= sizeof m_Relations) continue;
+      const size_t id = (flag - first) / sizeof(CVXDipRelation);
+      m_AlliedRecords.set(id, m_Relations[id].m_bAllied);
+    }
+    return m_AlliedRecords;
+  }
   m_AlliedRecords.reset();
   for (int id = 0; id < COUNTRY_COUNT; ++id)
     if (m_Relations[id].m_bAllied) m_AlliedRecords.set(static_cast<size_t>(id));
-  m_AlliedRecordsChanges = changes;
   return m_AlliedRecords;
 }
 

@@ -109,6 +109,20 @@ class CTreatyFlagLog {
 // How many times a flag of each group changed since the program started.
 inline uint64_t gRelationFlagChanges[RELATION_FLAG_GROUPS] = {};
 
+// The last allied flags changed, by address: the n-th change of one (counted from 0) is At(n)
+// while fewer than kSize changes came after it.
+class CAlliedFlagLog {
+ public:
+  static constexpr uint64_t kSize = 128;
+  static void Note(uint64_t n, const void* flag) {
+    _Flags[n % kSize] = reinterpret_cast<uintptr_t>(flag);
+  }
+  static uintptr_t At(uint64_t n) { return _Flags[n % kSize]; }
+
+ private:
+  static inline uintptr_t _Flags[kSize] = {};
+};
+
 // A flag of a relation record that counts every change of its group's flags (and of a second
 // group's, when it has one), so that what is worked out from them is kept until one of them
 // changes. Reads and writes as a bool. A treaty's flag tells the treaties' log when it is on.
@@ -137,6 +151,8 @@ class CRelationFlag {
   void Changed() {
     ++gRelationFlagChanges[Group];
     if constexpr (AlsoGroup >= 0) ++gRelationFlagChanges[AlsoGroup];
+    if constexpr (AlsoGroup == RELATION_FLAGS_ALLIED)
+      CAlliedFlagLog::Note(gRelationFlagChanges[AlsoGroup] - 1, this);
     if constexpr (Group == RELATION_FLAGS_TRADE) CRelationLog::NoteTrade(this);
     if constexpr (Treaty)
       if (m_bOn) CTreatyFlagLog::Note(this);
@@ -340,7 +356,8 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   // kept until an at-war or pact flag of any record changes or self is another id.
   const std::bitset<COUNTRY_COUNT>& EnemyRecords(int self) const;
   // The ids whose record is allied (AreWeAllied holds): kept until an allied flag of any record
-  // changes. The day's income asks it of every country to find the allies' forces.
+  // changes, then only the records of the flags changed are read again while the log holds
+  // them. The day's income asks it of every country to find the allies' forces.
   const std::bitset<COUNTRY_COUNT>& AlliedRecords() const;
 
   // The price table read from "db\diplo_costs.txt": an action's entry, 0 beyond the table.
