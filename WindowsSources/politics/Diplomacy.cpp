@@ -2,6 +2,7 @@
 // six-daily drift, the price table and the prices of diplomatic actions.
 #include "politics/Diplomacy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -434,6 +435,47 @@ SGuarantors gGuarantors;
 // filled by hand, makes it anew as well.
 CVXCountry* gIndexedCountries[COUNTRY_COUNT] = {};
 
+// The address of every date written with fields not all 0, since its diplomacy was made: only
+// these records can hold a date. More may be in it (a date set back to 0, a record of no
+// diplomacy the country table reaches, the same one twice): each is read again when used.
+// Never freed: a diplomacy deleted as the program ends still reads it.
+std::vector<uintptr_t>& gDatedWritten = *new std::vector<uintptr_t>;
+size_t gDatedWrittenDistinct = 0;
+
+void KeepDatedWrittenOnce() {
+  std::sort(gDatedWritten.begin(), gDatedWritten.end());
+  gDatedWritten.erase(std::unique(gDatedWritten.begin(), gDatedWritten.end()), gDatedWritten.end());
+  gDatedWrittenDistinct = gDatedWritten.size();
+}
+
+// The addresses a diplomacy's records take, the first and one past the last.
+std::pair<uintptr_t, uintptr_t> RecordsSpan(const CVXDiplomacy& diplomacy) {
+  return {reinterpret_cast<uintptr_t>(&diplomacy.m_Relations[0]),
+          reinterpret_cast<uintptr_t>(&diplomacy.m_Relations[COUNTRY_COUNT])};
+}
+
+// The records with a date, country by country and in the order of their ids, as a reading of
+// every record would find them: only the dates written are looked up in each diplomacy.
+void FindDated(std::vector<SGuarantee>& dated) {
+  KeepDatedWrittenOnce();
+  dated.clear();
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    const CVXCountry* other = CVXCountry::Get(id);
+    if (other == nullptr || other->m_pDiplomacy == nullptr) continue;
+    const CVXDipRelation* records = other->m_pDiplomacy->m_Relations;
+    const auto [from, to] = RecordsSpan(*other->m_pDiplomacy);
+    for (auto at = std::lower_bound(gDatedWritten.begin(), gDatedWritten.end(), from);
+         at != gDatedWritten.end() && *at < to; ++at) {
+      const size_t c = (*at - from) / sizeof(CVXDipRelation);
+      const CDate& stored = records[c].GetGuaranteeDate();
+      // An address inside a record but not its date is none of the dates written.
+      if (reinterpret_cast<uintptr_t>(&stored) != *at) continue;
+      const int date = stored.GetHours();
+      if (date != 0) dated.push_back({static_cast<int16_t>(id), static_cast<int16_t>(c), date});
+    }
+  }
+}
+
 }  // namespace
 
 void CVXDipRelation::SetGuaranteeDate(const CDate& date) {
@@ -443,13 +485,13 @@ void CVXDipRelation::SetGuaranteeDate(const CDate& date) {
   m_GuaranteeDate.day = date.day;
   m_GuaranteeDate.month = date.month;
   m_GuaranteeDate.year = date.year;
-  CVXDiplomacy::GuaranteesChanged();
+  CVXDiplomacy::GuaranteeDateWritten(m_GuaranteeDate);
 }
 
 CVXDipRelation::SGuaranteeDate& CVXDipRelation::SGuaranteeDate::operator=(
     const SGuaranteeDate& other) {
   CDate::operator=(other);
-  CVXDiplomacy::GuaranteesChanged();
+  CVXDiplomacy::GuaranteeDateWritten(*this);
   return *this;
 }
 
@@ -462,9 +504,20 @@ CVXDiplomacy::CVXDiplomacy(CVXCountry* owner) : m_pOwner(owner) {
 CVXDiplomacy::~CVXDiplomacy() {
   GuaranteesChanged();
   CRelationLog::Lose();
+  // Its dates go with it: what is made here later starts with none.
+  const auto [from, to] = RecordsSpan(*this);
+  std::erase_if(gDatedWritten, [from, to](uintptr_t at) { return at >= from && at < to; });
 }
 
 void CVXDiplomacy::GuaranteesChanged() { ++gGuaranteeGeneration; }
+
+void CVXDiplomacy::GuaranteeDateWritten(const CDate& date) {
+  GuaranteesChanged();
+  if ((date.hour | date.day | date.month | date.year) == 0) return;
+  gDatedWritten.push_back(reinterpret_cast<uintptr_t>(&date));
+  // The same records are dated again and again: each is kept once.
+  if (gDatedWritten.size() >= 2 * gDatedWrittenDistinct + 64) KeepDatedWrittenOnce();
+}
 
 const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::GuarantorsOf(int country) {
   static const std::bitset<COUNTRY_COUNT> kNone;
@@ -482,19 +535,7 @@ const std::bitset<COUNTRY_COUNT>* CVXDiplomacy::GuarantorsTable() {
   if (kept.generation != gGuaranteeGeneration || kept.hours != hours) {
     if (kept.datesGeneration != gGuaranteeGeneration) {
       kept.datesGeneration = gGuaranteeGeneration;
-      kept.dated.clear();
-      for (int id = 0; id < COUNTRY_COUNT; ++id) {
-        const CVXCountry* other = CVXCountry::Get(id);
-        if (other == nullptr || other->m_pDiplomacy == nullptr) continue;
-        for (int c = 0; c < COUNTRY_COUNT; ++c) {
-          // Most records hold no date: all fields 0 make 0 hours without the sum.
-          const CDate& stored = other->m_pDiplomacy->m_Relations[c].GetGuaranteeDate();
-          if ((stored.hour | stored.day | stored.month | stored.year) == 0) continue;
-          const int date = stored.GetHours();
-          if (date != 0)
-            kept.dated.push_back({static_cast<int16_t>(id), static_cast<int16_t>(c), date});
-        }
-      }
+      FindDated(kept.dated);
     }
     kept.generation = gGuaranteeGeneration;
     kept.hours = hours;
@@ -609,11 +650,24 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::EnemyRecords(int self) const {
 
 const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::AlliedRecords() const {
   const uint64_t changes = AlliedFlagChanges();
-  if (m_AlliedRecordsChanges == changes) return m_AlliedRecords;
+  const uint64_t seen = m_AlliedRecordsChanges;
+  if (seen == changes) return m_AlliedRecords;
+  m_AlliedRecordsChanges = changes;
+  if (seen < changes && changes - seen <= CAlliedFlagLog::kSize) {
+    // A flag changed in one of these records is read again as it is now: one changed twice,
+    // or copied in a record of no diplomacy, is read as it is as well.
+    const uintptr_t first = reinterpret_cast<uintptr_t>(&m_Relations[0]);
+    for (uint64_t n = seen; n < changes; ++n) {
+      const uintptr_t flag = CAlliedFlagLog::At(n);
+      if (flag < first || flag - first >= sizeof m_Relations) continue;
+      const size_t id = (flag - first) / sizeof(CVXDipRelation);
+      m_AlliedRecords.set(id, m_Relations[id].m_bAllied);
+    }
+    return m_AlliedRecords;
+  }
   m_AlliedRecords.reset();
   for (int id = 0; id < COUNTRY_COUNT; ++id)
     if (m_Relations[id].m_bAllied) m_AlliedRecords.set(static_cast<size_t>(id));
-  m_AlliedRecordsChanges = changes;
   return m_AlliedRecords;
 }
 

@@ -79,13 +79,54 @@ class CRelationLog {
   static inline bool _Lost = true;
 };
 
+// The trade and pact flags turned on since the treaties were last validated, by address: only
+// these and the records the validation left with one on can hold one. Lost(): more were turned
+// on than it holds.
+class CTreatyFlagLog {
+ public:
+  static void Note(const void* flag) {
+    if (_Lost) return;
+    if (_Count < kSize)
+      _Flags[_Count++] = reinterpret_cast<uintptr_t>(flag);
+    else
+      _Lost = true;
+  }
+  static int Count() { return _Count; }
+  static uintptr_t Flag(int index) { return _Flags[index]; }
+  static bool Lost() { return _Lost; }
+  static void Clear() {
+    _Count = 0;
+    _Lost = false;
+  }
+
+ private:
+  static constexpr int kSize = 512;
+  static inline uintptr_t _Flags[kSize] = {};
+  static inline int _Count = 0;
+  static inline bool _Lost = true;
+};
+
 // How many times a flag of each group changed since the program started.
 inline uint64_t gRelationFlagChanges[RELATION_FLAG_GROUPS] = {};
 
+// The last allied flags changed, by address: the n-th change of one (counted from 0) is At(n)
+// while fewer than kSize changes came after it.
+class CAlliedFlagLog {
+ public:
+  static constexpr uint64_t kSize = 128;
+  static void Note(uint64_t n, const void* flag) {
+    _Flags[n % kSize] = reinterpret_cast<uintptr_t>(flag);
+  }
+  static uintptr_t At(uint64_t n) { return _Flags[n % kSize]; }
+
+ private:
+  static inline uintptr_t _Flags[kSize] = {};
+};
+
 // A flag of a relation record that counts every change of its group's flags (and of a second
 // group's, when it has one), so that what is worked out from them is kept until one of them
-// changes. Reads and writes as a bool.
-template <int Group, int AlsoGroup = -1>
+// changes. Reads and writes as a bool. A treaty's flag tells the treaties' log when it is on.
+template <int Group, int AlsoGroup = -1, bool Treaty = false>
 class CRelationFlag {
  public:
   CRelationFlag() = default;
@@ -110,7 +151,11 @@ class CRelationFlag {
   void Changed() {
     ++gRelationFlagChanges[Group];
     if constexpr (AlsoGroup >= 0) ++gRelationFlagChanges[AlsoGroup];
+    if constexpr (AlsoGroup == RELATION_FLAGS_ALLIED)
+      CAlliedFlagLog::Note(gRelationFlagChanges[AlsoGroup] - 1, this);
     if constexpr (Group == RELATION_FLAGS_TRADE) CRelationLog::NoteTrade(this);
+    if constexpr (Treaty)
+      if (m_bOn) CTreatyFlagLog::Note(this);
   }
   bool m_bOn = false;
 };
@@ -139,7 +184,9 @@ class CRelationValue {
 
 using CEnemyFlag = CRelationFlag<RELATION_FLAGS_ENEMY>;
 using CDerivedFlag = CRelationFlag<RELATION_FLAGS_DERIVED>;
-using CTradeFlag = CRelationFlag<RELATION_FLAGS_TRADE>;
+using CTradeFlag = CRelationFlag<RELATION_FLAGS_TRADE, -1, true>;
+// A non-aggression pact: an enemy flag that the treaties validate.
+using CPactFlag = CRelationFlag<RELATION_FLAGS_ENEMY, -1, true>;
 // A derived flag whose changes are counted on their own as well: peace offers come and go far
 // more often than alliances.
 using CAlliedFlag = CRelationFlag<RELATION_FLAGS_DERIVED, RELATION_FLAGS_ALLIED>;
@@ -254,7 +301,7 @@ class CVXDipRelation : public CLScripter {
   CDerivedFlag m_bSameSide;
   CDerivedFlag m_bPeaceOffer;
   CTradeFlag m_bTrade;
-  CEnemyFlag m_bNonAggression;
+  CPactFlag m_bNonAggression;
   bool m_bAccess = false;
 };
 
@@ -286,6 +333,9 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   static const std::bitset<COUNTRY_COUNT>* GuarantorsTable();
   // The kept guarantors are stale (the setter, the diplomacies' making and deletion call it).
   static void GuaranteesChanged();
+  // A guarantee date was written (stale, as above): every writer of a record's date tells its
+  // address, so that the guarantors are found from the dates written instead of every record.
+  static void GuaranteeDateWritten(const CDate& date);
   bool HaveNonAggressionPact(int country) const;
   bool AmIOfferingAlliance(int country) const;
   bool AreWeAllied(int country) const;
@@ -306,7 +356,8 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   // kept until an at-war or pact flag of any record changes or self is another id.
   const std::bitset<COUNTRY_COUNT>& EnemyRecords(int self) const;
   // The ids whose record is allied (AreWeAllied holds): kept until an allied flag of any record
-  // changes. The day's income asks it of every country to find the allies' forces.
+  // changes, then only the records of the flags changed are read again while the log holds
+  // them. The day's income asks it of every country to find the allies' forces.
   const std::bitset<COUNTRY_COUNT>& AlliedRecords() const;
 
   // The price table read from "db\diplo_costs.txt": an action's entry, 0 beyond the table.

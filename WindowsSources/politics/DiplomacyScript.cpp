@@ -117,7 +117,7 @@ int CVXDipRelation::ParseFields(CVXParser& parser) {
       case KW_WARNED: ReadDate(parser, m_WarnedDate, "No left curly"); break;
       case KW_GUARANTEED:
         ReadDate(parser, m_GuaranteeDate, "No left curly");
-        CVXDiplomacy::GuaranteesChanged();
+        CVXDiplomacy::GuaranteeDateWritten(m_GuaranteeDate);
         break;
       default: parser.ParseError("Relation : Unexpected field");
     }

@@ -48,12 +48,10 @@ void SetRelationFlag(int country, int toward, Flag CVXDipRelation::*flag, bool o
 }
 
 // The records the last validation left with a trade or pact flag on, between countries that
-// exist: while no such flag changed since and every id holds the same country and diplomacy,
-// only these can have one on.
+// exist: while every id holds the same country and diplomacy, only these and the records whose
+// flag the treaties' log saw turned on since can have one on.
 struct SFlaggedRecords {
   bool valid = false;
-  uint64_t tradeChanges = 0;
-  uint64_t enemyChanges = 0;
   SDiplomacyTable table;
   std::vector<std::pair<int, int>> records;
 };
@@ -61,18 +59,27 @@ SFlaggedRecords gFlagged;
 
 bool FlaggedRecordsHold() {
   const SFlaggedRecords& kept = gFlagged;
-  if (!kept.valid || kept.tradeChanges != CTradeFlag::Changes() ||
-      kept.enemyChanges != CEnemyFlag::Changes())
-    return false;
-  return kept.table.Holds();
+  return kept.valid && !CTreatyFlagLog::Lost() && kept.table.Holds();
 }
 
 void KeepFlaggedRecordsTable() {
   SFlaggedRecords& kept = gFlagged;
   kept.table.Take();
-  kept.tradeChanges = CTradeFlag::Changes();
-  kept.enemyChanges = CEnemyFlag::Changes();
   kept.valid = true;
+  CTreatyFlagLog::Clear();
+}
+
+// Visits (country, relation) of the record the flag is in, for each id of the table whose
+// diplomacy holds it: a flag of no diplomacy of the table is none of the world's records.
+template <class Visit>
+void VisitRecordOf(const SDiplomacyTable& table, uintptr_t flag, Visit&& visit) {
+  for (int c = 0; c < COUNTRY_COUNT; ++c) {
+    const CVXDiplomacy* diplomacy = table.diplomacies[c];
+    if (diplomacy == nullptr) continue;
+    const uintptr_t first = reinterpret_cast<uintptr_t>(&diplomacy->m_Relations[0]);
+    if (flag >= first && flag - first < sizeof diplomacy->m_Relations)
+      visit(c, static_cast<int>((flag - first) / sizeof(CVXDipRelation)));
+  }
 }
 
 template <class Data>
@@ -241,8 +248,15 @@ void CVXGlobal::ValidateTreaties() {
   };
   if (FlaggedRecordsHold()) {
     // The same countries as then: each of these exists.
+    const SDiplomacyTable& table = gFlagged.table;
     for (const auto& [c, d] : gFlagged.records)
-      clear(c, static_cast<size_t>(d), gFlagged.table.diplomacies[c]->m_Relations[d]);
+      clear(c, static_cast<size_t>(d), table.diplomacies[c]->m_Relations[d]);
+    // Turned on since, toward a country that exists as the whole pass reads them.
+    for (int i = 0; i < CTreatyFlagLog::Count(); ++i)
+      VisitRecordOf(table, CTreatyFlagLog::Flag(i), [&](int c, int d) {
+        if (table.countries[d] != nullptr)
+          clear(c, static_cast<size_t>(d), table.diplomacies[c]->m_Relations[d]);
+      });
   } else {
     std::bitset<COUNTRY_COUNT> exists;
     for (int d = 0; d < COUNTRY_COUNT; ++d)

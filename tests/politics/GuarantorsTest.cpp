@@ -105,4 +105,33 @@ TEST_F(GuarantorsTest, TheDatesAreReadFromEveryFieldOfTheRecord) {
   EXPECT_EQ(Kept(2), Ids{5});
 }
 
+TEST_F(GuarantorsTest, EveryWriterOfADateIsFollowed) {
+  using Ids = std::set<int>;
+  // The setter.
+  Relation(1, 2).SetGuaranteeDate(CDate{0, 0, 5, 1937});
+  EXPECT_EQ(Kept(2), Ids{1});
+  // A record copied over another brings its date.
+  Relation(3, 2) = Relation(1, 2);
+  EXPECT_EQ(Kept(2), (Ids{1, 3}));
+  // A record read from its block in place.
+  BlockParser parser("{ tag = FRA guaranteed = { year = 1937 month = march day = 0 hour = 0 } }");
+  EXPECT_EQ(Relation(4, 2).ParseFields(*parser), 0);
+  EXPECT_EQ(Kept(2), (Ids{1, 3, 4}));
+  // A diplomacy made anew where one was deleted holds no date, wherever it is made.
+  CVXCountry* three = CVXCountry::Get(3);
+  delete three->m_pDiplomacy;
+  three->m_pDiplomacy = new CVXDiplomacy(three);
+  three->m_pDiplomacy->Init();
+  EXPECT_EQ(Kept(2), (Ids{1, 4}));
+  // The same records dated again and again, and set back to 0 in the end.
+  for (int month = 0; month < 300; ++month) {
+    Relation(1, 2).SetGuaranteeDate(CDate{0, 0, month % 12, 1937});
+    Relation(1, 3).SetGuaranteeDate(CDate{0, 0, month % 12, 1937});
+  }
+  EXPECT_EQ(Kept(2), (Ids{1, 4}));
+  EXPECT_EQ(Kept(3), Ids{1});
+  Relation(1, 3).SetGuaranteeDate(CDate{});
+  EXPECT_EQ(Kept(3), Ids{});
+}
+
 }  // namespace

@@ -123,6 +123,26 @@ TEST_F(RelationFlagsTest, TheAlliedRecordsFollowEveryChangeOfTheAlliedFlags) {
   EXPECT_EQ(allied(1), Ids{1});
 }
 
+// Past the changes the log holds the records are read again whole: a change pushed out of the
+// log by later ones elsewhere is not lost.
+TEST_F(RelationFlagsTest, TheAlliedRecordsFollowMoreChangesThanTheLogHolds) {
+  const auto allied = [](int country) {
+    return IdsOf(CVXCountry::Get(country)->m_pDiplomacy->AlliedRecords());
+  };
+  for (int changes : {1, 127, 128, 129, 300}) {
+    SCOPED_TRACE(changes);
+    Relation(1, 3).m_bAllied = false;
+    Relation(2, 3).m_bAllied = false;
+    allied(1);
+    allied(2);
+    Relation(1, 3).m_bAllied = true;
+    for (int n = 1; n < changes; ++n) Relation(2, 3).m_bAllied = n % 2 == 1;
+    EXPECT_EQ(allied(1), Flagged(1, &CVXDipRelation::m_bAllied));
+    EXPECT_EQ(allied(1), Ids{3});
+    EXPECT_EQ(allied(2), Flagged(2, &CVXDipRelation::m_bAllied));
+  }
+}
+
 // The allied flags' own count moves with an allied flag alone: a peace offer made or withdrawn,
 // or another derived flag, leaves it (and the allied records kept) as they were.
 TEST_F(RelationFlagsTest, TheAlliedCountMovesWithTheAlliedFlagsAlone) {

@@ -106,6 +106,46 @@ TEST_F(TreatyTest, TheValidationSetsEachPairsFlagsByItsTreatiesAndChangesNoOther
   EXPECT_TRUE(Relation(3, 2).m_bNonAggression);
 }
 
+TEST_F(TreatyTest, FlagsTurnedOnBetweenTwoValidationsAreClearedAsAWholePassWould) {
+  MakeCountry(1);
+  MakeCountry(2);
+  MakeCountry(3);
+  Make(TREATY_TRADE, 1, 2);
+  Make(TREATY_NON_AGGRESSION, 3, 2);
+  gGlobal.ValidateTreaties();
+  gGlobal.ValidateTreaties();
+  const auto expect = [&](const char* when) {
+    struct Case {
+      int from, to;
+      bool trade, pact;
+    } cases[] = {
+        {1, 2, true, false},  {2, 1, true, false},  {2, 3, false, true}, {3, 2, false, true},
+        {1, 3, false, false}, {3, 1, false, false}, {1, 5, true, false},
+    };
+    for (const Case& c : cases) {
+      EXPECT_EQ(Relation(c.from, c.to).m_bTrade, c.trade) << when << c.from << " " << c.to;
+      EXPECT_EQ(static_cast<bool>(Relation(c.from, c.to).m_bNonAggression), c.pact)
+          << when << c.from << " " << c.to;
+    }
+  };
+  // Set one by one, copied with a record, and toward a country that does not exist (left on).
+  Relation(1, 3).m_bTrade = true;
+  Relation(3, 1).m_bNonAggression = true;
+  Relation(1, 5).m_bTrade = true;
+  Relation(3, 1) = Relation(2, 1);
+  gGlobal.ValidateTreaties();
+  expect("set: ");
+  // More turned on than the log holds.
+  for (int i = 0; i < 600; ++i) {
+    Relation(1, 3).m_bTrade = true;
+    Relation(1, 3).m_bTrade = false;
+  }
+  Relation(1, 3).m_bNonAggression = true;
+  Relation(3, 1).m_bTrade = true;
+  gGlobal.ValidateTreaties();
+  expect("many: ");
+}
+
 TEST_F(TreatyTest, TheExpiryShowsThePlayerTheOtherParty) {
   MakeCountry(1);
   MakeCountry(2);
