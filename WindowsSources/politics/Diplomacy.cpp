@@ -505,8 +505,9 @@ CVXDiplomacy::~CVXDiplomacy() {
   GuaranteesChanged();
   CRelationLog::Lose();
   // Its dates go with it: what is made here later starts with none.
-  const auto [from, to] = RecordsSpan(*this);
-  std::erase_if(gDatedWritten, [from, to](uintptr_t at) { return at >= from && at < to; });
+  const std::pair<uintptr_t, uintptr_t> span = RecordsSpan(*this);
+  std::erase_if(gDatedWritten,
+                [span](uintptr_t at) { return at >= span.first && at < span.second; });
 }
 
 void CVXDiplomacy::GuaranteesChanged() { ++gGuaranteeGeneration; }
