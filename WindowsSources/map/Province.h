@@ -436,9 +436,6 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int32_t _AIInt = 0;
   // The land front that holds the province.
   CFront* _pFront = nullptr;
-  // The garrison minister's last priority here and its divisions standing here.
-  float _GarrisonPrio = 0.0f;
-  int32_t _GarrisonDivs = 0;
   // Set by the units while one of theirs fights here.
   uint8_t _BattleMarker = 0;
   uint8_t _WeatherFrontCentre = 0;
@@ -486,6 +483,14 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   static uint64_t _LineSlots[(MAP_PROVINCE_SLOTS + 63) / 64];
   static bool _NoUnitsOrBattles;
   int32_t _Number = 0;
+
+ public:
+  // The garrison minister's last priority here and its divisions standing here, beside the
+  // number and the battles its weighing reads: written on a line the weighing has brought in.
+  float _GarrisonPrio = 0.0f;
+  int32_t _GarrisonDivs = 0;
+
+ private:
   CList<CVXUnit*>* _pUnits = nullptr;
   CBuilding* _Buildings[PROJECT_COUNT];
   int32_t _Manpower = 0;
