@@ -25,6 +25,7 @@ int CProvince::_nNavalCount = 0;
 float* CProvince::_vNavalDistance = nullptr;
 uint64_t CProvince::_CombatSlots[(MAP_PROVINCE_SLOTS + 63) / 64] = {};
 bool CProvince::_NoUnitsOrBattles = false;
+uint64_t CProvince::_LineSlots[(MAP_PROVINCE_SLOTS + 63) / 64] = {};
 
 void CProvince::MarkCombatSlot() {
   // A province outside the array is no slot of the map.
@@ -46,6 +47,24 @@ int CProvince::NextSlotWithCombat(int from) {
     slot = (slot / 64 + 1) * 64;
   }
   return -1;
+}
+
+void CProvince::ClearProductionLines(int end) {
+  CProvince* first = CGameMapProvince::Province;
+  end = std::clamp(end, 0, MAP_PROVINCE_SLOTS);
+  for (int slot = 0; slot < end;) {
+    uint64_t& word = _LineSlots[slot / 64];
+    const uint64_t bits = word >> (slot % 64);
+    if (bits == 0) {
+      slot = (slot / 64 + 1) * 64;
+      continue;
+    }
+    slot += __builtin_ctzll(bits);
+    if (slot >= end) break;
+    if (first != nullptr) first[slot]._ProductionLines.RemoveAll();
+    word &= ~(uint64_t{1} << (slot % 64));
+    ++slot;
+  }
 }
 
 void CProvince::NoteNoUnitsOrBattles() {
@@ -106,6 +125,7 @@ void CGameMapProvince::AllocateProvinces() {
   SlotOwners::MarkChanged();
   Province = new CProvince[MAP_PROVINCE_SLOTS];
   std::fill(std::begin(CProvince::_CombatSlots), std::end(CProvince::_CombatSlots), 0);
+  std::fill(std::begin(CProvince::_LineSlots), std::end(CProvince::_LineSlots), 0);
   std::fill(std::begin(SlotOwners::gTable), std::end(SlotOwners::gTable), nullptr);
   // Slot k is province k until the table says otherwise.
   for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) Province[slot]._Number = slot;
@@ -125,6 +145,7 @@ void CGameMapProvince::FreeProvinces() {
   delete[] Province;
   Province = nullptr;
   std::fill(std::begin(CProvince::_CombatSlots), std::end(CProvince::_CombatSlots), 0);
+  std::fill(std::begin(CProvince::_LineSlots), std::end(CProvince::_LineSlots), 0);
   ++gSlotsGeneration;
   ProvinceRouteDataChanged();
   SlotOwners::MarkChanged();

@@ -404,8 +404,12 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   }
   CList<CConvoy*>& GetConvoys() { return _Convoys; }
   // The province projects under way here; a project enters it when started and leaves it when
-  // its series ends.
-  CList<CProvinceDevelopment*>& GetProductionLines() { return _ProductionLines; }
+  // its series ends. Handing the list out marks the slot, so that the day's clearing visits
+  // only the slots whose list may hold one.
+  CList<CProvinceDevelopment*>& GetProductionLines();
+  // Empties the project lists of the slots below `end` marked since the last clearing, in the
+  // map's order, and forgets their marks.
+  static void ClearProductionLines(int end);
   CList<int>& GetConvoyCountries() { return _ConvoyCountries; }
   int GetTableInt(int which) const { return which == 0 ? _TableInt1 : _TableInt2; }
   CProvinceSprites* GetSprites() const { return _pSprites; }
@@ -432,9 +436,6 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int32_t _AIInt = 0;
   // The land front that holds the province.
   CFront* _pFront = nullptr;
-  // The garrison minister's last priority here and its divisions standing here.
-  float _GarrisonPrio = 0.0f;
-  int32_t _GarrisonDivs = 0;
   // Set by the units while one of theirs fights here.
   uint8_t _BattleMarker = 0;
   uint8_t _WeatherFrontCentre = 0;
@@ -478,8 +479,18 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   // wherever _pCombats is.
   static uint64_t _CombatSlots[(MAP_PROVINCE_SLOTS + 63) / 64];
   void MarkCombatSlot();
+  // One bit per slot of the array whose project list was handed out since the day's clearing.
+  static uint64_t _LineSlots[(MAP_PROVINCE_SLOTS + 63) / 64];
   static bool _NoUnitsOrBattles;
   int32_t _Number = 0;
+
+ public:
+  // The garrison minister's last priority here and its divisions standing here, beside the
+  // number and the battles its weighing reads: written on a line the weighing has brought in.
+  float _GarrisonPrio = 0.0f;
+  int32_t _GarrisonDivs = 0;
+
+ private:
   CList<CVXUnit*>* _pUnits = nullptr;
   CBuilding* _Buildings[PROJECT_COUNT];
   int32_t _Manpower = 0;
@@ -564,4 +575,13 @@ class CGameMapProvince {
 inline CProvince* CProvince::GetProvince(long long id) {
   if (CGameMapProvince::Province == nullptr || !IsProvinceSlot(id)) return nullptr;
   return CGameMapProvince::Province + id;
+}
+
+inline CList<CProvinceDevelopment*>& CProvince::GetProductionLines() {
+  const CProvince* first = CGameMapProvince::Province;
+  if (first != nullptr && this >= first && this < first + MAP_PROVINCE_SLOTS) {
+    const auto slot = static_cast<size_t>(this - first);
+    _LineSlots[slot / 64] |= uint64_t{1} << (slot % 64);
+  }
+  return _ProductionLines;
 }

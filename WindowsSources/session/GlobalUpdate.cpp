@@ -121,9 +121,8 @@ int CVXGlobal::Update(CVXEvent* event) {
       }
       ValidateTreaties();
       UpdateTradeAgreements();
-      for (int id = 0; id < PROVINCE_SLOTS; ++id)
-        if (CProvince* province = CProvince::GetProvince(id))
-          province->GetProductionLines().RemoveAll();
+      // Only the slots whose list was handed out can hold a project: the others stay untouched.
+      CProvince::ClearProductionLines(PROVINCE_SLOTS);
       // What the world grew into during the day joins the rest on large pages.
       Kestrel::KeepHeapOnLargePages();
       break;

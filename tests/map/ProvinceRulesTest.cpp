@@ -2,6 +2,7 @@
 // control and ownership, revolt risk and value, and the province's events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -519,6 +520,28 @@ TEST_F(MapWorld, SlotsWithCombatFollowTheBattles) {
   P(B4).CombatEnded(date, COMBAT_LAND, landId);
   EXPECT_EQ(P(B4).GetCombats(), nullptr);
   EXPECT_EQ(CProvince::NextSlotWithCombat(0), -1);
+}
+
+// The day's clearing visits only the slots whose list was handed out: it must leave every list
+// below its end as empty as a walk of all of them would, whichever word of the marks the slot
+// falls in, and keep the lists (and marks) of the slots past its end.
+TEST_F(MapWorld, TheDaysClearingEmptiesEveryListHandedOut) {
+  const std::vector<int> slots = {A1, B3, 63, 64, 127, 128, 2607, 2608, 2611};
+  const int end = 2608;
+  for (int slot : slots)
+    for (int n = 0; n <= slot % 3; ++n) P(slot).GetProductionLines().AddTail(nullptr);
+  CProvince::ClearProductionLines(end);
+  for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) {
+    const bool kept = slot >= end && std::find(slots.begin(), slots.end(), slot) != slots.end();
+    EXPECT_EQ(P(slot).GetProductionLines().GetSize(), kept ? slot % 3 + 1 : 0) << "slot " << slot;
+  }
+  CProvince::ClearProductionLines(MAP_PROVINCE_SLOTS);
+  for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot)
+    EXPECT_TRUE(P(slot).GetProductionLines().IsEmpty()) << "slot " << slot;
+  // A slot emptied by a clearing is marked again when its list is next handed out.
+  P(B4).GetProductionLines().AddTail(nullptr);
+  CProvince::ClearProductionLines(end);
+  EXPECT_TRUE(P(B4).GetProductionLines().IsEmpty());
 }
 
 TEST_F(MapWorld, BombardmentMessageNamesTheDamage) {

@@ -154,6 +154,28 @@ TEST_F(ProductionServerTest, ProvinceProjectsDependOnInfrastructureAndMergeUpToT
   EXPECT_TRUE(CProvince::GetProvince(kSite)->GetProductionLines().IsEmpty());
 }
 
+// The day's clearing visits only the slots whose list was handed out: a project entered by
+// its start, or again by the day's progress, is cleared all the same.
+TEST_F(ProductionServerTest, TheDaysClearingEmptiesTheListsOfStartedAndRunningProjects) {
+  CBuilding::_BuildTimes[PROJECT_LAND_FORT] = 30;
+  CBuilding::_BuildSizes[PROJECT_LAND_FORT] = 2.0f;
+  Site(1.0f);
+  Apply(Start(2, PROJECT_LAND_FORT, 2, 20, 1.0f, 0.0f, kSite));
+  ASSERT_NE(Line(1), nullptr);
+  auto* project = static_cast<CProvinceDevelopment*>(Line(1));
+  auto listed = [&] {
+    const CList<CProvinceDevelopment*>& lines = CProvince::GetProvince(kSite)->GetProductionLines();
+    return lines.GetSize() == 1 && lines.Contains(project);
+  };
+  EXPECT_TRUE(listed());
+  CProvince::ClearProductionLines(PROVINCE_SLOTS);
+  EXPECT_TRUE(CProvince::GetProvince(kSite)->GetProductionLines().IsEmpty());
+  ProductionProgress(owner_, 4.0f);
+  EXPECT_TRUE(listed());
+  CProvince::ClearProductionLines(PROVINCE_SLOTS);
+  EXPECT_TRUE(CProvince::GetProvince(kSite)->GetProductionLines().IsEmpty());
+}
+
 TEST_F(ProductionServerTest, TheDaysICFundsTheLinesInOrder) {
   Apply(Start(0, kInfantry, 2, 20, 10.0f, 0.0f, 0, 1));
   Apply(Start(0, kInfantry, 2, 20, 10.0f, 0.0f, 0, 2));
