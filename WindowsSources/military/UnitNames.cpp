@@ -1,5 +1,6 @@
 // Names of new units, divisions and brigades: the four name files, the free-name search and the
 // numbered names built from ordinals.
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -168,16 +169,9 @@ void CVXUnitServer::WriteNumberedName(char* out, size_t size, int n, const char*
     if (text == nullptr) return;
     for (size_t i = 0; text[i] != '\0' && i < 511 && used + 1 < size; ++i) out[used++] = text[i];
   };
-  char digits[24];
-  char* first = digits + sizeof digits - 1;
-  *first = '\0';
-  long long rest = n < 0 ? -static_cast<long long>(n) : n;
-  do {
-    *--first = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  if (n < 0) *--first = '-';
-  add(first);
+  char digits[16] = {};
+  std::to_chars(digits, digits + sizeof digits - 1, n);
+  add(digits);
   add(ordinal);
   add(" ");
   add(word);
