@@ -24,12 +24,17 @@ std::vector<std::unique_ptr<LoopTimer>>& timers() {
   return all;
 }
 
+double (*gClock)() = nullptr;
+
 }  // namespace
 
 double loopTimerNow() {
+  if (gClock != nullptr) return gClock();
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
+
+void setLoopTimerClock(double (*clock)()) { gClock = clock; }
 
 LoopTimer* installLoopTimer(double firstFireSeconds, double periodSeconds, LoopTimerProc proc,
                             void* data) {

@@ -17,7 +17,11 @@ void removeLoopTimer(LoopTimer* timer);
 int fireDueLoopTimers();
 // Fires with the given time in seconds of the monotonic clock; for tests.
 int fireDueLoopTimersAt(double nowSeconds);
+// Seconds of the clock the timers run on: the monotonic clock, or the one set below.
 double loopTimerNow();
+// Runs the timers on another clock (seconds), so that a driver with a simulated clock installs
+// them in its own time; null goes back to the monotonic clock.
+void setLoopTimerClock(double (*clock)());
 // When the next timer is due, on the clock of loopTimerNow; infinity when none is installed.
 double nextLoopTimerDue();
 

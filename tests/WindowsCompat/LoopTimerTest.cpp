@@ -72,3 +72,29 @@ TEST(LoopTimer, TheNextDueTimeIsTheEarliestTimers) {
   removeLoopTimer(late);
   EXPECT_EQ(nextLoopTimerDue(), std::numeric_limits<double>::infinity());
 }
+
+namespace {
+double gDriverSeconds = 0;
+double DriverClock() { return gDriverSeconds; }
+}  // namespace
+
+// A driver with a clock of its own installs and fires the timers in its time alone: the real
+// clock may have run on for any while in between.
+TEST(LoopTimer, OnADriversClockTimersAreInstalledAndDueInItsTime) {
+  gDriverSeconds = 5.0;
+  setLoopTimerClock(&DriverClock);
+  EXPECT_EQ(loopTimerNow(), 5.0);
+  Record record;
+  LoopTimer* timer = installLoopTimer(0.5, 0.015, &Note, &record);
+  EXPECT_EQ(nextLoopTimerDue(), 5.5);
+  EXPECT_EQ(fireDueLoopTimersAt(5.4), 0);
+  EXPECT_EQ(fireDueLoopTimersAt(5.5), 1);
+  gDriverSeconds = 5.53;
+  EXPECT_EQ(fireDueLoopTimers(), 1);  // the pass reads the driver's clock
+  EXPECT_EQ(record.calls.size(), 2u);
+  removeLoopTimer(timer);
+  setLoopTimerClock(nullptr);
+  // Back on the monotonic clock: the driver's is no longer read.
+  gDriverSeconds = -1.0;
+  EXPECT_GE(loopTimerNow(), 0.0);
+}

@@ -42,11 +42,21 @@
 namespace runner {
 namespace {
 
-double gSimulatedSeconds = 0;
+// Whole milliseconds, so that every step adds exactly the same to the clock. It starts well past
+// the clock callback's longest counted gap, as a machine's uptime would.
+int64_t gSimulatedMs = 0;
+constexpr int64_t kSimulatedStartMs = 1000000;
 
-uint32_t SimulatedMilliseconds() {
-  return static_cast<uint32_t>(static_cast<int64_t>(gSimulatedSeconds * 1000.0));
-}
+uint32_t SimulatedMilliseconds() { return static_cast<uint32_t>(gSimulatedMs); }
+
+// The loop timers run on the same clock: installed on the real one, the clock's first tick
+// would wait for however long the tables took to load, and a slow machine would play otherwise.
+double SimulatedSeconds() { return static_cast<double>(gSimulatedMs) / 1000.0; }
+
+struct SimulatedLoopClock {
+  SimulatedLoopClock() { Kestrel::setLoopTimerClock(&SimulatedSeconds); }
+  ~SimulatedLoopClock() { Kestrel::setLoopTimerClock(nullptr); }
+};
 
 // No human player here, so nobody holds the clock.
 bool NobodyPauses() { return false; }
@@ -93,7 +103,8 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   CLexer::InitTokens();
   ClearCountryControl();
 
-  gSimulatedSeconds = Kestrel::loopTimerNow();
+  gSimulatedMs = kSimulatedStartMs;
+  const SimulatedLoopClock loopClock;
   SetTimerMillisecondSource(&SimulatedMilliseconds);
   ResetTimerAction();
   gWorldLinks.PlayerForcedPause = &NobodyPauses;
@@ -201,10 +212,8 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
       result.endDate = DateText(gpTimer->GetDate()).substr(0, 10);
       break;
     }
-    gSimulatedSeconds += 0.015 * GameSpeed[options.speed < 0   ? 0
-                                           : options.speed > 7 ? 7
-                                                               : options.speed];
-    Kestrel::fireDueLoopTimersAt(gSimulatedSeconds);
+    gSimulatedMs += 15 * GameSpeed[options.speed < 0 ? 0 : options.speed > 7 ? 7 : options.speed];
+    Kestrel::fireDueLoopTimersAt(SimulatedSeconds());
     // The game's own step, without a screen: the runner measures what the game does.
     const CDate stepDate = gpTimer->GetDate();
     const auto stepStart = std::chrono::steady_clock::now();
