@@ -132,9 +132,11 @@ CLScript* CVXDiplomacy::GetScript() const {
   for (int i = 0; i < COUNTRY_COUNT; ++i) {
     if (CVXCountry::Get(i) == nullptr) continue;
     const CVXDipRelation& r = m_Relations[i];
-    // A NaN counts as not 0.
+    // A NaN counts as not 0. A record holding only a date is written too: a guarantee given
+    // without any other tie, or a warning, would otherwise end with the save.
     const bool content = r.m_bTrade || r.m_bAccess || r.m_bRefuseTrade || !(r.m_Value == 0.0f) ||
-                         !(r.m_Frustration == 0.0f);
+                         !(r.m_Frustration == 0.0f) || r.m_WarnedDate.year > 0 ||
+                         r.GetGuaranteeDate().year >= 1;
     if (content) list->Append(new CLSymbol(KW_RELATION, r.GetScript()));
   }
   return list;

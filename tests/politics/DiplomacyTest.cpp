@@ -238,6 +238,8 @@ TEST_F(DiplomacyTest, TheRelationBlockKeepsWhatItSaysAndSkipsEmptyRecords) {
   MakeCountry(2);
   MakeCountry(3);
   MakeCountry(4);
+  MakeCountry(6);
+  MakeCountry(7);
   CVXDipRelation& r = Relation(1, 2);
   r.m_Value = 12.5f;
   r.m_Frustration = -3;
@@ -246,16 +248,19 @@ TEST_F(DiplomacyTest, TheRelationBlockKeepsWhatItSaysAndSkipsEmptyRecords) {
   r.m_bAccess = true;
   r.m_WarnedDate = CDate{0, 4, 2, 1937};
   r.SetGuaranteeDate(CDate{5, 1, 0, 1938});
-  Relation(1, 3).SetGuaranteeDate(CDate{0, 0, 0, 1936});  // a date alone is not saved
-  Relation(1, 4).m_Value = std::nanf("");                 // a NaN is not 0
+  Relation(1, 3).SetGuaranteeDate(CDate{0, 0, 0, 1936});  // a date alone is kept
+  Relation(1, 6).m_WarnedDate = CDate{0, 0, 3, 1939};
+  Relation(1, 7).m_WarnedDate = CDate{0, 0, 3, 0};  // year 0: never warned
+  Relation(1, 4).m_Value = std::nanf("");           // a NaN is not 0
   {
     TreeHolder block(a.m_pDiplomacy->GetScript());
-    EXPECT_EQ(block.root->GetSList()->GetSize(), 2);
+    EXPECT_EQ(block.root->GetSList()->GetSize(), 4);
   }
   Relation(1, 4).m_Value = 0;
-  const std::string bytes = BlockBytes(a.m_pDiplomacy->GetScript());
-  EXPECT_EQ(bytes.find("GER"), std::string::npos) << bytes;
-  EXPECT_NE(bytes.find("FRA"), std::string::npos);
+  {
+    TreeHolder block(a.m_pDiplomacy->GetScript());
+    EXPECT_EQ(block.root->GetSList()->GetSize(), 3) << "an empty record is skipped";
+  }
 
   CVXCountry& b = MakeCountry(5);
   BlockParser parser(BlockBytes(a.m_pDiplomacy->GetScript()));
@@ -267,6 +272,11 @@ TEST_F(DiplomacyTest, TheRelationBlockKeepsWhatItSaysAndSkipsEmptyRecords) {
   EXPECT_EQ(read.m_WarnedDate.GetHours(), (CDate{0, 4, 2, 1937}).GetHours());
   EXPECT_EQ(read.GetGuaranteeDate().GetHours(), (CDate{5, 1, 0, 1938}).GetHours());
   EXPECT_EQ(read.m_pOwner, &b);
+  // The guarantee given without any other tie still holds after the load.
+  gpTimer->SetDate(CDate{0, 0, 0, 1937});
+  EXPECT_TRUE(b.m_pDiplomacy->AmIGuaranteeing(3));
+  EXPECT_EQ(Relation(5, 3).GetGuaranteeDate().GetHours(), (CDate{0, 0, 0, 1936}).GetHours());
+  EXPECT_EQ(Relation(5, 6).m_WarnedDate.GetHours(), (CDate{0, 0, 3, 1939}).GetHours());
   // Written again, the block is the same.
   EXPECT_EQ(BlockBytes(b.m_pDiplomacy->GetScript()), BlockBytes(a.m_pDiplomacy->GetScript()));
 }
