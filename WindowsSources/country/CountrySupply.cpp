@@ -583,16 +583,14 @@ void CVXCountry::DetermineTAEffectivity() {
     return;
   }
   std::fill(std::begin(m_TAEffectivity), std::end(m_TAEffectivity), 0.0f);
+  // At war, every other with a capital area is asked: their areas as the others hold them, so
+  // that their objects are not read.
+  const SOthers& others = Others(real);
   for (int k = 0; k < real.count; ++k) {
     const int id = real.ids[k];
-    const CVXCountry* other = real.table[id];
     if (mayBeAtWar[id] && relations[id].m_bAtWar) continue;
-    CVXLandArea* there = KeptCapitalArea(*other, id);
+    CVXLandArea* there = others.there[id];
     if (there == nullptr) continue;
-    if (!atWar && !other->AmIAtWar()) {
-      m_TAEffectivity[id] = 1.0f;
-      continue;
-    }
     if (KeptLandReaches(kept, *home, reach, *there, id)) {
       m_TAEffectivity[id] = 1.0f;
       continue;
