@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 #include "country/Country.h"
@@ -584,16 +583,14 @@ void CVXCountry::DetermineTAEffectivity() {
     return;
   }
   std::fill(std::begin(m_TAEffectivity), std::end(m_TAEffectivity), 0.0f);
+  // At war, every other with a capital area is asked: their areas as the others hold them, so
+  // that their objects are not read.
+  const SOthers& others = Others(real);
   for (int k = 0; k < real.count; ++k) {
     const int id = real.ids[k];
-    const CVXCountry* other = real.table[id];
     if (mayBeAtWar[id] && relations[id].m_bAtWar) continue;
-    CVXLandArea* there = KeptCapitalArea(*other, id);
+    CVXLandArea* there = others.there[id];
     if (there == nullptr) continue;
-    if (!atWar && !other->AmIAtWar()) {
-      m_TAEffectivity[id] = 1.0f;
-      continue;
-    }
     if (KeptLandReaches(kept, *home, reach, *there, id)) {
       m_TAEffectivity[id] = 1.0f;
       continue;
@@ -688,52 +685,108 @@ void CVXCountry::PrepareSeaRoutes() {
 
 namespace {
 
-// The unit lists of a kept route's sea provinces, in order: read each day instead of walking the
-// route's nodes and provinces. A route's provinces change only where SeaRouteEffectivity finds
-// it again, which makes its entry anew; a route made at the address of a deleted one starts
-// empty, so it is found (and its entry made) before it is read. Which provinces are sea and
-// their unit lists stay while the route data and the slots do.
-struct SRouteWaters {
-  bool made = false;
+// What SeaRouteEffectivity reads of a kept route, in one place instead of the route's object,
+// its end nodes and its provinces: its ends and size, and the unit lists of its sea provinces in
+// order. A route's nodes change only where SeaRouteEffectivity finds it again, which makes its
+// entry anew, and a route is made only there, which starts its entry from the new route (it may
+// lie at the address of a deleted one). Which provinces are sea and their unit lists stay while
+// the route data and the slots do.
+struct alignas(64) SKeptRoute {
+  const CVXQuickConvoyPath* path = nullptr;  // none: a free place
+  const CProvince* head = nullptr;
+  const CProvince* tail = nullptr;
+  int size = 0;
+  bool made = false;  // whether the unit lists below were taken
   uint64_t routeData = 0;
   uint64_t slots = 0;
   std::vector<CList<CVXUnit*>*> units;
 };
-std::unordered_map<const CVXQuickConvoyPath*, SRouteWaters> gRouteWaters;
 
-const SRouteWaters& WatersOf(const CVXQuickConvoyPath& path, bool found) {
-  SRouteWaters& waters = gRouteWaters[&path];
+// The kept routes by the route's address, found in place: a hashed map would read its bucket and
+// a node apart from the entry. Entries are never removed; a deleted route's entry serves the
+// next route made at its address.
+class CKeptRoutes {
+ public:
+  // The entry of the route, taken from the route itself when it is new or has none yet.
+  SKeptRoute& Of(const CVXQuickConvoyPath& path, bool isNew) {
+    if (2 * (m_Count + 1) > m_Entries.size()) Grow();
+    SKeptRoute& entry = m_Entries[Place(m_Entries, &path)];
+    if (entry.path == &path && !isNew) [[likely]]
+      return entry;
+    if (entry.path == nullptr) ++m_Count;
+    entry.path = &path;
+    Take(entry, path);
+    entry.made = false;
+    return entry;
+  }
+
+  // After the route was found again.
+  static void Take(SKeptRoute& entry, const CVXQuickConvoyPath& path) {
+    entry.head = path.IsEmpty() ? nullptr : &path.Head().Get();
+    entry.tail = path.IsEmpty() ? nullptr : &path.Tail().Get();
+    entry.size = path.GetSize();
+  }
+
+ private:
+  // The entry of the route, or the free place where it goes.
+  static size_t Place(const std::vector<SKeptRoute>& entries, const CVXQuickConvoyPath* path) {
+    const size_t mask = entries.size() - 1;
+    size_t at = static_cast<size_t>(
+                    (reinterpret_cast<uintptr_t>(path) >> 4) * 0x9E3779B97F4A7C15ull >> 32) &
+                mask;
+    while (entries[at].path != nullptr && entries[at].path != path) at = (at + 1) & mask;
+    return at;
+  }
+
+  void Grow() {
+    std::vector<SKeptRoute> grown(m_Entries.empty() ? 1024 : 2 * m_Entries.size());
+    for (SKeptRoute& entry : m_Entries)
+      if (entry.path != nullptr) grown[Place(grown, entry.path)] = std::move(entry);
+    m_Entries = std::move(grown);
+  }
+
+  std::vector<SKeptRoute> m_Entries;
+  size_t m_Count = 0;
+};
+CKeptRoutes gKeptRoutes;
+
+const std::vector<CList<CVXUnit*>*>& WatersOf(SKeptRoute& kept, const CVXQuickConvoyPath& path,
+                                              bool found) {
   const uint64_t routeData = ProvinceRouteDataGeneration();
   const uint64_t slots = ProvinceSlotsGeneration();
-  if (!found && waters.made && waters.routeData == routeData && waters.slots == slots) [[likely]]
-    return waters;
-  waters.made = true;
-  waters.routeData = routeData;
-  waters.slots = slots;
-  waters.units.clear();
+  if (!found && kept.made && kept.routeData == routeData && kept.slots == slots) [[likely]]
+    return kept.units;
+  kept.made = true;
+  kept.routeData = routeData;
+  kept.slots = slots;
+  kept.units.clear();
   for (auto it = path.Head(); !it.IsNone(); it = it.Next()) {
     const CProvince& province = it.Get();
-    if (province.GetTerrain() == TERRAIN_OCEAN) waters.units.push_back(&province.GetUnitList());
+    if (province.GetTerrain() == TERRAIN_OCEAN) kept.units.push_back(&province.GetUnitList());
   }
-  return waters;
+  return kept.units;
 }
 
 }  // namespace
 
 float CVXCountry::SeaRouteEffectivity(int id, CProvince& from, CProvince& to, int lift) {
   CVXQuickConvoyPath*& path = m_ConvoyPaths[id];
-  if (path == nullptr) path = new CVXQuickConvoyPath;
-  const bool found = !RunsBetween(*path, from, to);
+  const bool isNew = path == nullptr;
+  if (isNew) path = new CVXQuickConvoyPath;
+  SKeptRoute& kept = gKeptRoutes.Of(*path, isNew);
+  // RunsBetween, from the kept ends.
+  const bool found = !(kept.size > 0 && kept.tail == &to && kept.head == &from);
   if (found) {
     path->RemoveAll();
     path->FindWithoutUnit(from, to);
     path->AddHead(from);
+    CKeptRoutes::Take(kept, *path);
   }
-  const int n = path->GetSize();
+  const int n = kept.size;
   if (n == 0) return 0.0f;
   int watched = 0;
   int ships = 0;
-  for (CList<CVXUnit*>* units : WatersOf(*path, found).units) {
+  for (CList<CVXUnit*>* units : WatersOf(kept, *path, found)) {
     bool enemy = false;
     for (auto u = units->Head(); !u.IsNone(); u = u.Next()) {
       const CVXUnit* unit = u.Get();

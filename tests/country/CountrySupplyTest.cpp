@@ -483,6 +483,12 @@ TEST_F(SupplyTest, AKeptRouteCountsTheWatersItCrossesAsTheyAreNow) {
   C(1)->m_ConvoyPaths[3] = nullptr;
   C(1)->DetermineTAEffectivity();
   EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.25f);
+  // The new route holds the whole way (it may lie where the old one lay).
+  const CVXQuickConvoyPath* route = C(1)->m_ConvoyPaths[3];
+  ASSERT_NE(route, nullptr);
+  ASSERT_EQ(route->GetSize(), 4);
+  EXPECT_EQ(&route->Head().Get(), &P(A1));
+  EXPECT_EQ(&route->Tail().Get(), &P(ISLAND));
   P(SEA_ATL1).RemoveUnit(&one);
   P(SEA_ATL1).RemoveUnit(&two);
   ShutPorts({A1, ISLAND});
