@@ -40,6 +40,11 @@ bool CIdentity::_bIsInited = false;
 CIdentity::ProvinceLookup CIdentity::_pProvinceLookup = nullptr;
 CHashTable<DynamicID, CVXDynamicObject>* CVXDynamicObject::_pHashTable = nullptr;
 uint32_t CVXDynamicObject::_registryEpoch = 1;
+constinit std::array<uint32_t, CVXDynamicObject::kIdGroups> CVXDynamicObject::_idEpochs = [] {
+  std::array<uint32_t, kIdGroups> epochs{};
+  epochs.fill(1);
+  return epochs;
+}();
 CIdIndex<CVXDynamicObject> CVXDynamicObject::_index;
 CVXStaticObject::ServerLookup CVXStaticObject::_pServerLookup = nullptr;
 CVXStaticObject::CountryLookup CVXStaticObject::_pCountryLookup = nullptr;
@@ -205,6 +210,24 @@ int CVXStaticObject::Update(CVXEvent*) { return 0; }
 
 // ---- CVXDynamicObject
 
+namespace {
+
+void NextEpoch(uint32_t& epoch) {
+  if (++epoch == 0) epoch = 1;
+}
+
+}  // namespace
+
+void CVXDynamicObject::NewRegistryEpoch() {
+  NextEpoch(_registryEpoch);
+  for (uint32_t& epoch : _idEpochs) NextEpoch(epoch);
+}
+
+void CVXDynamicObject::NewIdEpoch(const CVXID& id) {
+  NextEpoch(_registryEpoch);
+  NextEpoch(_idEpochs[IdGroup(id)]);
+}
+
 CVXDynamicObject::CVXDynamicObject(const DynamicID& id) { CVXDynamicObject::Create(id); }
 
 CVXDynamicObject::~CVXDynamicObject() { CVXDynamicObject::Destroy(); }
@@ -220,7 +243,7 @@ bool CVXDynamicObject::Create(const DynamicID& id) {
   _pHashTable->Add(this);
   _index.Insert(_id, this);
   if (_id.type == CIdentity::kOwnCreator) ++gOwnCreatorDynamics;
-  NewRegistryEpoch();
+  NewIdEpoch(_id);
   return true;
 }
 
@@ -236,7 +259,7 @@ bool CVXDynamicObject::Destroy() {
 void CVXDynamicObject::Unlink() {
   if (_pHashTable && _pHashTable->RemoveItem(this)) {
     if (_index.Erase(_id, this) && _id.type == CIdentity::kOwnCreator) --gOwnCreatorDynamics;
-    NewRegistryEpoch();
+    NewIdEpoch(_id);
   }
 }
 

@@ -3,6 +3,7 @@
 // CIdentity: registered when its type says so (leaders, historical events, technologies and
 // objects of creator numbers). CVXStaticObject: fixed ids, never registered. CVXDynamicObject:
 // always registered in the dynamic-object registry.
+#include <array>
 #include <cstdint>
 
 #include "core/HashTable.h"
@@ -142,10 +143,15 @@ class CVXDynamicObject {
   // while it stays, a lookup by id finds what it found before. Never 0.
   static uint32_t GetRegistryEpoch() { return _registryEpoch; }
 
+  // Changes whenever an object of an id of the id's group enters or leaves the registry, or the
+  // registry is made anew: while it stays, a lookup of the id finds what it found before. The
+  // ids are spread over many groups, so an object made or gone elsewhere seldom moves it. Never
+  // 0.
+  static uint32_t GetIdEpoch(const CVXID& id) { return _idEpochs[IdGroup(id)]; }
+
   static CHashTable<DynamicID, CVXDynamicObject>* _pHashTable;
-  static void NewRegistryEpoch() {
-    if (++_registryEpoch == 0) _registryEpoch = 1;
-  }
+  // The registry as a whole changed: every epoch moves.
+  static void NewRegistryEpoch();
   // The registry's ids indexed for the look-ups: entered and removed with its nodes, cleared
   // with it. Its ids are unique, so both find the same object.
   static const CIdIndex<CVXDynamicObject>& GetRegistryIndex() { return _index; }
@@ -156,6 +162,14 @@ class CVXDynamicObject {
 
  private:
   void Unlink();
+  // An object of the id entered or left: the registry's epoch and the id's group's move.
+  static void NewIdEpoch(const CVXID& id);
   static uint32_t _registryEpoch;
   static CIdIndex<CVXDynamicObject> _index;
+
+  static constexpr uint32_t kIdGroups = 256;
+  static uint32_t IdGroup(const CVXID& id) {
+    return (id.number ^ (uint32_t{id.type} * 0x9E37u)) & (kIdGroups - 1);
+  }
+  static std::array<uint32_t, kIdGroups> _idEpochs;
 };

@@ -551,12 +551,12 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   int GetAlignmentType() const;
   int GetPolicy(int slider) const;
   // The minister in the position, null for none. The one found last is answered at once while
-  // the object registry stays as it was.
+  // no object of its id's group entered or left the registry.
   CMinister* GetMinister(int position) const {
     if (position < 0 || position >= GOVERNMENT_POSITION_COUNT) return nullptr;
     const SMinisterLookup& kept = m_MinisterLookups[position];
-    if (kept.epoch == CVXDynamicObject::GetRegistryEpoch() && kept.id == m_Ministers[position] &&
-        kept.id != NOID)
+    if (kept.id == m_Ministers[position] && kept.id != NOID &&
+        kept.epoch == CVXDynamicObject::GetIdEpoch(kept.id))
       return kept.minister;
     return LookUpMinister(position);
   }

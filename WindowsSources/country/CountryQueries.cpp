@@ -151,11 +151,10 @@ CMinister* CVXCountry::LookUpMinister(int position) const {
   const CVXID& id = m_Ministers[position];
   if (id == NOID) return nullptr;
   SMinisterLookup& kept = m_MinisterLookups[position];
-  const uint32_t epoch = CVXDynamicObject::GetRegistryEpoch();
+  const uint32_t epoch = CVXDynamicObject::GetIdEpoch(id);
   if (kept.epoch == epoch && kept.id == id) return kept.minister;
   CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(id);
-  // The registry changes often while the ministers stay: the cast is made again only for
-  // another object or one of another type.
+  // The cast is made again only for another object or one of another type.
   const std::type_info* type = object != nullptr ? &typeid(*object) : nullptr;
   if (kept.epoch == 0 || kept.id != id || kept.object != object || kept.type != type) {
     kept.minister = dynamic_cast<CMinister*>(object);

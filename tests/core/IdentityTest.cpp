@@ -463,6 +463,80 @@ TEST_F(Registry, TheDynamicRegistrysEpochMovesWithEveryEntryAndLeaving) {
   EXPECT_TRUE(moved());
 }
 
+// A lookup kept under its id's epoch is answered again while that epoch stays: after every
+// kind of change the kept answers that still count agree with a fresh lookup, and objects made
+// and gone under other ids leave most of them standing.
+TEST_F(Registry, ALookupKeptUnderItsIdsEpochAgreesWithAFreshOne) {
+  constexpr int kIds = 600;
+  // Three types apart from this machine's counter, whose ids the changes below draw too.
+  auto idOf = [](int k) { return DynamicID(static_cast<uint16_t>(5000 + k % 3), 5 + 7 * k); };
+  struct SKept {
+    uint32_t epoch = 0;  // 0: nothing kept
+    CVXDynamicObject* object = nullptr;
+  };
+  std::vector<SKept> kept(kIds);
+  std::vector<std::unique_ptr<TestDynamic>> objects(kIds);
+  // Checks every kept answer whose epoch stayed, keeps a fresh one for the others and gives how
+  // many were still standing.
+  auto check = [&](const char* what) {
+    int standing = 0;
+    for (int k = 0; k < kIds; ++k) {
+      const uint32_t epoch = CVXDynamicObject::GetIdEpoch(idOf(k));
+      EXPECT_NE(epoch, 0u);
+      CVXDynamicObject* fresh = CVXDynamicObject::GetObjectFromID(idOf(k));
+      if (kept[k].epoch == epoch) {
+        ++standing;
+        EXPECT_EQ(kept[k].object, fresh) << what << " " << k;
+      }
+      kept[k] = {epoch, fresh};
+    }
+    return standing;
+  };
+  check("first");
+  for (int k = 0; k < kIds; k += 2) objects[k] = std::make_unique<TestDynamic>(idOf(k));
+  check("made");
+  EXPECT_EQ(check("unchanged"), kIds) << "a lookup moves no epoch";
+  // One object at a time, in an order that mixes the ids: each change leaves most answers.
+  uint32_t draw = 12345;
+  int least = kIds;
+  for (int step = 0; step < 400; ++step) {
+    draw = draw * 1103515245u + 12345u;
+    const int k = static_cast<int>((draw >> 8) % kIds);
+    switch (step % 4) {
+      case 0:  // the one held leaves, a new one takes an id of the counter
+        objects[k] = std::make_unique<TestDynamic>();
+        objects[k]->Create();
+        break;
+      case 1: objects[k].reset(); break;
+      case 2:
+        if (objects[k] == nullptr) objects[k] = std::make_unique<TestDynamic>(idOf(k));
+        break;
+      case 3:
+        if (objects[k] != nullptr) objects[k]->Destroy();
+        break;
+    }
+    least = std::min(least, check("changed"));
+  }
+  EXPECT_GT(least, kIds * 9 / 10) << "a change elsewhere moves few epochs";
+  // An object takes another id; the one it held leaves.
+  for (int k = 1; k < kIds; k += 5) {
+    if (objects[k] == nullptr) continue;
+    if (objects[k - 1] != nullptr) objects[k - 1].reset();
+    objects[k]->Create(idOf(k - 1));
+    check("given another id");
+  }
+  // A registry made anew moves every epoch.
+  CIdentity::TotalCleanup();
+  EXPECT_EQ(check("cleaned up"), 0);
+  CIdentity::TotalInit(NOID, 0);
+  EXPECT_EQ(check("made anew"), 0);
+  for (auto& object : objects) object.reset();
+  check("deleted");
+  TestDynamic fresh(idOf(3));
+  check("one made in the new registry");
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(idOf(3)), &fresh);
+}
+
 TEST_F(Registry, StaticObjectsHoldTheirIdWithoutRegistering) {
   TestStatic country(StaticID(3, 12));
   EXPECT_EQ(country.GetID(), CVXID(3, 12));
