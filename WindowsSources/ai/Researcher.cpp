@@ -157,6 +157,10 @@ CTechnologyTeam* CAIResearcher::ChooseTeam(CTechnologyApp& technology,
 }
 
 void CAIResearcher::MaintainProjects() {
+  // A round on what the last one found without candidates ends as that one did, whatever the
+  // slots and teams: it is told before their records are read. The end-goal path weighs
+  // candidates only: a round that has none to weigh leaves it as it was.
+  if (m_NoCandidates.Holds(m_Country)) return;
   // 1. The free slots, and a team to put into them. The slots are taken from the first; at
   // most five, they are kept without a list's nodes.
   constexpr int kSlotLimit = 5;
@@ -173,9 +177,7 @@ void CAIResearcher::MaintainProjects() {
     anyTeam = it.Get() != nullptr && !IsBusy(*it.Get()) && it.Get()->IsAvailable();
   if (freeCount == 0 || !anyTeam) return;
 
-  // 2.-4. The end goals, the candidates group after group, and what each group has done. The
-  // end-goal path weighs candidates only: a round that has none to weigh leaves it as it was.
-  if (m_NoCandidates.Holds(m_Country)) return;
+  // 2.-4. The end goals, the candidates group after group, and what each group has done.
   CalculateEndGoalPaths();
   int total[TECH_GROUP_COUNT] = {};
   int done[TECH_GROUP_COUNT] = {};

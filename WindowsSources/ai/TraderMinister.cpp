@@ -115,14 +115,16 @@ VRaw AtLeastNothing(VRaw x) {
 // A partner's daily balances of the raw materials before what deals bring it is taken off a
 // surplus: GetDailyIncome less Use, summed term by term in their order, all four at once. A scan
 // reads them of every candidate, and the calls with their checks cost several times the sums.
-// Gives the raw materials of which the partner has a surplus, bit r for raw material r.
+// Gives the raw materials of which the partner has a surplus, bit r for raw material r. Without
+// oil only the other three lanes are worked out: oil's alone reads the units' fuel, in a line of
+// its own, and its lane is left 0 and its bit clear.
+template <bool kWithOil = true>
 [[gnu::always_inline]] inline unsigned RawBalanceLanes(const CVXCountry& partner, VRaw& balances) {
   static_assert(RESOURCE_OIL == 0 && RESOURCE_ENERGY == 1 && RESOURCE_METAL == 2 &&
                 RESOURCE_RARE_MATERIALS == 3);
   const float* accounts = partner.m_DailyAccounts;
   const auto row = [accounts](int a) { return LoadRaw(accounts + a * RESOURCE_COUNT); };
   const float* freeAmounts = partner.m_FreeProduction.m_Amounts;
-  const float* units = partner.m_UnitConsumption;
   // The free production holds oil, energy, rare materials and metal side by side: one read, the
   // last two swapped.
   static_assert(CTradeDeal::ENERGY == CTradeDeal::OIL + 1 &&
@@ -138,14 +140,22 @@ VRaw AtLeastNothing(VRaw x) {
   use += AtLeastNothing(-converted);
   use += AtLeastNothing(-freeOf);
   // The others' use adds what their IC needs, oil's the units' fuel.
-  const float fuel = units[UACC_OWN_FUEL] + units[UACC_ALLIED_FUEL];
   VRaw more = row(ACC_IC_NEED);
-  more[0] = fuel;
+  float fuel = 0.0f;
+  if constexpr (kWithOil) {
+    const float* units = partner.m_UnitConsumption;
+    fuel = units[UACC_OWN_FUEL] + units[UACC_ALLIED_FUEL];
+    more[0] = fuel;
+  }
   use += more;
   VRaw sums = income - use;
   // Oil's use takes the fuel off again and adds the territory's. The others' take off 0 and add
   // -0, which leave a sum as it is, zeros' signs included.
-  sums[0] = income[0] - ((use[0] - fuel) + units[UACC_TERRITORY_FUEL]);
+  if constexpr (kWithOil) {
+    sums[0] = income[0] - ((use[0] - fuel) + partner.m_UnitConsumption[UACC_TERRITORY_FUEL]);
+  } else {
+    sums[0] = 0.0f;
+  }
   balances = sums;
   const VRaw zero = {};
   const VRawMask spare = sums > zero;
@@ -572,6 +582,11 @@ const CVXCountry* CAITraderMinister::Scan(bool weigh) {
     // The balances stay in their lanes until the candidate's trade is weighed: most are passed
     // over before.
     VRaw sums = {};
+    // Where only the choice hangs on it and oil is not lacking, the three other lanes tell
+    // whether the partner sells anything: oil's is worked out only for one that does.
+    if (!priced && efficient && (terms.lacking & 1u) == 0 && terms.noneBelowNothing &&
+        (RawBalanceLanes<false>(*candidate, sums) & terms.lacking) == 0)
+      continue;
     const unsigned surplus = efficient ? RawBalanceLanes(*candidate, sums) : 0u;
     const bool sellsNothing = (surplus & terms.lacking) == 0 && terms.noneBelowNothing;
     if (!priced && sellsNothing) continue;

@@ -692,6 +692,54 @@ TEST_F(MinistersTest, APartnerWithNothingToSellIsNeverChosen) {
   }
 }
 
+// The oil burnt in a partner's territory makes its shortfall, which the country's spare oil pays
+// for, even where the country lacks no oil; what its units and its allies' burn is taken off
+// its use again. 9 and 10 make 30 metal (27 to spare) and no oil; the country lacks 20 metal and
+// has 10 oil to spare, every resource worth 1. A partner short of no oil takes 60 % of it:
+// 20 + 6 = 26, and of equals the first, 9, is chosen. Burning 10 oil in its territory, 10 takes
+// all of it: 20 + 10 = 30; burning 4 there, 20 + 4 + 0.6 x 6 = 27.6. Lacking the oil instead of
+// the metal, nobody sells any. The scan chooses the partner the plain score puts first.
+TEST_F(MinistersTest, TheOilBurntInAPartnersTerritoryIsWeighedWhereNoOilIsLacking) {
+  const struct {
+    const char* name;
+    float own, allied, territory;  // the oil 10's units burn, and in its territory
+    bool lackOil;
+    float score;  // 10's
+    int chosen;   // 0: none
+  } cases[] = {
+      {"no oil burnt", 0, 0, 0, false, 26.0f, 9},
+      {"its units' oil", 10, 0, 0, false, 26.0f, 9},
+      {"its allies' oil", 0, 10, 0, false, 26.0f, 9},
+      {"oil in its territory", 0, 0, 10, false, 30.0f, 10},
+      {"a little of each", 2, 1, 4, false, 27.6f, 10},
+      {"the oil lacking", 0, 0, 10, true, 0.0f, 0},
+  };
+  CVXAI& c = Computer(8);
+  TradeOnEvenTerms(c);
+  Computer(9).Account(ACC_PRODUCED, RESOURCE_METAL) = 30.0f;
+  CVXAI& burner = Computer(10);
+  burner.Account(ACC_PRODUCED, RESOURCE_METAL) = 30.0f;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    burner.m_UnitConsumption[UACC_OWN_FUEL] = test.own;
+    burner.m_UnitConsumption[UACC_ALLIED_FUEL] = test.allied;
+    burner.m_UnitConsumption[UACC_TERRITORY_FUEL] = test.territory;
+    CAITraderMinister trader(*c.GetKing());
+    LackMetalSpareOil(trader);
+    if (test.lackOil) {
+      trader.m_Need[RESOURCE_METAL] = -10.0f;
+      trader.m_Need[RESOURCE_OIL] = 20.0f;
+    }
+    EXPECT_NEAR(trader.ScorePartner(burner), test.score, 1e-4f);
+    const float first = trader.ScorePartner(*CVXCountry::Get(9));
+    const float second = trader.ScorePartner(burner);
+    const int best = second > first ? 10 : first > 0.0f ? 9 : 0;
+    const CVXCountry* chosen = trader.ChoosePartner();
+    EXPECT_EQ(chosen != nullptr ? chosen->GetCountryID() : 0, test.chosen);
+    EXPECT_EQ(test.chosen, best);
+  }
+}
+
 // A player's country asked fewer than 14 days ago ends the scan with nobody chosen, even when it
 // has nothing to sell and a later partner sells: 9 is a player's country making no metal, 10
 // makes 30 metal. Asked on the day itself nobody is chosen; asked 30 days ago, 10 is.
