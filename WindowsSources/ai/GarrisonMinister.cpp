@@ -53,6 +53,14 @@ int LookUp(CNeighborInfo& record) {
   return static_cast<int>(2.0f * static_cast<float>(record.nBorders) + record.fThreatLevel);
 }
 
+// The worth of a province's victory points and revolt risk. Under a weight of 0 the risk goes
+// unread: its product, +0 or -0, changes no worth it is added to, which is never -0.
+float Worth(const CProvince& p, const CVXGarrisonPrefs& g) {
+  const float points = static_cast<float>(p.GetVictoryPoints()) * g.m_fKeyPointPrioMult;
+  if (g.m_fRevoltRiskMult == 0.0f) return points;
+  return points + static_cast<float>(p.GetRevoltRisk()) * g.m_fRevoltRiskMult;
+}
+
 }  // namespace
 
 CAIGarrisonMinister::~CAIGarrisonMinister() { ClearNeighborInfos(); }
@@ -280,8 +288,7 @@ float CAIGarrisonMinister::Weigh(CProvince* p, SProvinceWeight* keep, const SWei
         suppress = true;
       break;
     }
-  value += static_cast<float>(p->GetVictoryPoints()) * g.m_fKeyPointPrioMult +
-           static_cast<float>(p->GetRevoltRisk()) * g.m_fRevoltRiskMult;
+  value += Worth(*p, g);
   if (p->HasBeach() && (p->GetOwnerArea() == facts.home || g.m_bDefendOverseasBeaches))
     value += static_cast<float>(g.m_nBeach);
   if (CList<CVXCombat*>* combats = p->GetCombats())
@@ -439,8 +446,7 @@ float CAIGarrisonMinister::WeighSurveyed(const SSurveyedProvince& kept, const SW
         suppress = true;
       break;
     }
-  value += static_cast<float>(p->GetVictoryPoints()) * g.m_fKeyPointPrioMult +
-           static_cast<float>(p->GetRevoltRisk()) * g.m_fRevoltRiskMult;
+  value += Worth(*p, g);
   if (p->HasBeach() && (kept.beachArea == facts.home || g.m_bDefendOverseasBeaches))
     value += static_cast<float>(g.m_nBeach);
   if (CList<CVXCombat*>* combats = p->GetCombats())
