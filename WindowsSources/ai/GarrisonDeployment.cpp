@@ -318,16 +318,19 @@ void CAIGarrisonMinister::DeployArmies() {
   std::vector<char>& targetAdjacent = buffers.targetAdjacent;
   bool homeOnly = true;
   std::vector<CVXLandArea*>& areas = buffers.areas;
-  for (auto it = c.GetLandAreas().Head(); !it.IsNone(); it = it.Next()) {
-    CVXLandArea* area = it.Get();
-    if (area == nullptr) continue;
-    areas.push_back(area);
+  for (auto it = c.GetLandAreas().Head(); !it.IsNone(); it = it.Next())
+    if (CVXLandArea* area = it.Get()) areas.push_back(area);
+  // The tests below only read: the areas are surveyed before them, and the war zones asked of
+  // the survey.
+  CheckSurvey(areas);
+  for (size_t a = 0; a < areas.size(); ++a) {
+    CVXLandArea* area = areas[a];
     bool adjacent = false;
     if (targets != nullptr)
       for (auto t = targets->Head(); !t.IsNone() && !adjacent; t = t.Next())
         adjacent = area->IsAdjacent(CVXCountry::Get(t.Get()->country));
     targetAdjacent.push_back(adjacent ? 1 : 0);
-    if (area->IsWarZone()) {
+    if (IsWarZone(m_Survey.areas[a])) {
       warZones.push_back(area);
       if (area != home) homeOnly = false;
     }
@@ -443,17 +446,9 @@ void CAIGarrisonMinister::DeployArmies() {
     // on the way, each province 1, none without roads, and 2 held by another.
     const SWeighFacts facts = WeighFacts();
     float weighted = 0.0f;
-    for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
-      CProvince* p = it.Get();
-      if (p == nullptr) continue;
-      if (p->GetController() != &c) {
-        weighted += 2.0f;
-        continue;
-      }
-      weighted += p->IsBadAttritionProv(&c) ? 0.0f : 1.0f;
-      const float prio = WeighProvinceWith(p, facts);
+    auto place = [&](CProvince* p, float prio) {
       p->_GarrisonDivs = 0;
-      if (static_cast<int>(prio) <= 0) continue;
+      if (static_cast<int>(prio) <= 0) return;
       p->_GarrisonDivs = GetNrOfGarrDivs(p->GetNumber());
       auto at = std::find_if(work.provinces.begin(), work.provinces.end(), [&](CProvince* e) {
         return e->_GarrisonPrio < prio ||
@@ -461,6 +456,30 @@ void CAIGarrisonMinister::DeployArmies() {
       });
       work.provinces.insert(at, p);
       work.total += prio;
+    };
+    // The survey holds unless a province changed hands since the areas were listed.
+    if (SSurveyedArea* entry = Surveyed(a, area)) {
+      if (!entry->provincesKept) SurveyProvinces(*entry);
+      for (uint32_t k = 0; k < entry->provinceCount; ++k) {
+        const SSurveyedProvince& kept = m_Survey.provinces[entry->firstProvince + k];
+        if (!kept.controlled) {
+          weighted += 2.0f;
+          continue;
+        }
+        weighted += kept.BadAttrition() ? 0.0f : 1.0f;
+        place(kept.province, WeighSurveyed(kept, facts));
+      }
+    } else {
+      for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
+        CProvince* p = it.Get();
+        if (p == nullptr) continue;
+        if (p->GetController() != &c) {
+          weighted += 2.0f;
+          continue;
+        }
+        weighted += p->IsBadAttritionProv(&c) ? 0.0f : 1.0f;
+        place(p, WeighProvinceWith(p, facts));
+      }
     }
     while (static_cast<int>(work.provinces.size()) > area->_GarrisonDivisions) {
       work.total -= work.provinces.back()->_GarrisonPrio;
@@ -500,8 +519,16 @@ void CAIGarrisonMinister::DeployArmies() {
           listed = true;
         }
       }
+      // Whether the one province is an island changes only with the map: the survey keeps it.
+      auto island = [&] {
+        CProvince* only = area->GetProvinces().Head().Get();
+        SSurveyedArea* entry = Surveyed(a, area);
+        if (entry == nullptr) return only->IsIsland();
+        if (entry->island < 0) entry->island = only->IsIsland() ? 1 : 0;
+        return entry->island == 1;
+      };
       if (!listed && area->GetProvinces().GetSize() == 1 && area->GetProvinces().Head().Get() &&
-          area->GetProvinces().Head().Get()->IsIsland()) {
+          island()) {
         if (!(m_pKing->CalcIslandValue(*area->GetProvinces().Head().Get()) >= 40.0f))
           multiplier = 0.0f;
       }

@@ -14,6 +14,8 @@
 #include "combat/Combat.h"
 #include "core/Debug.h"
 #include "country/Country.h"
+#include "map/ControlStamp.h"
+#include "map/CountryView.h"
 #include "map/OwnerArea.h"
 #include "map/Path.h"
 #include "map/Province.h"
@@ -49,6 +51,14 @@ int LookUp(CNeighborInfo& record) {
   if (record.nLookups % 3 == 0 && record.fThreatLevel < 50.0f)
     return static_cast<int>(2.0f * record.fThreatLevel);
   return static_cast<int>(2.0f * static_cast<float>(record.nBorders) + record.fThreatLevel);
+}
+
+// The worth of a province's victory points and revolt risk. Under a weight of 0 the risk goes
+// unread: its product, +0 or -0, changes no worth it is added to, which is never -0.
+float Worth(const CProvince& p, const CVXGarrisonPrefs& g) {
+  const float points = static_cast<float>(p.GetVictoryPoints()) * g.m_fKeyPointPrioMult;
+  if (g.m_fRevoltRiskMult == 0.0f) return points;
+  return points + static_cast<float>(p.GetRevoltRisk()) * g.m_fRevoltRiskMult;
 }
 
 }  // namespace
@@ -278,8 +288,7 @@ float CAIGarrisonMinister::Weigh(CProvince* p, SProvinceWeight* keep, const SWei
         suppress = true;
       break;
     }
-  value += static_cast<float>(p->GetVictoryPoints()) * g.m_fKeyPointPrioMult +
-           static_cast<float>(p->GetRevoltRisk()) * g.m_fRevoltRiskMult;
+  value += Worth(*p, g);
   if (p->HasBeach() && (p->GetOwnerArea() == facts.home || g.m_bDefendOverseasBeaches))
     value += static_cast<float>(g.m_nBeach);
   if (CList<CVXCombat*>* combats = p->GetCombats())
@@ -326,6 +335,145 @@ float CAIGarrisonMinister::WeighProvinceAgain(CProvince* p, const SProvinceWeigh
   for (CNeighborInfo* record : kept.records) largest = std::max(largest, LookUp(*record));
   return SetPrio(*p, kept.value, largest, kept.front, kept.reserve, kept.warTarget, kept.suppress,
                  kept.zero);
+}
+
+// ---- The survey of the land areas ----
+
+bool CAIGarrisonMinister::SurveyHolds() const {
+  return m_Survey.stamp == SlotOwners::gSurveyStamp && m_Survey.control == ControlStamp::gStamp;
+}
+
+void CAIGarrisonMinister::CheckSurvey(const std::vector<CVXLandArea*>& areas) {
+  SAreaSurvey& s = m_Survey;
+  if (SurveyHolds() && s.areas.size() == areas.size() &&
+      std::equal(areas.begin(), areas.end(), s.areas.begin(),
+                 [](CVXLandArea* area, const SSurveyedArea& e) { return e.area == area; }))
+    return;
+  s.stamp = SlotOwners::gSurveyStamp;
+  s.control = ControlStamp::gStamp;
+  s.areas.clear();
+  for (CVXLandArea* area : areas) s.areas.push_back(SSurveyedArea{area});
+  s.provinces.clear();
+  s.neighbors.clear();
+  s.owners.clear();
+  s.holders.clear();
+  // The areas hold the provinces the country controls: room for them and their neighbours at
+  // once rather than growing a step at a time.
+  if (const auto controlled = static_cast<size_t>(m_Country.m_ControlledProvinces.GetSize());
+      controlled > s.provinces.capacity()) {
+    s.provinces.reserve(controlled);
+    s.neighbors.reserve(8 * controlled);
+    s.holders.reserve(2 * controlled);
+  }
+}
+
+bool CAIGarrisonMinister::IsWarZone(SSurveyedArea& entry) {
+  SAreaSurvey& s = m_Survey;
+  if (!entry.ownersKept) {
+    // The owners of the neighbouring areas are their first provinces' controllers.
+    entry.owner = entry.area->GetOwner();
+    entry.firstOwner = static_cast<uint32_t>(s.owners.size());
+    if (entry.owner != nullptr)
+      for (auto it = entry.area->GetNeighbors().Head(); !it.IsNone(); it = it.Next()) {
+        const int id = MapCountry::Id((*it)->area->GetOwner());
+        if (id < 0) continue;
+        const auto first = s.owners.begin() + entry.firstOwner;
+        if (std::find(first, s.owners.end(), id) == s.owners.end()) s.owners.push_back(id);
+      }
+    entry.ownerCount = static_cast<uint32_t>(s.owners.size()) - entry.firstOwner;
+    entry.ownersKept = true;
+  }
+  if (entry.owner == nullptr) return false;
+  for (uint32_t k = 0; k < entry.ownerCount; ++k)
+    if (MapCountry::AtWarWith(*entry.owner, s.owners[entry.firstOwner + k])) return true;
+  return false;
+}
+
+void CAIGarrisonMinister::SurveyProvinces(SSurveyedArea& entry) {
+  SAreaSurvey& s = m_Survey;
+  entry.firstProvince = static_cast<uint32_t>(s.provinces.size());
+  for (auto it = entry.area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
+    CProvince* p = it.Get();
+    if (p == nullptr) continue;
+    SSurveyedProvince kept;
+    kept.province = p;
+    kept.controlled = p->GetController() == &m_Country;
+    if (kept.controlled && p->HasBeach()) kept.beachArea = p->GetOwnerArea();
+    if (kept.controlled) kept.roads = p->GetBuilding(PROJECT_INFRASTRUCTURE);
+    kept.firstNeighbor = static_cast<uint32_t>(s.neighbors.size());
+    kept.firstHolder = static_cast<uint32_t>(s.holders.size());
+    // Only the country's own provinces are weighed.
+    if (kept.controlled)
+      for (int i = 0; i < p->GetNeighborCount(); ++i) {
+        if (!Passable(*p, i)) continue;
+        kept.passable = true;
+        CProvince* n = p->GetNeighbor(i);
+        if (n == nullptr) continue;
+        s.neighbors.push_back(p->GetNeighborRecord(i).neighbor);
+        CVXCountry* holder = n->GetController();
+        if (holder != nullptr && holder != &m_Country) s.holders.push_back(holder);
+      }
+    kept.neighborCount = static_cast<uint16_t>(s.neighbors.size() - kept.firstNeighbor);
+    kept.holderCount = static_cast<uint16_t>(s.holders.size() - kept.firstHolder);
+    s.provinces.push_back(kept);
+  }
+  entry.provinceCount = static_cast<uint32_t>(s.provinces.size()) - entry.firstProvince;
+  entry.provincesKept = true;
+}
+
+CAIGarrisonMinister::SSurveyedArea* CAIGarrisonMinister::Surveyed(size_t at,
+                                                                  const CVXLandArea* area) {
+  // A deployment within this one may have surveyed other areas.
+  if (!SurveyHolds() || at >= m_Survey.areas.size() || m_Survey.areas[at].area != area)
+    return nullptr;
+  return &m_Survey.areas[at];
+}
+
+float CAIGarrisonMinister::WeighSurveyed(const SSurveyedProvince& kept, const SWeighFacts& facts) {
+  // Weigh<false> with the neighbours, controllers and area read from the survey.
+  CVXAI& c = m_Country;
+  CProvince* p = kept.province;
+  if (facts.prefs == nullptr) return 0.0f;
+  const CVXGarrisonPrefs& g = *facts.prefs;
+  const bool front = facts.atWar && IsKingsFrontProvince(*p);
+  float value = p->GetNumber() == facts.capital ? static_cast<float>(g.m_nCapital) : 0.0f;
+  bool suppress = false;
+  for (auto it = g.m_ProvincePriorities.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->province == p->GetNumber()) {
+      if (it.Get()->value >= 0)
+        value += static_cast<float>(it.Get()->value);
+      else
+        suppress = true;
+      break;
+    }
+  value += Worth(*p, g);
+  if (p->HasBeach() && (kept.beachArea == facts.home || g.m_bDefendOverseasBeaches))
+    value += static_cast<float>(g.m_nBeach);
+  if (CList<CVXCombat*>* combats = p->GetCombats())
+    for (auto it = combats->Head(); !it.IsNone(); it = it.Next())
+      if (it.Get() != nullptr && it.Get()->GetKind() == COMBAT_LAND) value += 200.0f;
+  // No look-up happens without a passable link.
+  if (!kept.passable) return 0.0f;
+  bool reserve = false, warTarget = false;
+  int largest = 0;
+  // The fronts and the war targets are only read: the neighbours' look-ups alone count, in order.
+  if (facts.fronts)
+    for (uint32_t k = 0; k < kept.neighborCount && !reserve; ++k)
+      reserve =
+          IsKingsFrontProvince(*CProvince::GetProvince(m_Survey.neighbors[kept.firstNeighbor + k]));
+  for (uint32_t k = 0; k < kept.holderCount; ++k) {
+    CVXCountry* holder = m_Survey.holders[kept.firstHolder + k];
+    if (c.IsAllied(holder->GetCountryID()) ||
+        (holder->m_pDiplomacy != nullptr && holder->m_pDiplomacy->m_Master == c.GetCountryID()))
+      continue;
+    if (m_pKing->IsPreparingWarWith(holder->GetCountryID())) warTarget = true;
+    int neighbourValue = 0;
+    if (CNeighborInfo* record = NeighborRecord(holder->GetCountryID()))
+      neighbourValue = LookUp(*record);
+    largest = std::max(largest, neighbourValue);
+  }
+  const bool zero = kept.BadAttrition() || Lists(g.m_Ignore, p->GetNumber());
+  return SetPrio(*p, value, largest, front, reserve, warTarget, suppress, zero);
 }
 
 int CAIGarrisonMinister::GetNrOfGarrDivs(int province) {

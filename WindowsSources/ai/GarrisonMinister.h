@@ -4,12 +4,14 @@
 // serves the king's requests for forces and tells the foreign minister when a border is held
 // well enough for a war.
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "ai/AIPlan.h"
 #include "core/List.h"
 #include "military/UnitList.h"
+#include "politics/Building.h"
 #include "session/Global.h"
 
 class CVXLandArea;
@@ -199,4 +201,50 @@ class CAIGarrisonMinister : public CAIPlan {
   SBorderSurvey m_Borders;
   SDeployBuffers m_DeployBuffers;
   bool m_DeployBuffersBusy = false;
+
+  // What a deployment reads of the country's land areas that changes only with a province's
+  // owner, controller, area or neighbours: it holds while both map counts stay and the country
+  // has the same areas. The weighing then reads of each province only what changes by the day.
+  struct SSurveyedProvince {
+    CProvince* province = nullptr;
+    CVXOwnerArea* beachArea = nullptr;  // its area, for a province with a beach
+    // Its roads, replaced only with the map: none built (size 0) makes its attrition bad.
+    const CBuilding* roads = nullptr;
+    // Its passable neighbours' slots and the foreign controllers among them, in order.
+    uint32_t firstNeighbor = 0, firstHolder = 0;
+    uint16_t neighborCount = 0, holderCount = 0;
+    bool controlled = false;  // by the country
+    bool passable = false;    // it has a passable link
+    // CProvince::IsBadAttritionProv, from the roads kept.
+    bool BadAttrition() const { return roads->GetCurrentSize() == 0.0f; }
+  };
+  struct SSurveyedArea {
+    CVXLandArea* area = nullptr;
+    CVXCountry* owner = nullptr;
+    bool ownersKept = false, provincesKept = false;
+    int8_t island = -1;  // whether its one province is an island; -1: not asked yet
+    // The controllers of the neighbouring areas, by id, as the war zone test asks them.
+    uint32_t firstOwner = 0, ownerCount = 0;
+    uint32_t firstProvince = 0, provinceCount = 0;
+  };
+  struct SAreaSurvey {
+    uint64_t stamp = 0, control = 0;  // the map counts it was made at; 0: never
+    std::vector<SSurveyedArea> areas;
+    std::vector<SSurveyedProvince> provinces;
+    std::vector<int32_t> neighbors, owners;
+    std::vector<CVXCountry*> holders;
+  };
+  // Whether the survey was made at the map's present counts.
+  bool SurveyHolds() const;
+  // Starts the survey afresh unless it holds for these areas.
+  void CheckSurvey(const std::vector<CVXLandArea*>& areas);
+  // CVXOwnerArea::IsWarZone of the survey's area, surveying its neighbours on the first call.
+  bool IsWarZone(SSurveyedArea& entry);
+  // The area's provinces surveyed, on the first call.
+  void SurveyProvinces(SSurveyedArea& entry);
+  // The survey's entry of the area listed at that place for this deployment, while it holds.
+  SSurveyedArea* Surveyed(size_t at, const CVXLandArea* area);
+  // CalcProvincePrio of a surveyed province.
+  float WeighSurveyed(const SSurveyedProvince& entry, const SWeighFacts& facts);
+  SAreaSurvey m_Survey;
 };
