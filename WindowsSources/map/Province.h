@@ -214,6 +214,9 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   // The same with the terms of the province's controller; a province another country controls
   // asks its own.
   SProducedResources GetProducedResources(const SControllerTerms& terms) const;
+  // The same where the caller knows already whether the province is national to the terms'
+  // controller.
+  SProducedResources GetProducedResources(const SControllerTerms& terms, bool national) const;
   float GetDiffMod() const;
   void AddConvoy(CConvoy* convoy);
   void RemoveConvoy(CConvoy* convoy);
