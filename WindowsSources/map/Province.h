@@ -529,6 +529,8 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   CMapPoint _UnitPoint{};
   CMapPoint _UnitPointCopy{};
   CMapPoint _CapitalPoint{};
+  // 28 bytes are free here, before the aligned line below: a field added at the class's end
+  // would make the slot a line longer.
 
   // The last two lines of the slot. The first holds all that the day's income reads of every
   // province its country controls, with the owner beside the controller as most callers read
