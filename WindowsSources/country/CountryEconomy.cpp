@@ -294,14 +294,16 @@ class CManpowerSum {
     m_Relative = c.m_RelativeManpower;
     m_OffMap = c.m_FreeProduction.m_Amounts[CTradeDeal::MANPOWER];
   }
-  void Add(const CProvince& p) {
+  void Add(const CProvince& p) { Add(p, m_National.IsNational(p, m_Country)); }
+  // The same where the caller knows already whether the province is national.
+  void Add(const CProvince& p, bool national) {
     const CVXOwnerArea* acting = m_Home;
     if (m_AtWar && p.GetOwnerArea() != acting) return;
     // The home area first: most provinces lie in it, and their continent is then not read.
     const bool remote = p.GetOwnerArea() != m_Home && p.GetContinent() != m_Continent;
     const float f = remote ? Eco(19) : 1.0f;
     const float mp = static_cast<float>(p.GetManpower());
-    if (m_National.IsNational(p, m_Country)) {
+    if (national) {
       m_Sum += mp * Eco(17) * f;
     } else {
       m_Sum += mp * Eco(18) * f;
@@ -419,10 +421,14 @@ void CVXCountry::IncomeProcess() { IncomeProcess(nullptr); }
     CProvince::SControllerTerms terms = CProvince::ControllerTerms(*this);
     terms.national = &national;
     for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
-      CProvince* p = CProvince::GetProvince(it.Get());
+      const int slot = it.Get();
+      CProvince* p = CProvince::GetProvince(slot);
       if (p == nullptr) continue;
-      manpower.Add(*p);
-      const CProvince::SProducedResources out = p->GetProducedResources(terms);
+      // Asked of the set by the slot, for the sum and the output alike: the province's number
+      // lies on another line than what the walk reads of it.
+      const bool isNational = national.IsNationalSlot(slot);
+      manpower.Add(*p, isNational);
+      const CProvince::SProducedResources out = p->GetProducedResources(terms, isNational);
       const float oil = out.oil;
       const float metal = out.metal;
       const float energy = out.energy;

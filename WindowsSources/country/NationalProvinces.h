@@ -22,6 +22,9 @@ class CNationalProvinces {
     if (!IsProvinceSlot(number)) return province.IsNational(country);
     return m_Slots.test(static_cast<size_t>(number));
   }
+  // The same for the province of a slot, by the slot alone: the slot of a number holds the
+  // province of that number (the map is made and read so), whose line need not be read.
+  bool IsNationalSlot(int slot) const { return m_Slots.test(static_cast<size_t>(slot)); }
 
  private:
   std::bitset<MAP_PROVINCE_SLOTS> m_Slots;

@@ -214,6 +214,9 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   // The same with the terms of the province's controller; a province another country controls
   // asks its own.
   SProducedResources GetProducedResources(const SControllerTerms& terms) const;
+  // The same where the caller knows already whether the province is national to the terms'
+  // controller.
+  SProducedResources GetProducedResources(const SControllerTerms& terms, bool national) const;
   float GetDiffMod() const;
   void AddConvoy(CConvoy* convoy);
   void RemoveConvoy(CConvoy* convoy);
@@ -428,14 +431,14 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   CProvince* _pPathPrevious = nullptr;
   float _PathCost = 0.0f;
   float _PathEstimate = 0.0f;
-  uint8_t _InSearch = 0;
-  uint8_t _TransportScratch = 0;
   // Computer-player scratch.
   CAIAgent* _pAgent = nullptr;
   float _AIFloat = 0.0f;
   int32_t _AIInt = 0;
   // The land front that holds the province.
   CFront* _pFront = nullptr;
+  uint8_t _InSearch = 0;
+  uint8_t _TransportScratch = 0;
   // Set by the units while one of theirs fights here.
   uint8_t _BattleMarker = 0;
   uint8_t _WeatherFrontCentre = 0;
@@ -454,26 +457,30 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
                        bool* applies) const;
   float UnitSuppression(CVXUnit* unit, CVXCountry* ruler, float divisor) const;
 
+  // Flags.
+  uint8_t _OffMap = 0;
+  uint8_t _Night = 0;
+  uint8_t _OnMap = 0;
+
   // Lists and embedded records.
   CList<CProvinceDevelopment*> _ProductionLines;
   CTerrainSprite* _pTerrainIcons = nullptr;
   int32_t _TerrainIconCount = 0;
+  int32_t _AddedNeighbors = 0;
   CVXConstructionList* _pConstructions = nullptr;
   CProvinceDelivery _Delivery{};
-  int32_t _AddedNeighbors = 0;
   int32_t _BeachFrame = 0;
   int32_t _Light = 15;
   int32_t _Texture = 0;
+  int32_t _NavalIndex = -1;
   CList<int> _ConvoyCountries;
   CList<CConvoy*> _Convoys;
-  int32_t _NavalIndex = -1;
 
-  // Flags and table values.
-  uint8_t _OffMap = 0;
+  // Table values.
   int32_t _Beach = 0;
   int32_t _PortFlag = 0;
-  int32_t _Supplier = 0;
   int32_t _VictoryPoints = 0;
+  int32_t _Climate = 0;
   CList<CVXCombat*>* _pCombats = nullptr;
   // One bit per slot of the array whose province holds a list of battles, set and cleared
   // wherever _pCombats is.
@@ -491,26 +498,21 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int32_t _GarrisonDivs = 0;
 
  private:
+  int32_t _Terrain = 0;
   CList<CVXUnit*>* _pUnits = nullptr;
-  CBuilding* _Buildings[PROJECT_COUNT];
-  int32_t _Manpower = 0;
-  int32_t _MaxManpower = 0;
-  int32_t _TableManpower = 0;
-  float _Output[4] = {};
-  float _OutputMax[4] = {};
-  int32_t _BaseRevoltRisk = 0;
+  // The dissent's risk on the line of the industry, which the day's total IC reads with it.
   int32_t _RevoltRisk = 0;
   int32_t _RevoltRiskBefore = 0;
+  CBuilding* _Buildings[PROJECT_COUNT];
+  float _OutputMax[4] = {};
+  int32_t _MaxManpower = 0;
+  int32_t _TableManpower = 0;
+  int32_t _BaseRevoltRisk = 0;
   int32_t _TableResources[4] = {};  // oil, energy, metal, rare materials
-  uint8_t _Night = 0;
-  int32_t _Climate = 0;
-  int32_t _Terrain = 0;
   int32_t _TableInt1 = 0;
   int32_t _TableInt2 = 0;
   float _OilDrawnToday = 0.0f;
   float _SuppliesDrawnToday = 0.0f;
-  float _Pools[5] = {};
-  int32_t _Continent = 0;
   int32_t _Area = 0;
   int32_t _Region = 0;
   int32_t _UsableNeighbors = 0;
@@ -518,29 +520,40 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   Adjacent* _pNeighbors = nullptr;
   int32_t _StrategicValue = 0;
   int32_t _Weather = 0;
-  uint8_t _OnMap = 0;
-  int32_t _BoundingBox[4] = {};
   CDate _ConvoyDate{};
   CDate _NationalismDate{};
   CDate _ControlDate{};
-  CVXCountry* _pOwner = nullptr;
-  CVXCountry* _pController = nullptr;
-  int32_t _PortSeaZone = 0;
   CMapPoint _PortPoint{};
   CMapPoint _SecondUnitPoint{};
   CMapPoint _BuildingPoint{};
   CMapPoint _UnitPoint{};
   CMapPoint _UnitPointCopy{};
-  CMapPoint _BeachPoint{};
   CMapPoint _CapitalPoint{};
-  CMapPoint _ResourcePoint{};
-  CProvinceSprites* _pSprites = nullptr;
+  // 28 bytes are free here, before the aligned line below: a field added at the class's end
+  // would make the slot a line longer.
+
+  // The last two lines of the slot. The first holds all that the day's income reads of every
+  // province its country controls, with the owner beside the controller as most callers read
+  // them: one line a province, where they lay on six.
+  alignas(64) CVXCountry* _pOwner = nullptr;
+  CVXCountry* _pController = nullptr;
+  CVXOwnerArea* _pOwnerArea = nullptr;
+  int32_t _Manpower = 0;
+  float _Output[4] = {};
+  float _Pools[5] = {};
+  // The second: the supplier, read with the controller, and the port.
+  int32_t _Supplier = 0;
+  int32_t _Continent = 0;
   CVXPort* _pPort = nullptr;
+  CProvinceSprites* _pSprites = nullptr;
+  int32_t _PortSeaZone = 0;
+  int32_t _BoundingBox[4] = {};
+  CMapPoint _BeachPoint{};
+  CMapPoint _ResourcePoint{};
   uint8_t _Viewable = 0;
   uint8_t _RiverCrossing = 0;
   uint8_t _CoastalLand = 0;
   uint8_t _CoastalSea = 0;
-  CVXOwnerArea* _pOwnerArea = nullptr;
 };
 
 // The holder of the province array and of the draw order.

@@ -82,15 +82,17 @@ float Apply(const CProvince::SControllerTerms& terms, float difficulty, float ba
 }
 
 // GetDiffMod's share for a province with a controller, from the controller's difficulty
-// modifier (plus 1) and whether a computer plays it.
-float DiffModOf(const CProvince& p, float difficulty, bool computer,
-                const CNationalProvinces* national = nullptr) {
-  CVXCountry& controller = *p.GetController();
-  if (national != nullptr ? national->IsNational(p, controller) : p.IsNational(controller))
-    return difficulty;
+// modifier (plus 1), whether the province is national to it and whether a computer plays it.
+float DiffModOf(const CProvince& p, float difficulty, bool computer, bool national) {
+  if (national) return difficulty;
   if (computer) return difficulty * 0.75f;
-  if (&controller == p.GetOwner()) return difficulty * 0.5f;
+  if (p.GetController() == p.GetOwner()) return difficulty * 0.5f;
   return difficulty * 0.4f;
+}
+
+bool NationalToController(const CProvince& p, const CNationalProvinces* national) {
+  CVXCountry& controller = *p.GetController();
+  return national != nullptr ? national->IsNational(p, controller) : p.IsNational(controller);
 }
 
 }  // namespace
@@ -121,7 +123,14 @@ CProvince::SControllerTerms CProvince::ControllerTerms(CVXCountry& c) {
 CProvince::SProducedResources CProvince::GetProducedResources(const SControllerTerms& terms) const {
   if (_pController == nullptr) return {0.0f, 0.0f, 0.0f, 0.0f};
   if (_pController != terms.controller) return GetProducedResources();
-  const float d = DiffModOf(*this, terms.difficulty, terms.computer, terms.national);
+  return GetProducedResources(terms, NationalToController(*this, terms.national));
+}
+
+CProvince::SProducedResources CProvince::GetProducedResources(const SControllerTerms& terms,
+                                                              bool national) const {
+  if (_pController == nullptr) return {0.0f, 0.0f, 0.0f, 0.0f};
+  if (_pController != terms.controller) return GetProducedResources();
+  const float d = DiffModOf(*this, terms.difficulty, terms.computer, national);
   return {Apply(terms, d, _Output[OUT_OIL], true), Apply(terms, d, _Output[OUT_METAL], false),
           Apply(terms, d, _Output[OUT_ENERGY], false), Apply(terms, d, _Output[OUT_RARE], false)};
 }
@@ -134,7 +143,8 @@ float CProvince::GetProducedOil(float base) const { return Produced(base, true);
 float CProvince::GetDiffMod() const {
   if (_pController == nullptr) return 1.0f;
   return DiffModOf(*this, 1.0f + MapCountry::DifficultyMod(*_pController),
-                   MapCountry::IsComputerPlayed(*_pController));
+                   MapCountry::IsComputerPlayed(*_pController),
+                   NationalToController(*this, nullptr));
 }
 
 void CProvince::AddConvoy(CConvoy* convoy) {

@@ -196,6 +196,13 @@ TEST_F(EconomyTest, TheFourRawMaterialsAtOnceAreWhatEachGetterGives) {
       EXPECT_EQ(fromSet.metal, all.metal) << t.name << " " << id;
       EXPECT_EQ(fromSet.energy, all.energy) << t.name << " " << id;
       EXPECT_EQ(fromSet.rare, all.rare) << t.name << " " << id;
+      // And with the set's answer asked by the slot, as the day's income walk asks it.
+      const CProvince::SProducedResources bySlot =
+          P(id).GetProducedResources(withSet, national.IsNationalSlot(id));
+      EXPECT_EQ(bySlot.oil, all.oil) << t.name << " " << id;
+      EXPECT_EQ(bySlot.metal, all.metal) << t.name << " " << id;
+      EXPECT_EQ(bySlot.energy, all.energy) << t.name << " " << id;
+      EXPECT_EQ(bySlot.rare, all.rare) << t.name << " " << id;
     }
   }
   // A province nobody controls produces nothing.
@@ -229,6 +236,7 @@ TEST_F(EconomyTest, TheNationalProvincesAsASetAnswerAsTheirList) {
       const bool expected =
           std::find(test.national.begin(), test.national.end(), id) != test.national.end();
       EXPECT_EQ(set.IsNational(P(id), c), expected) << id;
+      EXPECT_EQ(set.IsNationalSlot(id), expected) << id;
       EXPECT_EQ(P(id).IsNational(c), expected) << id;
     }
   }

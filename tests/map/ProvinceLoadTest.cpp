@@ -126,6 +126,15 @@ TEST_F(ProvinceLoad, FillsTheSlotsFromTheTables) {
   EXPECT_FALSE(P(0).IsViewable());
 }
 
+// The walks over a country's provinces ask what is kept by province number of the slot they
+// take the province from, without reading the province's number.
+TEST_F(ProvinceLoad, EverySlotHoldsTheProvinceOfItsNumber) {
+  for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) ASSERT_EQ(P(slot).GetNumber(), slot);
+  WriteAll();
+  ASSERT_EQ(Load(), 1) << CGameMapProvince::LoadError();
+  for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) EXPECT_EQ(P(slot).GetNumber(), slot);
+}
+
 TEST_F(ProvinceLoad, NeighboursCrossingsAndStraits) {
   WriteAll();
   ASSERT_EQ(Load(), 1) << CGameMapProvince::LoadError();
