@@ -291,8 +291,11 @@ int CVXCountry::GetRocketCapacity() const {
 }
 
 CDate CVXCountry::GetNextNuke() const {
+  // The flag first: the capacity walks every owned province, and the day's clock asks this of
+  // every country.
+  if (!m_bABombProduction) return CDate{};
   const int capacity = GetNuclearCapacity();
-  if (capacity < 6 || !m_bABombProduction) return CDate{};
+  if (capacity < 6) return CDate{};
   int days = (11 - capacity) * 80;
   if (m_bDoubleNukeProd) days /= 2;
   CDate next = m_NextNuke;
