@@ -67,7 +67,15 @@ int TotalUnitSize(const CVXCountry& country) {
   return total;
 }
 
-bool HasLandUnits(const CVXCountry& country) { return TotalLandSize(country.m_Units, false) >= 1; }
+// The land sizes summed are division counts, none below 0: the sum reaches 1 with the first land
+// unit holding a division, and the walk stops there.
+bool HasLandUnits(const CVXCountry& country) {
+  for (auto it = country.m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXUnit* unit = it.Get();
+    if (unit != nullptr && unit->isLandUnit() && unit->GetTotalSize() >= 1) return true;
+  }
+  return false;
+}
 
 // Whole months between a date and now.
 int MonthsSince(const CDate& date) {

@@ -1,14 +1,17 @@
 // Owner areas: building them by flood fill, their neighbour counts, ports and supply need.
 #include "map/OwnerArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ai/AIRouter.h"
+#include "map/ControlStamp.h"
 #include "map/CountryView.h"
 #include "map/Generations.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Unit.h"
+#include "politics/Diplomacy.h"
 
 CList<CVXSeaArea*> CVXOwnerArea::_SeaList;
 CList<CVXLakeArea*> CVXOwnerArea::_LakeList;
@@ -29,6 +32,10 @@ void CVXNeighborAreaList::DeleteAll() {
 
 namespace {
 uint64_t gAreasGeneration = 0;
+// Moves on with every change of an area's provinces or neighbours made here. The upkeep after a
+// change of controller edits some lists itself, and each of its edits is followed by one made
+// here or by an area deleted before it returns.
+uint64_t gAreaShapes = 0;
 }  // namespace
 
 uint64_t OwnerAreasGeneration() { return gAreasGeneration; }
@@ -36,6 +43,7 @@ uint64_t OwnerAreasGeneration() { return gAreasGeneration; }
 CVXOwnerArea::~CVXOwnerArea() {
   --_LiveCount;
   ++gAreasGeneration;
+  ++gAreaShapes;
   _Convoys[0].RemoveAll();
   _Convoys[1].RemoveAll();
   MapCountry::UpdateAlliedAreas();
@@ -43,10 +51,12 @@ CVXOwnerArea::~CVXOwnerArea() {
 }
 
 void CVXOwnerArea::AddProvince(CProvince& province) {
+  ++gAreaShapes;
   if (!_Provinces.Contains(&province)) _Provinces.AddTail(&province);
 }
 
 bool CVXOwnerArea::RemoveProvince(CProvince& province) {
+  ++gAreaShapes;
   const bool found = _Provinces.Remove(&province);
   CalculateBestPort();
   return found;
@@ -133,6 +143,7 @@ void CVXOwnerArea::BuildArea(CProvince& province) {
 }
 
 void CVXOwnerArea::BuildNeighborList() {
+  ++gAreaShapes;
   _Neighbors.DeleteAll();
   for (auto it = _Provinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* province = *it;
@@ -147,6 +158,8 @@ void CVXOwnerArea::BuildNeighborList() {
 
 void CVXOwnerArea::ModifyNeighborCount(CVXOwnerArea& other, int delta) {
   if (&other == this) return;
+  // Before the router is told: what it asks then sees the change.
+  ++gAreaShapes;
   auto it = _Neighbors.Find(other);
   if (!it.IsNone()) {
     CVXNeighborArea* entry = *it;
@@ -168,6 +181,7 @@ int CVXOwnerArea::GetNeighborCount(const CVXOwnerArea& other) const {
 }
 
 void CVXOwnerArea::Cleanup() {
+  ++gAreaShapes;
   for (auto it = _Provinces.Head(); !it.IsNone(); it = it.Next()) (*it)->SetOwnerArea(nullptr);
   _Provinces.RemoveAll();
   _Neighbors.DeleteAll();
@@ -210,6 +224,15 @@ bool CVXOwnerArea::IsAdjacent(CVXCountry* country) const {
 }
 
 bool CVXOwnerArea::IsWarZone() const {
+  const uint64_t stamps[4] = {ControlStamp::gStamp, CEnemyFlag::Changes(), gAreasGeneration,
+                              gAreaShapes};
+  if (std::equal(stamps, stamps + 4, _WarZoneStamps)) return _WarZone;
+  std::copy(stamps, stamps + 4, _WarZoneStamps);
+  _WarZone = FindWarZone();
+  return _WarZone;
+}
+
+bool CVXOwnerArea::FindWarZone() const {
   CVXCountry* owner = GetOwner();
   if (owner == nullptr) return false;
   for (auto it = _Neighbors.Head(); !it.IsNone(); it = it.Next()) {

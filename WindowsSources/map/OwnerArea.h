@@ -58,7 +58,10 @@ class CVXOwnerArea {
   void CalculateBestPort();
   CVXCountry* GetOwner() const;
   bool IsAdjacent(CVXCountry* country) const;
+  // A neighbour area's owner is at war with the owner. Kept (see _WarZone).
   bool IsWarZone() const;
+  // The same, read afresh.
+  bool FindWarZone() const;
   static CVXOwnerArea* GetAdjacentArea(CProvince& province, CVXCountry& country);
   // The cheapest chain of land areas after start up to goal (map/AreaPath.cpp).
   static bool FindBestPath(CVXOwnerArea& start, CVXOwnerArea& goal, class CAreaCostCallback& cost,
@@ -96,6 +99,11 @@ class CVXOwnerArea {
 
  private:
   static int _LiveCount;
+  // IsWarZone's last answer and the stamps it was found at (controllers, at-war flags, areas
+  // deleted, areas' provinces and neighbours changed): asked of the same areas many times a
+  // day, while nothing it reads moves.
+  mutable uint64_t _WarZoneStamps[4] = {};
+  mutable bool _WarZone = false;
 };
 
 class CVXLandArea : public CVXOwnerArea {

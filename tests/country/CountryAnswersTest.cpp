@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryEnemies.h"
+#include "military/UnitList.h"
 
 using namespace fx;
 
@@ -238,6 +239,25 @@ TEST_F(AnswersTest, TheFactsReadOnceForARoundWeighAWarAsWithoutThem) {
   EXPECT_EQ(facts.peaceTreaties, bound);
   EXPECT_EQ(C(1)->EvaluateWar(4, facts), -1.0f) << "a running peace treaty";
   EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f);
+}
+
+// Whether the country has land forces is what the sum of its land sizes says: a fleet, an empty
+// army or a null entry before the first army with a division count for nothing.
+TEST_F(AnswersTest, TheRoundsLandForcesAreWhatTheSummedLandSizeSays) {
+  CVXCountry& c = *C(1);
+  const auto summed = [&] { return TotalLandSize(c.m_Units, false) >= 1; };
+  EXPECT_FALSE(c.GetWarFacts().landUnits);
+  auto* fleet = new CVXNavalUnit(&c);
+  AddDivision(*fleet);
+  c.m_Units.AddTail(fleet);
+  c.m_Units.AddTail(nullptr);
+  c.m_Units.AddTail(new CVXLandUnit(&c));
+  EXPECT_FALSE(summed());
+  EXPECT_FALSE(c.GetWarFacts().landUnits) << "a fleet and an empty army";
+  GiveArmy(1);
+  EXPECT_TRUE(summed());
+  EXPECT_TRUE(c.GetWarFacts().landUnits);
+  c.m_Units.Remove(nullptr);
 }
 
 // The round's facts hold the first value the evaluator's eradicate, protect and befriend lists

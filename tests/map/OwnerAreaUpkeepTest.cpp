@@ -132,6 +132,48 @@ TEST_F(UpkeepWorld, EveryChangeOfARandomSequenceKeepsTheAreasSound) {
   }
 }
 
+// Whether an area borders a country at war with its owner is asked again and again: the kept
+// answers are the ones read afresh through a random sequence of changes of controller and of
+// wars, with every area asked before and after each change.
+TEST_F(UpkeepWorld, AKeptWarZoneIsTheOneReadAfresh) {
+  CRandom random(2024);
+  for (int row = 0; row < kSide; ++row)
+    for (int col = 0; col < kSide; ++col) {
+      const int c = random.Next() % 4;
+      Hold(Id(row, col), c, c);
+    }
+  Rebuild();
+  SetWar(1, 2, true);
+  int wars = 0;
+  const auto expectKept = [&](const std::string& when) {
+    std::set<CVXOwnerArea*> areas;
+    for (int row = 0; row < kSide; ++row)
+      for (int col = 0; col <= kSide; ++col)
+        if (CVXOwnerArea* a = Area(row, col)) areas.insert(a);
+    for (CVXOwnerArea* a : areas) {
+      EXPECT_EQ(a->IsWarZone(), a->FindWarZone()) << when;
+      wars += a->FindWarZone() ? 1 : 0;
+    }
+  };
+  expectKept("start");
+  for (int step = 0; step < 300 && !HasFailure(); ++step) {
+    std::string when = "step " + std::to_string(step);
+    if (random.Next() % 3 == 0) {
+      const int a = 1 + random.Next() % 3, b = 1 + random.Next() % 3;
+      const bool atWar = random.Next() % 2 == 0;
+      if (a != b) SetWar(a, b, atWar);
+      when += ": war " + std::to_string(a) + "-" + std::to_string(b) + (atWar ? " on" : " off");
+    } else {
+      const int id = Id(random.Next() % kSide, random.Next() % kSide);
+      const int c = random.Next() % 4;
+      P(id).SetController(c ? C(c) : nullptr, false);
+      when += ": province " + std::to_string(id) + " to " + std::to_string(c);
+    }
+    expectKept(when);
+  }
+  EXPECT_GT(wars, 0) << "some area was a war zone";
+}
+
 TEST_F(UpkeepWorld, ANeighbourWithNothingElseToHoldOnToSplitsOff) {
   // Row 0: X0 X1 P Y1 held by 1. Y1 touches no other province of 1 once P is gone.
   for (int col = 0; col < 4; ++col) Hold(Id(0, col), 1, 1);
