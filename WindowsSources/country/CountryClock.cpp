@@ -55,6 +55,9 @@ void Step(Fn fn, const char* what, Args... args) {
 constexpr size_t kUnitBytes =
     std::max({sizeof(CVXLandUnit), sizeof(CVXAirUnit), sizeof(CVXNavalUnit)});
 
+// The bytes of a division the regain reads: its first two lines (the class keeps line bounds).
+constexpr size_t kDivisionHourBytes = 128;
+
 // The bytes of a province the routine reads first: its units, battles, neighbours and controller.
 constexpr size_t kProvinceBytes = std::min<size_t>(sizeof(CProvince), 640);
 
@@ -104,7 +107,7 @@ void OfferHourToUnits(CVXCountry& c, CVXEvent* event) {
       two.PrefetchNext(kUnitBytes);
       if (const CVXUnit* unit = unitAt(two)) {
         if (const auto first = unit->Head(); !first.IsNone()) __builtin_prefetch(first.GetNode());
-        __builtin_prefetch(&unit->GetCommander()->traits);
+        if (unit->commander != nullptr) __builtin_prefetch(&unit->commander->traits);
         if (const CProvince* here = unit->GetProvince()) {
           const char* bytes = reinterpret_cast<const char*>(here);
           for (size_t offset = 0; offset < kProvinceBytes; offset += 64)
@@ -115,7 +118,7 @@ void OfferHourToUnits(CVXCountry& c, CVXEvent* event) {
     if (const CVXUnit* unit = unitAt(one)) {
       if (const auto first = unit->Head(); !first.IsNone()) {
         const char* bytes = reinterpret_cast<const char*>(first.Get());
-        for (size_t offset = 0; offset < sizeof(CLandDivision); offset += 64)
+        for (size_t offset = 0; offset < kDivisionHourBytes; offset += 64)
           __builtin_prefetch(bytes + offset);
         __builtin_prefetch(first.GetNode()->next);
       }

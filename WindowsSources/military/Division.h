@@ -96,7 +96,7 @@ class CAirAiSample {
   CDate date{};
 };
 
-class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
+class alignas(64) CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
  public:
   CDivision();
   ~CDivision() override;
@@ -236,21 +236,11 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   int GetOurSunksCount() const;
 
   // ---- Fields ----
-  // The run the hourly regain reads of every division, and the costs the air sample reads after
-  // it, come first, next to the bases' type word: the hour is bound by memory.
-  int32_t country = 0;
-  bool dormant = false;
-  bool locked = false;
+  // What the hourly regain and the hourly air sample read of every division comes first, next
+  // to the bases' type word, with the type and model the daily passes over every division ask:
+  // with the class on line bounds all of it lies in the object's first two lines. The hour is
+  // bound by memory.
   CVXCountry* m_pCountry = nullptr;
-  int32_t location = 0;
-  int32_t redep_target = 0;
-  CDate date{};
-  CDate offensive{};
-  int32_t reinforcing = 0;
-  int32_t model = 0;
-  int32_t brigade_model = 0;
-  VLTDivisionType type = DIV_NONE;
-  VLTDivisionExtra extra = EXTRA_NONE;
   CVXUnit* m_pUnit = nullptr;
   float strength = 100.0f;
   float max_strength = 100.0f;
@@ -258,25 +248,40 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   float morale = 30.0f;
   float supplyconsumption = 0.0f;
   float fuelconsumption = 0.0f;
-  float maxspeed = 0.0f;
   float defaultorganisation = 0.0f;
   float airdefence = 0.0f;
   float airattack = 0.0f;
+  int32_t reinforcing = 0;
+  VLTDivisionType type = DIV_NONE;
+  int32_t model = 0;
+  float m_ReinforceCost = 0.0f;
+  float m_ReinforceTime = 0.0f;
+  float m_ReinforceManpower = 0.0f;
+  CDate offensive{};
+  bool m_bNoSupply = false;
+  bool m_bNoFuel = false;
+  bool m_bCostStale = true;
+  // The third line: what the daily passes ask of a division to be upgraded, reinforced, returned
+  // or sent, and the production costs (read for a nearly destroyed division alone).
+  VLTDivisionExtra extra = EXTRA_NONE;
+  int32_t brigade_model = 0;
   float experience = 0.0f;
+  bool dormant = false;
+  bool locked = false;
+  CDate date{};
+  int32_t redep_target = 0;
+  int32_t location = 0;
+  int32_t country = 0;
+  float m_ProductionCost = 0.0f;
+  float m_ProductionTime = 0.0f;
+  float m_ProductionManpower = 0.0f;
+  // The rest is read by events, battles, production and the computer players.
+  float maxspeed = 0.0f;
   float m_AttackModifier = 1.0f;
   float m_DefenceModifier = 1.0f;
   float m_PendingStrengthLoss = 0.0f;
   float m_PendingOrgLoss = 0.0f;
   int32_t m_DefenceRollsUsed = 0;
-  bool m_bNoSupply = false;
-  bool m_bNoFuel = false;
-  bool m_bCostStale = true;
-  float m_ProductionCost = 0.0f;
-  float m_ProductionTime = 0.0f;
-  float m_ProductionManpower = 0.0f;
-  float m_ReinforceCost = 0.0f;
-  float m_ReinforceTime = 0.0f;
-  float m_ReinforceManpower = 0.0f;
   CList<DynamicID> m_HitList;
   CList<sBattleModInfo*> m_BattleModifiers;
   CVXID target;

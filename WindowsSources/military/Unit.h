@@ -53,11 +53,11 @@ struct SDivisionUnitFacts {
   float airBaseUsage = 0.0f;       // what the air units at the air unit's base use of it
 };
 
-class CVXUnit : public CVXObj,
-                public CVXWorldBase,
-                public CVXDynamicObject,
-                public CLScripter,
-                public CList<CDivision*> {
+class alignas(64) CVXUnit : public CVXObj,
+                            public CVXWorldBase,
+                            public CVXDynamicObject,
+                            public CLScripter,
+                            public CList<CDivision*> {
  public:
   static constexpr int NO_COUNTRY = 164;
 
@@ -290,33 +290,36 @@ class CVXUnit : public CVXObj,
 
   // ---- State (named as the saved block and the other parts of the game name it) ----
   // What the units' hour reads of every unit comes first, next to the bases' location and
-  // division list: the hour is bound by memory, and these lines are fetched for every unit.
+  // division list: the hour is bound by memory, and these lines are fetched for every unit. With
+  // the class on line bounds they are the object's first five lines; the tick reads the first
+  // three alone of an army or an air unit (of a fleet its mission's kind too).
   bool isBeingDeleted = false;
-  // Its kill event is on the way: the object goes when that event is delivered.
-  bool isBeingKilled = false;
   bool isRetreating = false;
   bool isExiled = false;
-  bool isAttackerInBombardment = false;
-  bool isPrioritized = false;
-  bool hasJustDropped = false;
-  int32_t pendingOwnerId = 0;
   CList<CVXCombat*> combats;
+  int32_t pendingOwnerId = 0;
+  int32_t baseProvince = 0;
   CList<int> path;
   CVXCombat* bombardment = nullptr;
   CVXCountry* owner = nullptr;
   CVXLeader* commander = nullptr;
-  int32_t baseProvince = 0;
+  CMission mission;
   int32_t lastHomeProvince = 0;
   COriginalOwner originalOwner{NO_COUNTRY};
   int32_t previousProvince = 0;
+  // Its kill event is on the way: the object goes when that event is delivered.
+  bool isBeingKilled = false;
+  bool isAttackerInBombardment = false;
+  bool isPrioritized = false;
+  bool hasJustDropped = false;
+  // Asked by the search for a fight every hour.
+  CDate lastCombatDate{};
+  CDate lastAttackDate{};
   CDate stepArrivalDate{};
   CDate stepStartDate{};
-  CMission mission;
   // The rest is read by events, battles and the computer players.
   StateFunction stateFunction = &CVXUnit::GenericUpdateState;
   CAirAiSample strengthSample;
-  CDate lastCombatDate{};
-  CDate lastAttackDate{};
   int32_t interruptedStepProvince = 0;
   int32_t interruptedStepHours = 0;
   UnitStackType stackMode = STACK_ORDINARY;

@@ -60,7 +60,9 @@ SDivisionUnitFacts CVXUnit::GetDivisionPlaceFacts() const {
   facts.retreating = isRetreating;
   facts.inBattle = InCombat() || bombardment != nullptr;
   facts.prioritized = isPrioritized;
-  facts.logisticsWizard = GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD);
+  // The placeholder never holds a trait (no leader block or file row reaches it, having no id):
+  // only a commander of the unit's own can have one, and the placeholder's line stays unread.
+  facts.logisticsWizard = commander != nullptr && commander->HasTrait(TRAIT_LOGISTICS_WIZARD);
   return facts;
 }
 

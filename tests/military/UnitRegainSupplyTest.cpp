@@ -158,3 +158,29 @@ TEST_F(UnitRegainSupply, AnHourPassDrawsAsEachUnitOnItsOwn) {
   EXPECT_EQ(together.supplies2, alone.supplies2);
   EXPECT_EQ(together.oil1, alone.oil1);
 }
+
+// A division's thrift with supplies and fuel comes from a commander of the unit's own: the
+// placeholder a unit without one answers with never holds the trait, whatever the unit's
+// country made of it.
+TEST_F(UnitRegainSupply, OnlyACommanderOfTheUnitsOwnIsALogisticsWizard) {
+  CVXLandUnit& army = ArmyOfThree(A1);
+  army.SetCountry(C(1));
+  ASSERT_EQ(army.GetOwnCommander(), nullptr);
+  EXPECT_FALSE(army.GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD));
+  EXPECT_FALSE(army.GetDivisionPlaceFacts().logisticsWizard);
+  EXPECT_FALSE(army.GetDivisionFacts().logisticsWizard);
+  const CDivision& first = *army.Head().Get();
+  const float plain = first.GetCurrentSupplyConsumption();
+
+  CVXLeader& commander = Command(army, 2);
+  EXPECT_FALSE(army.GetDivisionPlaceFacts().logisticsWizard);
+  EXPECT_FLOAT_EQ(first.GetCurrentSupplyConsumption(), plain);
+  commander.traits = 1u << TRAIT_LOGISTICS_WIZARD;
+  EXPECT_TRUE(army.GetDivisionPlaceFacts().logisticsWizard);
+  EXPECT_TRUE(army.GetDivisionFacts().logisticsWizard);
+  // 24 a day on plain terrain, a quarter saved.
+  EXPECT_FLOAT_EQ(plain, 24.0f);
+  EXPECT_FLOAT_EQ(first.GetCurrentSupplyConsumption(), 18.0f);
+  army.SetCommander(nullptr);
+  EXPECT_FALSE(army.GetDivisionPlaceFacts().logisticsWizard);
+}
