@@ -61,6 +61,30 @@ float Worth(const CProvince& p, const CVXGarrisonPrefs& g) {
   return points + static_cast<float>(p.GetRevoltRisk()) * g.m_fRevoltRiskMult;
 }
 
+// What a province is worth itself: the capital, its own priority (a negative one sets
+// suppress), its points and risk, a beach to defend and its land combats. The beach's area is
+// asked only of a province with a beach.
+template <class BeachArea>
+float OwnWorth(const CProvince& p, const CVXGarrisonPrefs& g, int capital, const CVXOwnerArea* home,
+               BeachArea beachArea, bool& suppress) {
+  float value = p.GetNumber() == capital ? static_cast<float>(g.m_nCapital) : 0.0f;
+  for (auto it = g.m_ProvincePriorities.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->province == p.GetNumber()) {
+      if (it.Get()->value >= 0)
+        value += static_cast<float>(it.Get()->value);
+      else
+        suppress = true;
+      break;
+    }
+  value += Worth(p, g);
+  if (p.HasBeach() && (beachArea() == home || g.m_bDefendOverseasBeaches))
+    value += static_cast<float>(g.m_nBeach);
+  if (CList<CVXCombat*>* combats = p.GetCombats())
+    for (auto it = combats->Head(); !it.IsNone(); it = it.Next())
+      if (it.Get() != nullptr && it.Get()->GetKind() == COMBAT_LAND) value += 200.0f;
+  return value;
+}
+
 }  // namespace
 
 CAIGarrisonMinister::~CAIGarrisonMinister() { ClearNeighborInfos(); }
@@ -278,22 +302,9 @@ float CAIGarrisonMinister::Weigh(CProvince* p, SProvinceWeight* keep, const SWei
   // 2. A front province while at war.
   const bool front = facts.atWar && IsKingsFrontProvince(*p);
   // 3.-7. What the province is worth itself.
-  float value = p->GetNumber() == facts.capital ? static_cast<float>(g.m_nCapital) : 0.0f;
   bool suppress = false;
-  for (auto it = g.m_ProvincePriorities.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get()->province == p->GetNumber()) {
-      if (it.Get()->value >= 0)
-        value += static_cast<float>(it.Get()->value);
-      else
-        suppress = true;
-      break;
-    }
-  value += Worth(*p, g);
-  if (p->HasBeach() && (p->GetOwnerArea() == facts.home || g.m_bDefendOverseasBeaches))
-    value += static_cast<float>(g.m_nBeach);
-  if (CList<CVXCombat*>* combats = p->GetCombats())
-    for (auto it = combats->Head(); !it.IsNone(); it = it.Next())
-      if (it.Get() != nullptr && it.Get()->GetKind() == COMBAT_LAND) value += 200.0f;
+  float value = OwnWorth(
+      *p, g, facts.capital, facts.home, [p] { return p->GetOwnerArea(); }, suppress);
   // 8. The neighbours. A province with no passable link is not weighed: what it kept stays.
   bool passable = false, reserve = false, warTarget = false;
   int largest = 0;
@@ -436,22 +447,9 @@ float CAIGarrisonMinister::WeighSurveyed(const SSurveyedProvince& kept, const SW
   if (facts.prefs == nullptr) return 0.0f;
   const CVXGarrisonPrefs& g = *facts.prefs;
   const bool front = facts.atWar && IsKingsFrontProvince(*p);
-  float value = p->GetNumber() == facts.capital ? static_cast<float>(g.m_nCapital) : 0.0f;
   bool suppress = false;
-  for (auto it = g.m_ProvincePriorities.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get()->province == p->GetNumber()) {
-      if (it.Get()->value >= 0)
-        value += static_cast<float>(it.Get()->value);
-      else
-        suppress = true;
-      break;
-    }
-  value += Worth(*p, g);
-  if (p->HasBeach() && (kept.beachArea == facts.home || g.m_bDefendOverseasBeaches))
-    value += static_cast<float>(g.m_nBeach);
-  if (CList<CVXCombat*>* combats = p->GetCombats())
-    for (auto it = combats->Head(); !it.IsNone(); it = it.Next())
-      if (it.Get() != nullptr && it.Get()->GetKind() == COMBAT_LAND) value += 200.0f;
+  float value = OwnWorth(
+      *p, g, facts.capital, facts.home, [&kept] { return kept.beachArea; }, suppress);
   // No look-up happens without a passable link.
   if (!kept.passable) return 0.0f;
   bool reserve = false, warTarget = false;
