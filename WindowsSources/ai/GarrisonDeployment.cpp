@@ -320,8 +320,7 @@ void CAIGarrisonMinister::DeployArmies() {
   std::vector<CVXLandArea*>& areas = buffers.areas;
   for (auto it = c.GetLandAreas().Head(); !it.IsNone(); it = it.Next())
     if (CVXLandArea* area = it.Get()) areas.push_back(area);
-  // The tests below only read: the areas are surveyed before them, and the war zones asked of
-  // the survey.
+  // The tests below only read: the areas are surveyed before them.
   CheckSurvey(areas);
   for (size_t a = 0; a < areas.size(); ++a) {
     CVXLandArea* area = areas[a];
@@ -330,7 +329,7 @@ void CAIGarrisonMinister::DeployArmies() {
       for (auto t = targets->Head(); !t.IsNone() && !adjacent; t = t.Next())
         adjacent = area->IsAdjacent(CVXCountry::Get(t.Get()->country));
     targetAdjacent.push_back(adjacent ? 1 : 0);
-    if (IsWarZone(m_Survey.areas[a])) {
+    if (area->IsWarZone()) {
       warZones.push_back(area);
       if (area != home) homeOnly = false;
     }

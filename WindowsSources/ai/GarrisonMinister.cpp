@@ -366,7 +366,6 @@ void CAIGarrisonMinister::CheckSurvey(const std::vector<CVXLandArea*>& areas) {
   for (CVXLandArea* area : areas) s.areas.push_back(SSurveyedArea{area});
   s.provinces.clear();
   s.neighbors.clear();
-  s.owners.clear();
   s.holders.clear();
   // The areas hold the provinces the country controls: room for them and their neighbours at
   // once rather than growing a step at a time.
@@ -376,28 +375,6 @@ void CAIGarrisonMinister::CheckSurvey(const std::vector<CVXLandArea*>& areas) {
     s.neighbors.reserve(8 * controlled);
     s.holders.reserve(2 * controlled);
   }
-}
-
-bool CAIGarrisonMinister::IsWarZone(SSurveyedArea& entry) {
-  SAreaSurvey& s = m_Survey;
-  if (!entry.ownersKept) {
-    // The owners of the neighbouring areas are their first provinces' controllers.
-    entry.owner = entry.area->GetOwner();
-    entry.firstOwner = static_cast<uint32_t>(s.owners.size());
-    if (entry.owner != nullptr)
-      for (auto it = entry.area->GetNeighbors().Head(); !it.IsNone(); it = it.Next()) {
-        const int id = MapCountry::Id((*it)->area->GetOwner());
-        if (id < 0) continue;
-        const auto first = s.owners.begin() + entry.firstOwner;
-        if (std::find(first, s.owners.end(), id) == s.owners.end()) s.owners.push_back(id);
-      }
-    entry.ownerCount = static_cast<uint32_t>(s.owners.size()) - entry.firstOwner;
-    entry.ownersKept = true;
-  }
-  if (entry.owner == nullptr) return false;
-  for (uint32_t k = 0; k < entry.ownerCount; ++k)
-    if (MapCountry::AtWarWith(*entry.owner, s.owners[entry.firstOwner + k])) return true;
-  return false;
 }
 
 void CAIGarrisonMinister::SurveyProvinces(SSurveyedArea& entry) {

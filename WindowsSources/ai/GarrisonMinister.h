@@ -220,26 +220,21 @@ class CAIGarrisonMinister : public CAIPlan {
   };
   struct SSurveyedArea {
     CVXLandArea* area = nullptr;
-    CVXCountry* owner = nullptr;
-    bool ownersKept = false, provincesKept = false;
+    bool provincesKept = false;
     int8_t island = -1;  // whether its one province is an island; -1: not asked yet
-    // The controllers of the neighbouring areas, by id, as the war zone test asks them.
-    uint32_t firstOwner = 0, ownerCount = 0;
     uint32_t firstProvince = 0, provinceCount = 0;
   };
   struct SAreaSurvey {
     uint64_t stamp = 0, control = 0;  // the map counts it was made at; 0: never
     std::vector<SSurveyedArea> areas;
     std::vector<SSurveyedProvince> provinces;
-    std::vector<int32_t> neighbors, owners;
+    std::vector<int32_t> neighbors;
     std::vector<CVXCountry*> holders;
   };
   // Whether the survey was made at the map's present counts.
   bool SurveyHolds() const;
   // Starts the survey afresh unless it holds for these areas.
   void CheckSurvey(const std::vector<CVXLandArea*>& areas);
-  // CVXOwnerArea::IsWarZone of the survey's area, surveying its neighbours on the first call.
-  bool IsWarZone(SSurveyedArea& entry);
   // The area's provinces surveyed, on the first call.
   void SurveyProvinces(SSurveyedArea& entry);
   // The survey's entry of the area listed at that place for this deployment, while it holds.
