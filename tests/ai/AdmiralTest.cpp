@@ -76,6 +76,16 @@ class AdmiralTest : public UnitsFixture {
     }
     return fleet;
   }
+  // Two submarines with the range to reach every sea of the map, based at home and handed to
+  // the admiral, who files them as a wolf pack.
+  CVXNavalUnit& WolfPack(CAIAdmiral& admiral) {
+    auto& pack = Fleet(own_, kHome, {DIV_SUBMARINE, DIV_SUBMARINE});
+    for (auto it = pack.Head(); !it.IsNone(); it = it.Next())
+      static_cast<CNavalDivision*>(it.Get())->range = 1000.0f;
+    pack.SetBase(kHome);
+    admiral.AssignFleet(pack);
+    return pack;
+  }
   static std::vector<VLTDivisionType> Types(const CVXUnit& fleet) {
     std::vector<VLTDivisionType> types;
     for (auto it = fleet.Head(); !it.IsNone(); it = it.Next()) types.push_back(it.Get()->type);
@@ -333,11 +343,7 @@ namespace {
 
 TEST_F(AdmiralTest, AFreeWolfPackRaidsWhereEnemyConvoysPassByNight) {
   CAIAdmiral& admiral = Admiral();
-  auto& pack = Fleet(own_, kHome, {DIV_SUBMARINE, DIV_SUBMARINE});
-  for (auto it = pack.Head(); !it.IsNone(); it = it.Next())
-    static_cast<CNavalDivision*>(it.Get())->range = 1000.0f;
-  pack.SetBase(kHome);
-  admiral.AssignFleet(pack);
+  auto& pack = WolfPack(admiral);
   ASSERT_TRUE(admiral.GetSubFleets().Contains(&pack));
   // Two passages of enemy convoys: 4, and a boost of rand() % 5 on top.
   P(kSea).GetConvoyCountries().AddTail(2);
@@ -363,11 +369,7 @@ TEST_F(AdmiralTest, AFreeWolfPackRaidsWhereEnemyConvoysPassByNight) {
 TEST_F(AdmiralTest, AWolfPackWeighsTheSeaAreasAsTheyStandNow) {
   constexpr int kFarSea = 5;
   CAIAdmiral& admiral = Admiral();
-  auto& pack = Fleet(own_, kHome, {DIV_SUBMARINE, DIV_SUBMARINE});
-  for (auto it = pack.Head(); !it.IsNone(); it = it.Next())
-    static_cast<CNavalDivision*>(it.Get())->range = 1000.0f;
-  pack.SetBase(kHome);
-  admiral.AssignFleet(pack);
+  auto& pack = WolfPack(admiral);
   P(kFarSea).SetTerrain(TERRAIN_OCEAN);
   P(kFarSea).SetGeography(kSeaArea, 0, 0, 0);
   P(kFarSea).GetConvoyCountries().AddTail(2);
@@ -398,13 +400,7 @@ TEST_P(WolfPackAreaTest, AnAreaGoesToOnePackAndAnAreaWithoutValueToNone) {
   const WolfPackArea c = GetParam();
   CAIAdmiral& admiral = Admiral();
   CVXNavalUnit* packs[2];
-  for (CVXNavalUnit*& pack : packs) {
-    pack = &Fleet(own_, kHome, {DIV_SUBMARINE, DIV_SUBMARINE});
-    for (auto it = pack->Head(); !it.IsNone(); it = it.Next())
-      static_cast<CNavalDivision*>(it.Get())->range = 1000.0f;
-    pack->SetBase(kHome);
-    admiral.AssignFleet(*pack);
-  }
+  for (CVXNavalUnit*& pack : packs) pack = &WolfPack(admiral);
   // Two passages of enemy convoys: 4, and rand() % 5 on top; six escorts take 4.8 off.
   P(kSea).GetConvoyCountries().AddTail(2);
   P(kSea).GetConvoyCountries().AddTail(2);
