@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/NodePool.h"
+
 template <class T>
 class CList {
  public:
@@ -21,6 +23,15 @@ class CList {
     Node* previous;
     Node* next;
     uint8_t removed;
+
+    // From the nodes' slabs, where a list's nodes made together lie together.
+    static void* operator new(size_t size) requires(alignof(Stored) <= NodePool::kAlignment) {
+      return NodePool::Take(size);
+    }
+    static void operator delete(void* node,
+                                size_t size) requires(alignof(Stored) <= NodePool::kAlignment) {
+      NodePool::Give(node, size);
+    }
   };
 
   // Designates one node of a list, or none. It stays valid while its node is linked.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Debug.h"
+#include "core/NodePool.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 
@@ -140,71 +141,11 @@ int WriteWord(CVXParser& parser, const char* word) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// The nodes' free lists: one a size, by steps of 8 bytes, on each thread. What they hold is
-// never given back: a tree freed is soon followed by the next one of its size. The address
-// sanitizer's builds take every node from the heap, where it sees the use of a freed one.
+// The nodes come from the kept node slabs: a saved game makes and frees millions of them.
 
-namespace {
+void* CLScript::operator new(size_t size) { return NodePool::Take(size); }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooledNodes = false;
-#else
-constexpr bool kPooledNodes = true;
-#endif
-constexpr size_t kNodeStep = 8;
-constexpr size_t kLargestPooledNode = 64;
-constexpr size_t kNodeSlab = 64 * 1024;
-
-struct FreeNode {
-  FreeNode* next;
-};
-struct NodePool {
-  FreeNode* free[kLargestPooledNode / kNodeStep] = {};
-  char* cursor = nullptr;
-  char* end = nullptr;
-};
-thread_local NodePool gNodePool;
-
-bool Pooled(size_t size) { return kPooledNodes && size <= kLargestPooledNode; }
-
-}  // namespace
-
-void* CLScript::operator new(size_t size) {
-  if (!Pooled(size)) return ::operator new(size);
-  const size_t step = (size + kNodeStep - 1) / kNodeStep;
-  NodePool& pool = gNodePool;
-  if (FreeNode* node = pool.free[step - 1]) {
-    pool.free[step - 1] = node->next;
-    return node;
-  }
-  const size_t bytes = step * kNodeStep;
-  if (static_cast<size_t>(pool.end - pool.cursor) < bytes) {
-    pool.cursor = static_cast<char*>(::operator new(kNodeSlab));
-    pool.end = pool.cursor + kNodeSlab;
-  }
-  void* node = pool.cursor;
-  pool.cursor += bytes;
-  return node;
-}
-
-void CLScript::operator delete(void* node, size_t size) {
-  if (node == nullptr) return;
-  if (!Pooled(size)) {
-    ::operator delete(node);
-    return;
-  }
-  const size_t step = (size + kNodeStep - 1) / kNodeStep;
-  NodePool& pool = gNodePool;
-  FreeNode* freed = static_cast<FreeNode*>(node);
-  freed->next = pool.free[step - 1];
-  pool.free[step - 1] = freed;
-}
-
-void* CList<CLScript*>::Node::operator new(size_t size) { return CLScript::operator new(size); }
-
-void CList<CLScript*>::Node::operator delete(void* cell, size_t size) {
-  CLScript::operator delete(cell, size);
-}
+void CLScript::operator delete(void* node, size_t size) { NodePool::Give(node, size); }
 
 // ---------------------------------------------------------------------------------------------
 // CLScript: the answers of a node that is nothing in particular.

@@ -20,19 +20,6 @@ class CLLiteral;
 class CLSymbol;
 class CLStatement;
 
-// The cells of the tree's lists come from the nodes' free lists too (Script.cpp). Declared here,
-// before any use of the list of nodes, which only this header makes.
-template <>
-struct CList<CLScript*>::Node {
-  CLScript* value;
-  Node* previous;
-  Node* next;
-  uint8_t removed;
-
-  static void* operator new(size_t size);
-  static void operator delete(void* cell, size_t size);
-};
-
 // Node kinds.
 enum : uint32_t {
   LS_SYMBOL = 0,
