@@ -226,11 +226,14 @@ void CAIArmamentMinister::ConstructBuildingsAndConvoyShips() {
   }
 
   // 6. A reserve of convoy ships, for a country with coasts and more than one land area.
-  int coastalHome = 0;
-  if (CVXOwnerArea* home = c.GetHomeArea())
-    for (auto it = home->GetProvinces().Head(); !it.IsNone(); it = it.Next())
-      if (it.Get() != nullptr && it.Get()->GetOwner() == &c && it.Get()->IsCoastal()) ++coastalHome;
-  if (coastalHome >= 1 && c.GetLandAreas().GetSize() > 1) {
+  // The home's provinces are walked only for a country of several land areas: the count asks
+  // less than the walk, and neither changes anything.
+  bool coastalHome = false;
+  if (c.GetLandAreas().GetSize() > 1)
+    if (CVXOwnerArea* home = c.GetHomeArea())
+      for (auto it = home->GetProvinces().Head(); !it.IsNone() && !coastalHome; it = it.Next())
+        coastalHome = it.Get() != nullptr && it.Get()->GetOwner() == &c && it.Get()->IsCoastal();
+  if (coastalHome) {
     int needed = 0;
     for (auto it = c.m_Convoys.Head(); !it.IsNone(); it = it.Next())
       if (it.Get() != nullptr) needed += it.Get()->GetNeededTransports();
