@@ -29,29 +29,49 @@ CTechnologyTeam* TeamIn(const CVXCountry& country, int slot) {
              : nullptr;
 }
 
-void CopyIds(const CList<CVXID>& list, std::vector<CVXID>& ids) {
+}  // namespace
+
+void CAIResearcher::SNoCandidates::SKeptIds::Clear() {
+  narrow = true;
+  type = 0;
+  numbers.clear();
   ids.clear();
-  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) ids.push_back(it.Get());
 }
 
-bool SameIds(const CList<CVXID>& list, const std::vector<CVXID>& ids) {
-  if (list.GetSize() != static_cast<int>(ids.size())) return false;
-  auto kept = ids.begin();
+void CAIResearcher::SNoCandidates::SKeptIds::Take(const CList<CVXID>& list) {
+  Clear();
+  if (!list.IsEmpty()) type = list.Head().Get().type;
+  for (auto it = list.Head(); !it.IsNone() && narrow; it = it.Next())
+    narrow = it.Get().type == type && it.Get().number <= UINT16_MAX;
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next())
+    if (narrow)
+      numbers.push_back(static_cast<uint16_t>(it.Get().number));
+    else
+      ids.push_back(it.Get());
+}
+
+bool CAIResearcher::SNoCandidates::SKeptIds::Same(const CList<CVXID>& list) const {
+  if (list.GetSize() != static_cast<int>(narrow ? numbers.size() : ids.size())) return false;
+  if (!narrow) {
+    auto kept = ids.begin();
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next(), ++kept)
+      if (!(it.Get() == *kept)) return false;
+    return true;
+  }
+  auto kept = numbers.begin();
   for (auto it = list.Head(); !it.IsNone(); it = it.Next(), ++kept)
-    if (!(it.Get() == *kept)) return false;
+    if (it.Get().type != type || it.Get().number != *kept) return false;
   return true;
 }
 
-}  // namespace
-
 void CAIResearcher::SNoCandidates::Take(const CVXCountry& country) {
-  CopyIds(country.m_KnownTechs, known);
-  CopyIds(country.m_DeactivatedTechs, deactivated);
+  known.Take(country.m_KnownTechs);
+  deactivated.Take(country.m_DeactivatedTechs);
   preferences = country.m_pPreferences;
   if (preferences != nullptr)
-    CopyIds(preferences->m_Ignored, ignored);
+    ignored.Take(preferences->m_Ignored);
   else
-    ignored.clear();
+    ignored.Clear();
   projects.clear();
   for (auto it = country.m_Projects.Head(); !it.IsNone(); it = it.Next())
     projects.push_back(it.Get() != nullptr ? it.Get()->GetTechnology() : nullptr);
@@ -79,8 +99,8 @@ bool CAIResearcher::SNoCandidates::Holds(const CVXCountry& country) const {
   auto project = projects.begin();
   for (auto it = country.m_Projects.Head(); !it.IsNone(); it = it.Next(), ++project)
     if ((it.Get() != nullptr ? it.Get()->GetTechnology() : nullptr) != *project) return false;
-  if (preferences != nullptr && !SameIds(preferences->m_Ignored, ignored)) return false;
-  return SameIds(country.m_DeactivatedTechs, deactivated) && SameIds(country.m_KnownTechs, known);
+  if (preferences != nullptr && !ignored.Same(preferences->m_Ignored)) return false;
+  return deactivated.Same(country.m_DeactivatedTechs) && known.Same(country.m_KnownTechs);
 }
 
 void CAIResearcher::Start() {

@@ -44,8 +44,21 @@ class CAIResearcher : public CAIMinister {
   // technologies, those under research and the technology groups. A round on the same finds
   // none again, as most computer countries do day after day late in the game.
   struct SNoCandidates {
+    // A list of ids as it was, to tell whether it still is. Ids of one type whose numbers fit
+    // two bytes (the technologies) keep the numbers alone: the copy is read every day, a
+    // quarter of the lines of the whole ids.
+    struct SKeptIds {
+      bool narrow = true;
+      uint16_t type = 0;
+      std::vector<uint16_t> numbers;
+      std::vector<CVXID> ids;  // when not narrow
+      void Take(const CList<CVXID>& list);
+      void Clear();
+      // Whether the list holds the same ids in the same order.
+      bool Same(const CList<CVXID>& list) const;
+    };
     bool valid = false;
-    std::vector<CVXID> known, deactivated, ignored;
+    SKeptIds known, deactivated, ignored;
     std::vector<const CTechnologyApp*> projects;
     const CVXPreferences* preferences = nullptr;
     uint64_t technologyChanges = 0;

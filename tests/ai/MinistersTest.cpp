@@ -957,6 +957,27 @@ TEST_F(MinistersTest, TheResearcherStartsWhatBecameAvailableAfterARoundWithoutCa
          c.m_KnownTechs.Remove(other);
          c.m_KnownTechs.AddTail(prerequisite);
        }},
+      {"a known id past two bytes, of its number in the low two, gives way to it",
+       [&] { c.m_KnownTechs.AddTail(CVXID(17, 65536 + 1009)); },
+       [&] {
+         c.m_KnownTechs.Remove(CVXID(17, 65536 + 1009));
+         c.m_KnownTechs.AddTail(prerequisite);
+       }},
+      {"a known id of its number and another type gives way to it",
+       [&] { c.m_KnownTechs.AddTail(CVXID(3, 1009)); },
+       [&] {
+         c.m_KnownTechs.Remove(CVXID(3, 1009));
+         c.m_KnownTechs.AddTail(prerequisite);
+       }},
+      {"the second of two known ids of two types gives way to it",
+       [&] {
+         c.m_KnownTechs.AddTail(other);
+         c.m_KnownTechs.AddTail(CVXID(3, 1009));
+       },
+       [&] {
+         c.m_KnownTechs.Remove(CVXID(3, 1009));
+         c.m_KnownTechs.AddTail(prerequisite);
+       }},
       {"it is switched on again",
        [&] {
          c.m_KnownTechs.AddTail(prerequisite);
