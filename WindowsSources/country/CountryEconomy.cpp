@@ -155,26 +155,52 @@ namespace {
 // Of the facts of a division's unit, those its supplies and fuel read: where it stands, whether
 // it moves, whether an army is aboard a fleet, and its commander's logistics. The rest (its
 // owner, its battles, its retreat) lie elsewhere in the unit and in its country: not read.
-SDivisionUnitFacts DrawFacts(const CVXUnit& unit) {
-  SDivisionUnitFacts facts;
+// Where it stands, its path and its commander are read by every draw.
+void ReadPlace(const CVXUnit& unit, SDivisionUnitFacts& facts) {
   facts.province = unit.GetLocation();
   facts.moving = unit.IsMoving();
   facts.logisticsWizard = unit.GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD);
+}
+
+// Whether an army is aboard a fleet lies on a line of its own.
+void ReadAboard(const CVXUnit& unit, SDivisionUnitFacts& facts) {
   if (unit.isLandUnit())
     facts.aboardFleet = static_cast<const CVXLandUnit&>(unit).carryingFleet != nullptr;
+}
+
+SDivisionUnitFacts DrawFacts(const CVXUnit& unit) {
+  SDivisionUnitFacts facts;
+  ReadPlace(unit, facts);
+  ReadAboard(unit, facts);
   return facts;
+}
+
+// Only the fuel of a division standing still, neither a ship nor an air wing, asks whether its
+// army is aboard a fleet, and not even that when it uses no fuel: its fuel before its unit's
+// state is asked, as CurrentFuelConsumption starts with it, is then +0, which the rest only
+// scales or answers with 0, +0 too. A division that uses fuel has it asked.
+bool AsksAboard(const CDivision& division, EDivisionKind kind, const SDivisionUnitFacts& facts) {
+  if (kind == EDivisionKind::Naval || kind == EDivisionKind::Air || facts.moving) return false;
+  if (division.fuelconsumption != 0.0f) return true;
+  float f = division.max_strength / 100.0f * division.fuelconsumption;
+  if (division.max_strength != 0.0f) f *= division.strength / division.max_strength;
+  return f != 0.0f || std::signbit(f);
 }
 
 // The draw of one division of a walk, inline in the day's income walk, which asks it of every
 // division of the own and allied forces; today is the game's date, read once for the walk.
+// aboardKnown: facts tells whether its unit's army is aboard a fleet. The income walk leaves it
+// to the first division of the unit that asks it: most armies use no fuel.
 [[gnu::always_inline]] inline SDivisionDraw WalkDraw(const CDivision& division, const CDate& today,
                                                      const CVXUnit*& factsOf,
-                                                     SDivisionUnitFacts& facts,
+                                                     SDivisionUnitFacts& facts, bool& aboardKnown,
                                                      SRegainCountryAnswers& answers) {
   const CVXUnit* unit = division.GetUnit();
   if (unit != nullptr && unit != factsOf) {
-    facts = DrawFacts(*unit);
+    facts = SDivisionUnitFacts{};
+    ReadPlace(*unit, facts);
     factsOf = unit;
+    aboardKnown = false;
   }
   const SDivisionUnitFacts* known = unit != nullptr ? &facts : nullptr;
   // The class asked once for the supplies, the fuel and the draw's kind: a division is of one
@@ -182,6 +208,10 @@ SDivisionUnitFacts DrawFacts(const CVXUnit& unit) {
   const EDivisionKind kind = KindOf(division);
   SDivisionDraw draw;
   draw.supply = CurrentSupplyConsumption(division, kind, known, answers);
+  if (known != nullptr && !aboardKnown && AsksAboard(division, kind, facts)) {
+    ReadAboard(*unit, facts);
+    aboardKnown = true;
+  }
   draw.fuel = CurrentFuelConsumption(division, kind, known);
   draw.kind = kind == EDivisionKind::Air ? 1 : kind == EDivisionKind::Naval ? 2 : 0;
   draw.offensive = division.offensive > today;  // HasOffensive
@@ -192,7 +222,13 @@ SDivisionUnitFacts DrawFacts(const CVXUnit& unit) {
 
 SDivisionDraw DivisionDraw(const CDivision& division, const CVXUnit*& factsOf,
                            SDivisionUnitFacts& facts, SRegainCountryAnswers& answers) {
-  return WalkDraw(division, CVXGame::GetCurrentDate(), factsOf, facts, answers);
+  // The caller keeps facts for the next division: they are read whole.
+  if (const CVXUnit* unit = division.GetUnit(); unit != nullptr && unit != factsOf) {
+    facts = DrawFacts(*unit);
+    factsOf = unit;
+  }
+  bool aboardKnown = true;
+  return WalkDraw(division, CVXGame::GetCurrentDate(), factsOf, facts, aboardKnown, answers);
 }
 
 // ---- Daily figures ----
@@ -564,6 +600,7 @@ void CVXCountry::IncomeProcess() { IncomeProcess(nullptr); }
   const int capitalId = GetActingCapital();
   const CVXUnit* factsOf = nullptr;
   SDivisionUnitFacts facts;
+  bool aboardKnown = false;
   SRegainCountryAnswers answers;
   const CDate today = CVXGame::GetCurrentDate();
   for (int g = 0; g < members; ++g) {
@@ -588,7 +625,7 @@ void CVXCountry::IncomeProcess() { IncomeProcess(nullptr); }
       if (!self && !onOurs && !fromCapital) continue;
       for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
         d.PrefetchNext(std::min<size_t>(sizeof(CDivision), 192));
-        const SDivisionDraw draw = WalkDraw(*d.Get(), today, factsOf, facts, answers);
+        const SDivisionDraw draw = WalkDraw(*d.Get(), today, factsOf, facts, aboardKnown, answers);
         if (self && ownDraws != nullptr) ownDraws->draws.push_back(draw);
         const float s = draw.supply, f = draw.fuel;
         if (self || onOurs) {

@@ -225,6 +225,21 @@ void ClearDerivedFlags(const Allied& allied) {
   kept.valid = false;
 }
 
+// The records of the diplomacy SetFlags set a derived flag in, while they hold every allied flag
+// of it that is on: SetFlags gave every record the allied flag the alliances give it, and no
+// derived flag changed since but by SetFlags, in the diplomacies of the table it marked them in.
+// Null when that may not hold.
+const std::bitset<COUNTRY_COUNT>* MarkedRecords(const CVXDiplomacy& diplomacy) {
+  const SDerivedFlagsSet& kept = gDerivedFlagsSet;
+  if (!kept.valid || kept.changes != CDerivedFlag::Changes() || diplomacy.m_pOwner == nullptr)
+    return nullptr;
+  const int id = diplomacy.m_pOwner->GetCountryID();
+  if (id < 0 || id >= COUNTRY_COUNT || kept.table.diplomacies[id] != &diplomacy ||
+      !kept.table.Holds())
+    return nullptr;
+  return &kept.marked[id];
+}
+
 // The table the records set from here on belong to.
 void KeepDerivedFlagsSet() {
   SDerivedFlagsSet& kept = gDerivedFlagsSet;
@@ -667,6 +682,13 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::AlliedRecords() const {
     return m_AlliedRecords;
   }
   m_AlliedRecords.reset();
+  // The first asking after a game is loaded finds SetFlags' records at hand: of the records of
+  // every country only those it marked are read.
+  if (const std::bitset<COUNTRY_COUNT>* marked = MarkedRecords(*this)) {
+    for (size_t id = marked->_Find_first(); id < marked->size(); id = marked->_Find_next(id))
+      if (m_Relations[id].m_bAllied) m_AlliedRecords.set(id);
+    return m_AlliedRecords;
+  }
   for (int id = 0; id < COUNTRY_COUNT; ++id)
     if (m_Relations[id].m_bAllied) m_AlliedRecords.set(static_cast<size_t>(id));
   return m_AlliedRecords;

@@ -3,6 +3,7 @@
 // capacity, the serial production times, the modifiers and the clock's day.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -955,6 +956,62 @@ TEST_F(EconomyTest, TheIncomeWalksDrawsFollowMovementTransportAndLogistics) {
     c.m_Units.Remove(&army);
     army.carryingFleet = nullptr;
     army.SetCommander(nullptr);
+    army.path.RemoveAll();
+  }
+}
+
+// The walk asks whether an army is aboard a fleet only of a division whose fuel can depend on it:
+// whichever of an army's divisions use fuel, first or last, the walk's draws are to the bit those
+// of each division asked alone with all its unit's facts. A division that uses none at a
+// strength below 0 reckons -0 fuel, which an army aboard turns to +0: it asks too.
+TEST_F(EconomyTest, TheIncomeWalksDrawsAreTheDivisionsOwnWhicheverOfAnArmysDivisionsUseFuel) {
+  CVXCountry& c = One();
+  CVXNavalUnit& fleet = Fleet(2);
+  fleet.SetLocation(SEA_ATL1);
+  const struct {
+    const char* what;
+    std::vector<float> fuel;  // of each division, at half strength
+    bool aboard, moving;
+    float strength;
+    std::vector<float> drawn;
+  } cases[] = {
+      {"aboard, the first uses none", {0.0f, 2.0f}, true, false, 50.0f, {0.0f, 0.0f}},
+      {"aboard, the first uses fuel", {2.0f, 0.0f}, true, false, 50.0f, {0.0f, 0.0f}},
+      {"aboard, none uses fuel", {0.0f, 0.0f}, true, false, 50.0f, {0.0f, 0.0f}},
+      {"ashore", {0.0f, 2.0f}, false, false, 50.0f, {0.0f, 0.25f}},  // 2 x 0.5 x 0.25
+      {"aboard and moving", {0.0f, 2.0f}, true, true, 50.0f, {0.0f, 1.0f}},
+      {"aboard below 0 strength", {0.0f, 0.0f}, true, false, -50.0f, {0.0f, 0.0f}},
+      {"ashore below 0 strength", {0.0f, 0.0f}, false, false, -50.0f, {-0.0f, -0.0f}},
+      {"aboard, fuel -0", {-0.0f, -0.0f}, true, false, 50.0f, {0.0f, 0.0f}},
+  };
+  const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    CVXLandUnit& army = Army(1, static_cast<int>(k.fuel.size()));
+    army.SetLocation(A1);
+    size_t i = 0;
+    for (auto d = army.Head(); !d.IsNone(); d = d.Next(), ++i) {
+      d.Get()->SetCountry(&c);
+      d.Get()->max_strength = 100.0f;
+      d.Get()->strength = k.strength;
+      d.Get()->supplyconsumption = 2.0f;
+      d.Get()->fuelconsumption = k.fuel[i];
+    }
+    if (k.moving) army.path.AddTail(A2);
+    if (k.aboard) army.carryingFleet = &fleet;
+    c.m_Units.AddTail(&army);
+    SOwnDivisionDraws draws;
+    c.IncomeProcess(&draws);
+    ASSERT_EQ(draws.draws.size(), k.fuel.size());
+    i = 0;
+    for (auto d = army.Head(); !d.IsNone(); d = d.Next(), ++i) {
+      EXPECT_EQ(bits(draws.draws[i].fuel), bits(k.drawn[i])) << i << ": " << draws.draws[i].fuel;
+      const SDivisionDraw alone = DivisionDraw(*d.Get());
+      EXPECT_EQ(bits(draws.draws[i].fuel), bits(alone.fuel)) << i;
+      EXPECT_EQ(bits(draws.draws[i].supply), bits(alone.supply)) << i;
+    }
+    c.m_Units.Remove(&army);
+    army.carryingFleet = nullptr;
     army.path.RemoveAll();
   }
 }

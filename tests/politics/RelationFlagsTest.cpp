@@ -143,6 +143,66 @@ TEST_F(RelationFlagsTest, TheAlliedRecordsFollowMoreChangesThanTheLogHolds) {
   }
 }
 
+// Read again whole, on the first asking after a game is loaded or past what the log holds, the
+// allied records are those of every record: after SetFlags alone, after a flag set by hand, with
+// a diplomacy made anew and after SetFlags again.
+TEST_F(RelationFlagsTest, TheAlliedRecordsReadWholeAreThoseOfEveryRecord) {
+  MakeCountry(5);
+  const auto allied = [](int country) {
+    return IdsOf(CVXCountry::Get(country)->m_pDiplomacy->AlliedRecords());
+  };
+  const auto everyRecord = [&] {
+    for (int country = 1; country <= 5; ++country) {
+      SCOPED_TRACE(country);
+      EXPECT_EQ(allied(country), Flagged(country, &CVXDipRelation::m_bAllied));
+    }
+  };
+  // More allied changes than the log holds, all made by SetFlags: an alliance of 3 and 4 made and
+  // undone, four records on and off each time.
+  const auto pastTheLog = [this] {
+    const uint64_t start = AlliedFlagChanges();
+    for (int n = 0; n < 100 && AlliedFlagChanges() - start <= CAlliedFlagLog::kSize; ++n) {
+      Alliance({3, 4});
+      CVXDipRelation::SetFlags();
+      CVXCountry::Get(3)->m_pAlliance->DestroyAlliance();
+    }
+    ASSERT_GT(AlliedFlagChanges() - start, CAlliedFlagLog::kSize);
+  };
+  Alliance({1, 2, 5});
+  CVXDipRelation::SetFlags();
+  // Never asked before: read whole.
+  everyRecord();
+  EXPECT_EQ(allied(1), (Ids{1, 2, 5}));
+  EXPECT_EQ(allied(3), Ids{});
+  pastTheLog();
+  everyRecord();
+  EXPECT_EQ(allied(5), (Ids{1, 2, 5}));
+
+  // A flag by hand, then past the log by hand as well.
+  Relation(1, 4).m_bAllied = true;
+  for (int n = 0; n <= static_cast<int>(CAlliedFlagLog::kSize); ++n)
+    Relation(2, 3).m_bAllied = n % 2 == 0;
+  everyRecord();
+  EXPECT_EQ(allied(1), (Ids{1, 2, 4, 5}));
+  EXPECT_EQ(allied(2), (Ids{1, 2, 3, 5}));
+  // SetFlags gives every record what the alliances give it again.
+  pastTheLog();
+  everyRecord();
+  EXPECT_EQ(allied(1), (Ids{1, 2, 5}));
+  EXPECT_EQ(allied(2), (Ids{1, 2, 5}));
+
+  // A diplomacy made anew holds no flag; SetFlags sets its records of the alliance again.
+  CVXCountry& two = *CVXCountry::Get(2);
+  delete two.m_pDiplomacy;
+  two.m_pDiplomacy = new CVXDiplomacy(&two);
+  two.m_pDiplomacy->Init();
+  everyRecord();
+  EXPECT_EQ(allied(2), Ids{});
+  pastTheLog();
+  everyRecord();
+  EXPECT_EQ(allied(2), (Ids{1, 2, 5}));
+}
+
 // The allied flags' own count moves with an allied flag alone: a peace offer made or withdrawn,
 // or another derived flag, leaves it (and the allied records kept) as they were.
 TEST_F(RelationFlagsTest, TheAlliedCountMovesWithTheAlliedFlagsAlone) {
