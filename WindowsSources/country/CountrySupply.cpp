@@ -346,13 +346,15 @@ const SRealCountries& RealCountries() {
 // only through a counted change, so while no at-war or pact flag changed an id found off is off
 // still; an id found on is read again, as the diplomacy may be a new one at the address of a
 // deleted one.
-struct SAtWarRecords {
+// The count and the first ids found on share the line of the check: a country at peace reads
+// them alone.
+struct alignas(64) SAtWarRecords {
   const CVXDiplomacy* diplomacy = nullptr;
   uint64_t changes = 0;
   bool made = false;
-  bool on[COUNTRY_COUNT] = {};
   int count = 0;
   int ids[COUNTRY_COUNT] = {};  // the ids found on, in order
+  bool on[COUNTRY_COUNT] = {};
 };
 SAtWarRecords gAtWarRecords[COUNTRY_COUNT];
 
@@ -460,7 +462,7 @@ const SOthers& Others(const SRealCountries& real) {
 // An answer holds only while it was found in the kept answers' present making: starting anew
 // moves the making instead of clearing every answer. An answer is one word, the making and the
 // reach in its lowest bit, so that a country's day reads the answers of all ids in a few lines.
-struct SKeptReach {
+struct alignas(64) SKeptReach {
   static constexpr uint32_t kLastMaking = 0x7fffffffu;  // the making shifted fits a word
   const CVXCountry* country = nullptr;
   const CVXLandArea* home = nullptr;
