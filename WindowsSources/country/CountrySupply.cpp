@@ -346,13 +346,15 @@ const SRealCountries& RealCountries() {
 // only through a counted change, so while no at-war or pact flag changed an id found off is off
 // still; an id found on is read again, as the diplomacy may be a new one at the address of a
 // deleted one.
-struct SAtWarRecords {
+// The count and the first ids found on share the line of the check: a country at peace reads
+// them alone.
+struct alignas(64) SAtWarRecords {
   const CVXDiplomacy* diplomacy = nullptr;
   uint64_t changes = 0;
   bool made = false;
-  bool on[COUNTRY_COUNT] = {};
   int count = 0;
   int ids[COUNTRY_COUNT] = {};  // the ids found on, in order
+  bool on[COUNTRY_COUNT] = {};
 };
 SAtWarRecords gAtWarRecords[COUNTRY_COUNT];
 
@@ -383,6 +385,7 @@ struct SOthers {
     uintptr_t standing = 0;  // Standing of its diplomacy
   };
   bool made = false;
+  uint64_t makings = 0;    // how many times it was found anew: there[] moves only then
   uint64_t real = 0;       // the real list's making it was found from
   uint64_t forgotten = 0;  // and the capital areas'
   uint64_t standing = 0;   // and the standing stamp
@@ -448,42 +451,44 @@ const SOthers& Others(const SRealCountries& real) {
   kept.forgotten = gCapitalAreas.forgotten;
   kept.standing = StandingStamp::gStamp;
   kept.made = true;
+  ++kept.makings;
   return kept;
 }
 
 // A country's answers of its land flood for the others' capital areas, by id, kept while its
 // home area and all the flood reads stay: the controllers, owners, areas and slots (what makes
-// the capital areas forgotten) and every country's side (the standing stamp).
+// the capital areas forgotten) and every country's side (the standing stamp); and while the
+// others' capital areas stay as they were found (their making).
 // An answer holds only while it was found in the kept answers' present making: starting anew
-// moves the making instead of clearing every answer.
-struct SKeptReach {
-  struct SAnswer {
-    const CVXLandArea* area = nullptr;
-    uint32_t making = 0;  // 0: never found
-    bool reached = false;
-  };
+// moves the making instead of clearing every answer. An answer is one word, the making and the
+// reach in its lowest bit, so that a country's day reads the answers of all ids in a few lines.
+struct alignas(64) SKeptReach {
+  static constexpr uint32_t kLastMaking = 0x7fffffffu;  // the making shifted fits a word
   const CVXCountry* country = nullptr;
   const CVXLandArea* home = nullptr;
   uint64_t forgotten = 0;
   uint64_t standing = 0;
+  uint64_t others = 0;
   uint32_t making = 0;
-  SAnswer answers[COUNTRY_COUNT];
+  uint32_t answers[COUNTRY_COUNT] = {};  // 0: never found
 };
 SKeptReach gKeptReach[COUNTRY_COUNT];
 
-// The kept answers of the country of the id from its home, after CheckCapitalAreas.
-SKeptReach& KeptReach(int id, const CVXCountry& country, const CVXLandArea& home) {
+// The kept answers of the country of the id from its home, after CheckCapitalAreas and Others.
+SKeptReach& KeptReach(int id, const CVXCountry& country, const CVXLandArea& home,
+                      const SOthers& others) {
   SKeptReach& kept = gKeptReach[id];
   if (kept.country == &country && kept.home == &home && kept.forgotten == gCapitalAreas.forgotten &&
-      kept.standing == StandingStamp::gStamp) [[likely]]
+      kept.standing == StandingStamp::gStamp && kept.others == others.makings) [[likely]]
     return kept;
   kept.country = &country;
   kept.home = &home;
   kept.forgotten = gCapitalAreas.forgotten;
   kept.standing = StandingStamp::gStamp;
-  if (++kept.making == 0) {
-    // Once in four thousand million makings the count starts again, from answers cleared.
-    for (SKeptReach::SAnswer& answer : kept.answers) answer = {};
+  kept.others = others.makings;
+  if (++kept.making > SKeptReach::kLastMaking) {
+    // Once in two thousand million makings the count starts again, from answers cleared.
+    std::fill(std::begin(kept.answers), std::end(kept.answers), 0u);
     kept.making = 1;
   }
   return kept;
@@ -494,14 +499,15 @@ bool LandReaches(const CVXLandArea& home, CAreaReach& reach, CVXLandArea& there)
   return !home.GetNeighbors().Find(there).IsNone() || reach.Reaches(there);
 }
 
-// LandReaches for the other of the id, kept when there are kept answers.
+// LandReaches for the other of the id, whose capital area is there, kept when there are kept
+// answers.
 bool KeptLandReaches(SKeptReach* kept, const CVXLandArea& home, CAreaReach& reach,
                      CVXLandArea& there, int id) {
   if (kept == nullptr) return LandReaches(home, reach, there);
-  SKeptReach::SAnswer& answer = kept->answers[id];
-  if (answer.making != kept->making || answer.area != &there)
-    answer = {&there, kept->making, LandReaches(home, reach, there)};
-  return answer.reached;
+  uint32_t& answer = kept->answers[id];
+  if (answer >> 1 != kept->making)
+    answer = kept->making << 1 | (LandReaches(home, reach, there) ? 1u : 0u);
+  return (answer & 1u) != 0;
 }
 
 // A country's kept route to another serves as long as it runs between the same two ports.
@@ -534,8 +540,10 @@ void CVXCountry::DetermineTAEffectivity() {
   // change in this loop (the alliance and the areas' holders stay as they are).
   CTAEffectivityCallback cost(*this);
   CAreaReach reach(*home, cost);
+  const SRealCountries& real = RealCountries();
+  const SOthers& others = Others(real);
   const bool listed = self >= 0 && self < COUNTRY_COUNT && Get(self) == this;
-  SKeptReach* kept = listed ? &KeptReach(self, *this, *home) : nullptr;
+  SKeptReach* kept = listed ? &KeptReach(self, *this, *home, others) : nullptr;
   // Nothing in the loop changes a relation, so the own records and war are read once.
   // Without a diplomacy no record is at war; outside the ids every record is read.
   static const bool kNone[COUNTRY_COUNT] = {};
@@ -552,12 +560,10 @@ void CVXCountry::DetermineTAEffectivity() {
                            : records != nullptr ? records->on
                                                 : kEvery.data();
   const bool atWar = AmIAtWar();
-  const SRealCountries& real = RealCountries();
   if (!atWar) {
     // At peace, every other at peace with a capital area is reached unless its record is at
     // war (a record is at war only where it was found so); the others at war are asked as
     // below, in order of id as there.
-    const SOthers& others = Others(real);
     std::memcpy(m_TAEffectivity, others.reached, sizeof(m_TAEffectivity));
     if (records != nullptr) {
       for (int k = 0; k < records->count; ++k) {
@@ -585,7 +591,6 @@ void CVXCountry::DetermineTAEffectivity() {
   std::fill(std::begin(m_TAEffectivity), std::end(m_TAEffectivity), 0.0f);
   // At war, every other with a capital area is asked: their areas as the others hold them, so
   // that their objects are not read.
-  const SOthers& others = Others(real);
   for (int k = 0; k < real.count; ++k) {
     const int id = real.ids[k];
     if (mayBeAtWar[id] && relations[id].m_bAtWar) continue;

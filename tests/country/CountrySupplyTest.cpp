@@ -592,3 +592,54 @@ TEST_F(SupplyTest, EachCapitalOfAnotherIsSeenByItself) {
     EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
   }
 }
+
+TEST_F(SupplyTest, AtWarEachCapitalOfAnotherIsAskedAgainWhereverItMoves) {
+  // 1 at war with 2, so every other is asked over land from 1's area (A1, A2). 3 holds the
+  // island: without ports a capital there is not reached, and one in 2's area, a neighbour of
+  // 1's, is. Each step moves 3's capital; the kept answer for 3 must follow it, and one day's
+  // answer is the same the next day.
+  P(ISLAND).InitController(C(3));
+  SetWar(1, 2, true);
+  const struct {
+    int capital;
+    float effectivity;
+  } steps[] = {{ISLAND, 0.0f}, {B4, 1.0f}, {B3, 1.0f}, {ISLAND, 0.0f}, {B4, 1.0f}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.capital);
+    C(3)->m_Capital = C(3)->m_ActingCapital = step.capital;
+    for (int day = 0; day < 2; ++day) {
+      C(1)->DetermineTAEffectivity();
+      EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], step.effectivity);
+      EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
+      EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[1], 1.0f);
+    }
+  }
+}
+
+TEST_F(SupplyTest, AtWarAnotherCountryPutUnderAnIdIsAskedByItsOwnCapital) {
+  // 1 at war with 2; 3's capital in 2's area, a neighbour of 1's, is reached. Then another
+  // country, made beforehand with its capital on the island (no ports), stands under id 3 with
+  // no capital or war changed meanwhile: it is not reached, and 3 put back is again.
+  SetWar(1, 2, true);
+  C(3)->m_Capital = C(3)->m_ActingCapital = B4;
+  CVXCountry* three = C(3);
+  CVXCountry* other = MakeCountry(4);
+  other->m_Capital = other->m_ActingCapital = ISLAND;
+  P(ISLAND).InitController(other);
+  CVXCountry::_pCountry[4] = nullptr;
+  CVXCountry::_pCountry[3] = three;
+  const struct {
+    CVXCountry* under3;
+    float effectivity;
+  } steps[] = {{three, 1.0f}, {other, 0.0f}, {three, 1.0f}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.effectivity);
+    CVXCountry::_pCountry[3] = step.under3;
+    C(1)->DetermineTAEffectivity();
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], step.effectivity);
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
+  }
+  CVXCountry::_pCountry[3] = three;
+  P(ISLAND).InitController(C(1));
+  delete other;
+}
