@@ -55,9 +55,6 @@ void Step(Fn fn, const char* what, Args... args) {
 constexpr size_t kUnitBytes =
     std::max({sizeof(CVXLandUnit), sizeof(CVXAirUnit), sizeof(CVXNavalUnit)});
 
-// The bytes of a division the regain reads: its first two lines (the class keeps line bounds).
-constexpr size_t kDivisionHourBytes = 128;
-
 // The bytes of a province the routine reads first: its units, battles, neighbours and controller.
 constexpr size_t kProvinceBytes = std::min<size_t>(sizeof(CProvince), 640);
 
@@ -117,9 +114,8 @@ void OfferHourToUnits(CVXCountry& c, CVXEvent* event) {
     }
     if (const CVXUnit* unit = unitAt(one)) {
       if (const auto first = unit->Head(); !first.IsNone()) {
-        const char* bytes = reinterpret_cast<const char*>(first.Get());
-        for (size_t offset = 0; offset < kDivisionHourBytes; offset += 64)
-          __builtin_prefetch(bytes + offset);
+        // The regain reads the one line from the division's country to its kept kind.
+        __builtin_prefetch(&first.Get()->m_pCountry);
         __builtin_prefetch(first.GetNode()->next);
       }
     }

@@ -236,10 +236,17 @@ class alignas(64) CDivision : public CVXObj, public CVXDynamicObject, public CLS
   int GetOurSunksCount() const;
 
   // ---- Fields ----
-  // What the hourly regain and the hourly air sample read of every division comes first, next
-  // to the bases' type word, with the type and model the daily passes over every division ask:
-  // with the class on line bounds all of it lies in the object's first two lines. The hour is
-  // bound by memory.
+  // The first line, after the bases' type word: what the air sample and the daily passes read
+  // besides the hour's fields (the model goes with the type).
+  float airdefence = 0.0f;
+  float airattack = 0.0f;
+  float m_ReinforceCost = 0.0f;
+  float m_ReinforceTime = 0.0f;
+  float m_ReinforceManpower = 0.0f;
+  int32_t model = 0;
+  // The second line: all that the hourly regain reads and writes of every division, its kind
+  // included, so that the hour reads this one line of each (with the class on line bounds). The
+  // hour is bound by memory.
   CVXCountry* m_pCountry = nullptr;
   CVXUnit* m_pUnit = nullptr;
   float strength = 100.0f;
@@ -249,18 +256,16 @@ class alignas(64) CDivision : public CVXObj, public CVXDynamicObject, public CLS
   float supplyconsumption = 0.0f;
   float fuelconsumption = 0.0f;
   float defaultorganisation = 0.0f;
-  float airdefence = 0.0f;
-  float airattack = 0.0f;
   int32_t reinforcing = 0;
   VLTDivisionType type = DIV_NONE;
-  int32_t model = 0;
-  float m_ReinforceCost = 0.0f;
-  float m_ReinforceTime = 0.0f;
-  float m_ReinforceManpower = 0.0f;
   CDate offensive{};
   bool m_bNoSupply = false;
   bool m_bNoFuel = false;
   bool m_bCostStale = true;
+  // KindOf's answer once asked (its class never changes), so that the hour need not read the
+  // type word; kKindNotAsked before.
+  static constexpr uint8_t kKindNotAsked = 0xFF;
+  mutable uint8_t m_KnownKind = kKindNotAsked;
   // The third line: what the daily passes ask of a division to be upgraded, reinforced, returned
   // or sent, and the production costs (read for a nearly destroyed division alone).
   VLTDivisionExtra extra = EXTRA_NONE;

@@ -16,13 +16,23 @@ enum class EDivisionKind : uint8_t { Naval, Land, Air, Other };
 // The kind by the division's own questions, for a class derived from one of the three.
 EDivisionKind KindAsked(const CDivision& division);
 
-// The three classes are told by their type records, without the virtual questions.
+// The three classes are told by their type records, without the virtual questions. The answer
+// is kept in the division: the hour then reads no type word.
 inline EDivisionKind KindOf(const CDivision& division) {
+  if (division.m_KnownKind != CDivision::kKindNotAsked)
+    return static_cast<EDivisionKind>(division.m_KnownKind);
   const std::type_info* type = &typeid(division);
-  if (type == &typeid(CLandDivision)) return EDivisionKind::Land;
-  if (type == &typeid(CNavalDivision)) return EDivisionKind::Naval;
-  if (type == &typeid(CAirDivision)) return EDivisionKind::Air;
-  return KindAsked(division);
+  EDivisionKind kind;
+  if (type == &typeid(CLandDivision))
+    kind = EDivisionKind::Land;
+  else if (type == &typeid(CNavalDivision))
+    kind = EDivisionKind::Naval;
+  else if (type == &typeid(CAirDivision))
+    kind = EDivisionKind::Air;
+  else
+    return KindAsked(division);
+  division.m_KnownKind = static_cast<uint8_t>(kind);
+  return kind;
 }
 
 // CDivision::GetCurrentSupplyConsumption(facts, answers) and GetCurrentFuelConsumption(facts)

@@ -291,8 +291,9 @@ class alignas(64) CVXUnit : public CVXObj,
   // ---- State (named as the saved block and the other parts of the game name it) ----
   // What the units' hour reads of every unit comes first, next to the bases' location and
   // division list: the hour is bound by memory, and these lines are fetched for every unit. With
-  // the class on line bounds they are the object's first five lines; the tick reads the first
-  // three alone of an army or an air unit (of a fleet its mission's kind too).
+  // the class on line bounds they are the object's first four lines, and the dates in the last
+  // line, which the hour reads anyway for the kinds' own fields; the tick reads the first three
+  // alone of an army or an air unit (of a fleet its mission's kind too).
   bool isBeingDeleted = false;
   bool isRetreating = false;
   bool isExiled = false;
@@ -312,27 +313,24 @@ class alignas(64) CVXUnit : public CVXObj,
   bool isAttackerInBombardment = false;
   bool isPrioritized = false;
   bool hasJustDropped = false;
-  // Asked by the search for a fight every hour.
-  CDate lastCombatDate{};
-  CDate lastAttackDate{};
-  CDate stepArrivalDate{};
-  CDate stepStartDate{};
-  // The rest is read by events, battles and the computer players.
+  // The rest is read by events, battles and the computer players, but for the dates at the end.
   StateFunction stateFunction = &CVXUnit::GenericUpdateState;
   CAirAiSample strengthSample;
   int32_t interruptedStepProvince = 0;
   int32_t interruptedStepHours = 0;
   UnitStackType stackMode = STACK_ORDINARY;
-  bool isSelected = false;
   float retreatMorale = 0.0f;
-  bool rocketsSpent = false;
-  bool diedOfAttrition = false;
-  bool isDisbanded = false;  // disbanded by a peace's clean-up
-  bool isPatrolling = false;
   // What the automated leader assignment recorded: the current commander's score plus 2, and
   // the unit's priority for a new commander.
   float commanderScore = 0.0f;
   float commanderPriority = 0.0f;
+  bool isSelected = false;
+  bool rocketsSpent = false;
+  bool diedOfAttrition = false;
+  bool isDisbanded = false;  // disbanded by a peace's clean-up
+  bool isPatrolling = false;
+  // Read by a retreat on the march alone; it fills the room before the placeholder.
+  CDate stepArrivalDate{};
   CVXLeader placeholderCommander;
   CAIAgent* agent = nullptr;
   CList<CAIAgent*> rejectingAgents;
@@ -340,6 +338,12 @@ class alignas(64) CVXUnit : public CVXObj,
   int32_t ownerIdCopy = 0;
   CDate creationDate{};
   bool isUnderDevelopment = true;
+  // Asked by the search for a fight and a march every hour: on the object's last line, where the
+  // kinds keep what the hour asks of them (an army its carriers, a fleet its cargo, an air unit
+  // its paratroopers). Three fit there with the kinds' fields.
+  alignas(8) CDate lastCombatDate{};
+  CDate lastAttackDate{};
+  CDate stepStartDate{};
 
  protected:
   // The commander's kind for this unit: general, admiral or air commander.

@@ -359,13 +359,12 @@ void PrefetchRegainReads(const CVXUnit& unit, const CProvince* here) {
         if (const CProvince* next = here->GetNeighbor(i)) __builtin_prefetch(&next->GetUnitList());
     }
   }
-  // Of each division only what the regain reads: its type record (the kind) and the run of
-  // fields from its country to its supply flags. The rest of it would crowd the cache.
+  // Of each division only what the regain reads: the run of fields from its country to its
+  // kept kind. The rest of it would crowd the cache.
   for (auto it = unit.Head(); !it.IsNone(); it = it.Next()) {
     const CDivision* d = it.Get();
-    __builtin_prefetch(d);
     const char* from = reinterpret_cast<const char*>(&d->m_pCountry);
-    const char* to = reinterpret_cast<const char*>(&d->m_bNoFuel);
+    const char* to = reinterpret_cast<const char*>(&d->m_KnownKind);
     for (const char* line = from; line <= to; line += 64) __builtin_prefetch(line);
     __builtin_prefetch(to);
   }

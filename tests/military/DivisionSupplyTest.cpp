@@ -220,9 +220,20 @@ class KindlessDivision : public CAirDivision {
 };
 }  // namespace
 
+TEST_F(DivisionSupply, TheKeptKindIsTheOneTheDivisionGives) {
+  // The first answer is kept: every later one must still be the division's own.
+  CDivision* divisions[] = {New<CLandDivision>(owner_), New<CNavalDivision>(owner_),
+                            New<CAirDivision>(owner_)};
+  for (CDivision* d : divisions)
+    for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(KindOf(*d), KindAsked(*d)) << "ask " << ask;
+}
+
 TEST_F(DivisionSupply, AClassDerivedFromAKindAnswersForItself) {
   ShipLikeDivision shipLike;
   KindlessDivision kindless;
+  EXPECT_EQ(KindOf(shipLike), EDivisionKind::Naval);
+  EXPECT_EQ(KindOf(kindless), EDivisionKind::Other);
+  // Asked again, neither answer is taken from the class it derives from.
   EXPECT_EQ(KindOf(shipLike), EDivisionKind::Naval);
   EXPECT_EQ(KindOf(kindless), EDivisionKind::Other);
   EXPECT_EQ(KindAsked(*New<CLandDivision>(owner_)), EDivisionKind::Land);
