@@ -153,7 +153,7 @@ const std::vector<CAirDivision*>& CDesiredAirTaskForce::FoundWings() {
   m_Found.clear();
   m_FoundObjects.clear();
   m_Holders.clear();
-  m_FoundIdEpochs.clear();
+  m_FoundIds.clear();
   m_Wings.Lock();
   size_t i = 0;
   for (auto it = m_Wings.Head(); !it.IsNone(); it = it.Next(), ++i) {
@@ -165,7 +165,7 @@ const std::vector<CAirDivision*>& CDesiredAirTaskForce::FoundWings() {
     if (wing != nullptr) {
       m_Found.push_back(wing);
       m_FoundObjects.push_back(found);
-      m_FoundIdEpochs.push_back(CVXDynamicObject::GetIdEpoch(it.Get()));
+      m_FoundIds.push_back({it.Get(), CVXDynamicObject::GetIdEpoch(it.Get())});
     } else {
       m_Wings.Remove(it);
     }
@@ -178,10 +178,13 @@ const std::vector<CAirDivision*>& CDesiredAirTaskForce::FoundWings() {
 
 bool CDesiredAirTaskForce::IdGroupsStand() const {
   size_t i = 0;
-  for (auto it = m_Wings.Head(); !it.IsNone(); it = it.Next(), ++i)
-    if (i >= m_FoundIdEpochs.size() || CVXDynamicObject::GetIdEpoch(it.Get()) != m_FoundIdEpochs[i])
+  for (auto it = m_Wings.Head(); !it.IsNone(); it = it.Next(), ++i) {
+    if (i >= m_FoundIds.size()) return false;
+    const SFoundId& found = m_FoundIds[i];
+    if (!(found.id == it.Get()) || CVXDynamicObject::GetIdEpoch(found.id) != found.epoch)
       return false;
-  return i == m_FoundIdEpochs.size();
+  }
+  return i == m_FoundIds.size();
 }
 
 CVXAirUnit* CDesiredAirTaskForce::GetPrimaryUnit() {

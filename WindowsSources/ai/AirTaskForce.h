@@ -73,7 +73,7 @@ class CDesiredAirTaskForce : public CAirTaskForce {
   // The wings the ids find, in their order, the ids of those gone dropped: looked up again only
   // once objects came or went in an id's group, or the ids changed.
   const std::vector<CAirDivision*>& FoundWings();
-  // No object came or went in the group of any id since the last finding.
+  // The ids are those of the last finding, and no object came or went in the group of any.
   bool IdGroupsStand() const;
 
   CAirTaskForceType* m_pType = nullptr;
@@ -100,10 +100,14 @@ class CDesiredAirTaskForce : public CAirTaskForce {
   uint32_t m_FoundEpoch = 0;
   float m_Speed = NO_LIMIT;
   float m_Range = NO_LIMIT;
-  // The epochs of the wings' id groups at the last finding, in the ids' order: objects come and
+  // The ids of the last finding and the epochs of their groups then, in order: objects come and
   // go somewhere nearly every hour, seldom in those groups, and while none did each id still
   // finds what it found.
-  std::vector<uint32_t> m_FoundIdEpochs;
+  struct SFoundId {
+    DynamicID id;
+    uint32_t epoch;
+  };
+  std::vector<SFoundId> m_FoundIds;
 };
 
 // An air unit as it really is, seen as a task force.

@@ -298,6 +298,14 @@ TEST_F(AirOobTest, AKeptFindingOfWingsAnswersAsAFreshOne) {
     ASSERT_EQ(force.GetPrimaryUnit(), fresh.GetPrimaryUnit()) << what << ", asked again";
   };
   check("as made");
+  // The ids given out and changed after a finding, as many as before: an object elsewhere then
+  // comes, and the ids are found again.
+  CList<DynamicID>& given = force.GetWings();
+  check("the ids given out");
+  given.RemoveAll();
+  for (const DynamicID& id : {cID, bID, aID}) given.AddTail(id);
+  mover.CVXDynamicObject::Create(near(cID, 1000033));
+  check("the ids changed where given out");
   // 256 numbers on, an id falls in the same group.
   mover.CVXDynamicObject::Create(near(aID, 256));
   check("an object in the first wing's group");
