@@ -137,17 +137,23 @@ bool CDesiredAirTaskForce::IsEqual(CActualAirTaskForce* actual) {
 }
 
 const std::vector<CAirDivision*>& CDesiredAirTaskForce::FoundWings() {
-  // While no object entered or left the registry, each id finds what it found.
+  // While no object entered or left the registry, each id finds what it found; while none did
+  // in any id's group, the same.
   const uint32_t epoch = CVXDynamicObject::GetRegistryEpoch();
   if (m_FoundEpoch == epoch) return m_Found;
   // The ids unchanged since the last finding (its epoch kept), they are the wings it found, in
   // order.
   const bool same = m_FoundEpoch != 0;
+  if (same && IdGroupsStand()) {
+    m_FoundEpoch = epoch;
+    return m_Found;
+  }
   m_LastFound.swap(m_Found);
   m_LastFoundObjects.swap(m_FoundObjects);
   m_Found.clear();
   m_FoundObjects.clear();
   m_Holders.clear();
+  m_FoundIds.clear();
   m_Wings.Lock();
   size_t i = 0;
   for (auto it = m_Wings.Head(); !it.IsNone(); it = it.Next(), ++i) {
@@ -159,6 +165,7 @@ const std::vector<CAirDivision*>& CDesiredAirTaskForce::FoundWings() {
     if (wing != nullptr) {
       m_Found.push_back(wing);
       m_FoundObjects.push_back(found);
+      m_FoundIds.push_back({it.Get(), CVXDynamicObject::GetIdEpoch(it.Get())});
     } else {
       m_Wings.Remove(it);
     }
@@ -169,17 +176,30 @@ const std::vector<CAirDivision*>& CDesiredAirTaskForce::FoundWings() {
   return m_Found;
 }
 
+bool CDesiredAirTaskForce::IdGroupsStand() const {
+  size_t i = 0;
+  for (auto it = m_Wings.Head(); !it.IsNone(); it = it.Next(), ++i) {
+    if (i >= m_FoundIds.size()) return false;
+    const SFoundId& found = m_FoundIds[i];
+    if (!(found.id == it.Get()) || CVXDynamicObject::GetIdEpoch(found.id) != found.epoch)
+      return false;
+  }
+  return i == m_FoundIds.size();
+}
+
 CVXAirUnit* CDesiredAirTaskForce::GetPrimaryUnit() {
   const std::vector<CAirDivision*>& wings = FoundWings();
   for (size_t i = 0; i < wings.size(); ++i) {
     CVXUnit* held = wings[i]->GetUnit();
     auto* unit = held != nullptr && held->isAirUnit() ? static_cast<CVXAirUnit*>(held) : nullptr;
     if (unit == nullptr) continue;
-    // What the unit's id finds changes only with the registry, which would have found the wings
-    // anew.
+    // What the unit's id finds changes only while objects come or go in the id's group.
     SHolder& holder = m_Holders[i];
-    if (holder.held != held) {
+    if (holder.held != held || holder.idEpoch == 0 || !(held->GetID() == holder.id) ||
+        CVXDynamicObject::GetIdEpoch(holder.id) != holder.idEpoch) {
       holder.held = held;
+      holder.id = held->GetID();
+      holder.idEpoch = CVXDynamicObject::GetIdEpoch(holder.id);
       holder.found = CActualAirTaskForce(unit).GetUnit();
     }
     if (CActualAirTaskForce::IsPartOfDesiredUnit(holder.found)) return unit;
@@ -202,8 +222,9 @@ CActualAirTaskForce::CActualAirTaskForce(CVXAirUnit* unit)
 
 CVXAirUnit* CActualAirTaskForce::GetUnit() const {
   if (m_Unit == DynamicID{}) return nullptr;
-  // While no object entered or left the registry, the id finds what it found.
-  const uint32_t epoch = CVXDynamicObject::GetRegistryEpoch();
+  // While no object of the id's group entered or left the registry, the id finds what it found:
+  // objects come and go elsewhere nearly every hour, seldom in the group.
+  const uint32_t epoch = CVXDynamicObject::GetIdEpoch(m_Unit);
   if (m_FoundEpoch == epoch) return m_pFound;
   CVXDynamicObject* found = CVXDynamicObject::GetObjectFromID(m_Unit);
   // Found where the unit made from lay, it is that unit: an id names one object.

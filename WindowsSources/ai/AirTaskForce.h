@@ -71,8 +71,10 @@ class CDesiredAirTaskForce : public CAirTaskForce {
 
  private:
   // The wings the ids find, in their order, the ids of those gone dropped: looked up again only
-  // once the registry or the ids changed.
+  // once objects came or went in an id's group, or the ids changed.
   const std::vector<CAirDivision*>& FoundWings();
+  // The ids are those of the last finding, and no object came or went in the group of any.
+  bool IdGroupsStand() const;
 
   CAirTaskForceType* m_pType = nullptr;
   CList<DynamicID> m_Wings;
@@ -87,12 +89,25 @@ class CDesiredAirTaskForce : public CAirTaskForce {
   struct SHolder {
     const CVXUnit* held = nullptr;
     CVXAirUnit* found = nullptr;
+    // The unit's id when asked, and its group's epoch then (0, never an epoch, before): what
+    // the id finds stays while that epoch does.
+    DynamicID id{};
+    uint32_t idEpoch = 0;
   };
   std::vector<SHolder> m_Holders;
-  // The registry's epoch the wings were found at; 0, never an epoch, when the ids changed since.
+  // The registry's epoch the wings were found at, or last found to stand at; 0, never an epoch,
+  // when the ids changed since.
   uint32_t m_FoundEpoch = 0;
   float m_Speed = NO_LIMIT;
   float m_Range = NO_LIMIT;
+  // The ids of the last finding and the epochs of their groups then, in order: objects come and
+  // go somewhere nearly every hour, seldom in those groups, and while none did each id still
+  // finds what it found.
+  struct SFoundId {
+    DynamicID id;
+    uint32_t epoch;
+  };
+  std::vector<SFoundId> m_FoundIds;
 };
 
 // An air unit as it really is, seen as a task force.
@@ -133,7 +148,7 @@ class CActualAirTaskForce : public CAirTaskForce {
   // The unit made from, and where its registered part lay: the id finding that spares the cast.
   CVXAirUnit* m_pMadeFrom = nullptr;
   const CVXDynamicObject* m_pMadeFromObject = nullptr;
-  // What the id found at the registry's epoch; epoch 0 never is.
+  // What the id found at its group's epoch; epoch 0 never is.
   mutable CVXAirUnit* m_pFound = nullptr;
   mutable uint32_t m_FoundEpoch = 0;
   CAirTaskForceType* m_pType = nullptr;

@@ -1,6 +1,7 @@
 // The air order of battle: a wing's value in a task-force kind, the composition each kind picks,
 // the desired task forces built from the country's wings, the kind of a unit, and the rebuild.
 #include <functional>
+#include <vector>
 
 #include "ai/AirOob.h"
 #include "ai/Preferences.h"
@@ -273,6 +274,78 @@ TEST_F(AirOobTest, TheWingsFoundAnewAreThoseTheIdsNameNow) {
                 });
 }
 
+// Objects come and go under ids of the wings' and the units' id groups and of others, wings and
+// units leave the registry and come back, and wings move: a desired task force that keeps its
+// finding from asking to asking answers as a copy of it that finds everything afresh.
+TEST_F(AirOobTest, AKeptFindingOfWingsAnswersAsAFreshOne) {
+  auto [first, a, loose, second, b, third, c] = ThreeUnits();
+  const DynamicID aID = a.GetID(), bID = b.GetID(), cID = c.GetID();
+  const DynamicID secondID = second.GetID(), thirdID = third.GetID();
+  auto& spare = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& mover = Wing(spare, 2.0f, 0.0f);
+  const DynamicID moverID = mover.GetID();
+  CAirOob oob(own_);
+  CDesiredAirTaskForce force(Kind(oob, "Air Superiority"));
+  for (const DynamicID& id : {aID, bID, cID}) force.AddDivision(id);
+  for (CAirDivision* wing : {&a, &loose, &b, &c}) wing->SetDesiredTaskforce(&force);
+  const auto near = [](const DynamicID& id, uint32_t step) {
+    return DynamicID(id.type, id.number + step);
+  };
+  const auto check = [&](const char* what) {
+    CDesiredAirTaskForce fresh(force);
+    ASSERT_EQ(force.GetPrimaryUnit(), fresh.GetPrimaryUnit()) << what;
+    ASSERT_EQ(force.GetSize(), fresh.GetSize()) << what;
+    ASSERT_EQ(force.GetPrimaryUnit(), fresh.GetPrimaryUnit()) << what << ", asked again";
+  };
+  check("as made");
+  // The ids given out and changed after a finding, as many as before: an object elsewhere then
+  // comes, and the ids are found again.
+  CList<DynamicID>& given = force.GetWings();
+  check("the ids given out");
+  given.RemoveAll();
+  for (const DynamicID& id : {cID, bID, aID}) given.AddTail(id);
+  mover.CVXDynamicObject::Create(near(cID, 1000033));
+  check("the ids changed where given out");
+  // 256 numbers on, an id falls in the same group.
+  mover.CVXDynamicObject::Create(near(aID, 256));
+  check("an object in the first wing's group");
+  mover.CVXDynamicObject::Create(near(secondID, 512));
+  check("an object in the second unit's group");
+  mover.CVXDynamicObject::Create(near(aID, 1000003));
+  check("an object in another group");
+  loose.SetDesiredTaskforce(nullptr);
+  check("the first unit mixed");
+  second.CVXDynamicObject::Destroy();
+  check("the second unit unregistered");
+  mover.CVXDynamicObject::Create(near(bID, 768));
+  check("an object in the second wing's group");
+  second.CVXDynamicObject::Create(secondID);
+  check("the second unit back");
+  third.CVXDynamicObject::Destroy();
+  spare.CVXDynamicObject::Destroy();
+  spare.CVXDynamicObject::Create(thirdID);
+  check("another unit under the third's id");
+  b.CVXDynamicObject::Destroy();
+  check("the second wing gone");
+  mover.CVXDynamicObject::Create(bID);
+  check("another wing under the second wing's id");
+  second.Remove(static_cast<CDivision*>(&b));
+  b.SetUnit(&first);
+  first.AddTail(&b);
+  b.CVXDynamicObject::Create(near(bID, 99));
+  check("the wing moved and under a new id");
+  third.Remove(static_cast<CDivision*>(&c));
+  c.SetUnit(&second);
+  second.AddTail(&c);
+  check("the third wing moved to the second unit");
+  for (uint32_t step = 1; step <= 300; step += 11) {
+    mover.CVXDynamicObject::Create(near(step % 2 == 0 ? cID : secondID, 256 * step));
+    check("an object moved on");
+  }
+  mover.CVXDynamicObject::Create(moverID);
+  check("the object back under its id");
+}
+
 // A task force finds its unit by id, looked up again once the registry changed: gone, back, or
 // another kind of object under the id.
 TEST_F(AirOobTest, AnActualTaskForceFindsItsUnitByIdAsTheRegistryChanges) {
@@ -311,6 +384,61 @@ TEST_F(AirOobTest, AnActualTaskForceFindsItsUnitByIdAsTheRegistryChanges) {
     EXPECT_EQ(copy.GetUnit(), step.found) << step.what << ", copied";
   }
   EXPECT_EQ(CActualAirTaskForce().GetUnit(), nullptr) << "made from no unit";
+}
+
+// Objects come and go under ids close to the units' (some sharing their ids' groups in the
+// registry, some not) between askings: each task force answers as a look-up of its id does.
+TEST_F(AirOobTest, AnActualTaskForceAnswersAsALookUpWhileOtherIdsComeAndGo) {
+  constexpr int kUnits = 4;
+  CVXAirUnit* units[kUnits];
+  DynamicID ids[kUnits];
+  std::vector<CActualAirTaskForce> forces;
+  for (int n = 0; n < kUnits; ++n) {
+    units[n] = &Unit<CVXAirUnit>(own_, kHome);
+    ids[n] = units[n]->GetID();
+    forces.emplace_back(units[n]);
+  }
+  // A wing moved from id to id: 256 numbers on, an id falls in the same group as the first's.
+  CAirDivision& mover = Wing(*units[kUnits - 1], 2.0f, 0.0f);
+  const DynamicID moverID = mover.GetID();
+  const auto near = [&](int n, uint32_t step) {
+    return DynamicID(ids[n].type, ids[n].number + step);
+  };
+  const auto plain = [](const CActualAirTaskForce& force) {
+    return dynamic_cast<CVXAirUnit*>(CVXDynamicObject::GetObjectFromID(force.GetUnitID()));
+  };
+  const auto check = [&](const char* what) {
+    for (int n = 0; n < kUnits; ++n) {
+      ASSERT_EQ(forces[n].GetUnit(), plain(forces[n])) << what << ", unit " << n;
+      const CActualAirTaskForce copy = forces[n];
+      ASSERT_EQ(copy.GetUnit(), plain(copy)) << what << ", unit " << n << ", copied";
+    }
+  };
+  check("as made");
+  mover.CVXDynamicObject::Create(near(0, 256));
+  check("a wing under an id of the first's group");
+  mover.CVXDynamicObject::Create(near(0, 1000003));
+  check("the wing under an id of another group");
+  units[0]->CVXDynamicObject::Destroy();
+  check("the first unit unregistered");
+  mover.CVXDynamicObject::Create(ids[0]);
+  check("the wing under the first unit's id");
+  mover.CVXDynamicObject::Create(near(1, 512));
+  check("the wing under an id of the second's group");
+  units[0]->CVXDynamicObject::Create(ids[0]);
+  check("the first unit back");
+  units[1]->CVXDynamicObject::Destroy();
+  units[2]->CVXDynamicObject::Destroy();
+  units[1]->CVXDynamicObject::Create(ids[2]);
+  check("the second unit under the third's id");
+  units[2]->CVXDynamicObject::Create(ids[1]);
+  check("the third unit under the second's id");
+  for (uint32_t step = 1; step <= 600; step += 7) {
+    mover.CVXDynamicObject::Create(near(step % kUnits, 5000 + step));
+    check("the wing moved on");
+  }
+  mover.CVXDynamicObject::Create(moverID);
+  check("the wing back");
 }
 
 }  // namespace
