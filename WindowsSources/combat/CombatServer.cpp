@@ -59,6 +59,21 @@ bool HoldsOtherOwner(CProvince& province, const CVXCountry* owner) {
   return false;
 }
 
+// What an arrival does without a fight, asked as the arrival asks it: a fleet bombarding the port
+// it lies off, a bombardment of the province it stands in, a handover of the province's control.
+bool MayActWithoutAFight(CVXUnit& unit, CProvince& province, int p) {
+  if (unit.ShallFleetBombardFrom(p) && unit.bombardment == nullptr && !unit.IsMoving() &&
+      unit.isNavalUnit())
+    return true;
+  if (unit.isExiled || unit.GetLocation() != p) return false;
+  if (!unit.IsMoving() && unit.GetMission().subTaskProvince == p && unit.HasBombardmentMission())
+    return true;
+  return !unit.isRetreating && !unit.IsEmpty() &&
+         !(province.GetOwner() == unit.GetCountry() &&
+           province.GetController() == unit.GetCountry()) &&
+         unit.isLandUnit() && !InBattleIn(&unit, p);
+}
+
 }  // namespace
 
 CVXCombatServer::CVXCombatServer() : CVXObj("CombatServer"), CVXStaticObject(COMBAT_SERVER) {}
@@ -91,17 +106,23 @@ int CVXCombatServer::Update(CVXEvent* event) {
 
 void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
   if (!CVXGame::IsHost() || unit == nullptr) return;
-  const CDate& now = CVXGame::GetCurrentDate();
-  const int hours = now.GetHours();
-  if (unit->lastCombatDate.GetHours() == hours) return;
   if (p == 0) return;
   CProvince* province = CProvince::GetProvince(p);
   if (province == nullptr) return;
+  const CDate& now = CVXGame::GetCurrentDate();
+  const int hours = now.GetHours();
   const VLTMissionType mission = unit->GetMission().type;
   // The questions below ask nothing but the unit and the province: the cheaper go first.
-  if (mission != MISSION_CONVOY_RAIDING &&
-      (province->HasCombat() || HoldsOtherOwner(*province, unit->GetCountry())) &&
-      !unit->IsPureRocket()) {
+  const bool fights = mission != MISSION_CONVOY_RAIDING &&
+                      (province->HasCombat() || HoldsOtherOwner(*province, unit->GetCountry())) &&
+                      !unit->IsPureRocket();
+  // Nearly every unit's hour has nothing to do here: the line of the unit's dates is then left
+  // unread. Without a fight nothing changes before the later questions, and they only read:
+  // asked first, they answer the same.
+  if (!fights && mission != MISSION_CONVOY_AIR_RAIDING && !MayActWithoutAFight(*unit, *province, p))
+    return;
+  if (unit->lastCombatDate.GetHours() == hours) return;
+  if (fights) {
     TryToJoinCombat(*province, unit);
     TryToPickAFight(*province, unit);
   }
@@ -120,9 +141,9 @@ void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
     if (unit->bombardment == nullptr && bombardsHere()) TryToStartBombardments(*province, unit);
     if (unit->bombardment == nullptr && bombardsHere()) CMission::UpdateMission(*unit);
   }
-  // A fleet alone bombards from the sea: the kind before the date's hours.
+  // A fleet alone bombards from the sea: the kind and the mission before the date's hours.
   if (unit->bombardment == nullptr && !unit->IsMoving() && unit->isNavalUnit() &&
-      (hours - unit->lastAttackDate.GetHours()) > 23 && unit->ShallFleetBombardFrom(p)) {
+      unit->ShallFleetBombardFrom(p) && (hours - unit->lastAttackDate.GetHours()) > 23) {
     if (CProvince* target = CProvince::GetProvince(unit->GetMission().target)) {
       TryToStartBombardments(*target, unit);
       if (unit->bombardment != nullptr) unit->lastAttackDate = now;

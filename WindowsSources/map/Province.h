@@ -314,7 +314,13 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int GetVictoryPoints() const { return _VictoryPoints; }
   void SetVictoryPoints(int points) { _VictoryPoints = points; }
   int GetWeather() const { return _Weather; }
-  void SetWeather(int weather) { _Weather = weather; }
+  // Every weather set moves the stamp: a copy of the provinces' weather tells by it that it is
+  // behind.
+  void SetWeather(int weather) {
+    _Weather = weather;
+    ++_WeatherWrites;
+  }
+  static uint64_t WeatherWrites() { return _WeatherWrites; }
   int GetBaseRevoltRisk() const { return _BaseRevoltRisk; }
   void SetBaseRevoltRisk(int risk) { _BaseRevoltRisk = risk; }
   int GetRevoltRisk() const { return _RevoltRisk; }
@@ -554,6 +560,7 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   uint8_t _RiverCrossing = 0;
   uint8_t _CoastalLand = 0;
   uint8_t _CoastalSea = 0;
+  static inline uint64_t _WeatherWrites = 0;
 };
 
 // The holder of the province array and of the draw order.

@@ -148,7 +148,7 @@ int CProvince::Update(CVXEvent* event) {
     }
     case _CVXEVT_SET_GROUND_: {
       const auto* data = Payload<CVXIntFloatEventData>(event);
-      if (data != nullptr) _Weather = static_cast<int>(data->value);
+      if (data != nullptr) SetWeather(static_cast<int>(data->value));
       return 3;
     }
     default: return 0;

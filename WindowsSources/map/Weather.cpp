@@ -2,6 +2,7 @@
 // random stream in a fixed order so every machine computes the same weather from one seed.
 #include "map/Weather.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 
@@ -28,6 +29,17 @@ constexpr int kSlots = PROVINCE_ROWS;
 
 CProvince* Prov(int id) { return IsProvinceRow(id) ? CProvince::GetProvince(id) : nullptr; }
 
+CWeatherCopy& Copy() {
+  static CWeatherCopy copy;
+  return copy;
+}
+
+// Every weather the step and the fronts set goes through the copy.
+void Set(CProvince& p, int weather) { Copy().Set(p, weather); }
+
+// As CProvince::HasWeather asks it of the province's weather.
+bool HasWeather(int weather) { return weather >= WEATHER_RAINING && weather <= WEATHER_BLIZZARD; }
+
 bool In(int month, int from, int to) { return month >= from && month <= to; }
 
 int Month() {
@@ -44,22 +56,18 @@ int Mod(int value, int n) {
 // Muddy in the spring of climate 4.
 void Clear(CProvince& p, int climate, bool spring) {
   if (p.IsWinterConditions())
-    p.SetWeather(WEATHER_FROZEN);
+    Set(p, WEATHER_FROZEN);
   else if (climate == 4 && spring)
-    p.SetWeather(WEATHER_MUDDY);
+    Set(p, WEATHER_MUDDY);
   else
-    p.SetWeather(WEATHER_CLEAR);
+    Set(p, WEATHER_CLEAR);
 }
 
 void Precipitation(CProvince& p) {
-  p.SetWeather(p.IsWinterConditions() ? WEATHER_SNOWING : WEATHER_RAINING);
+  Set(p, p.IsWinterConditions() ? WEATHER_SNOWING : WEATHER_RAINING);
 }
-void Storm(CProvince& p) {
-  p.SetWeather(p.IsWinterConditions() ? WEATHER_BLIZZARD : WEATHER_STORM);
-}
-void Calm(CProvince& p) {
-  p.SetWeather(p.IsWinterConditions() ? WEATHER_SNOWING : WEATHER_RAINING);
-}
+void Storm(CProvince& p) { Set(p, p.IsWinterConditions() ? WEATHER_BLIZZARD : WEATHER_STORM); }
+void Calm(CProvince& p) { Set(p, p.IsWinterConditions() ? WEATHER_SNOWING : WEATHER_RAINING); }
 
 void StormRule(CProvince& p, int climate, int r, int calm, int storm, int tropical) {
   if (p.GetWeather() == WEATHER_STORM || p.GetWeather() == WEATHER_BLIZZARD) {
@@ -188,6 +196,39 @@ bool CWeatherFacts::Keep() {
   m_Valid = true;
   return true;
 }
+
+bool CWeatherCopy::Holds() const {
+  return m_Valid && m_Stamp == CProvince::WeatherWrites() &&
+         m_SlotsGeneration == ProvinceSlotsGeneration() && m_Slots == CGameMapProvince::Province;
+}
+
+bool CWeatherCopy::Keep() {
+  if (CGameMapProvince::Province == nullptr) return false;
+  if (Holds()) return true;
+  for (int id = 0; id < PROVINCE_ROWS; ++id)
+    m_Weather[id] = CProvince::GetProvince(id)->GetWeather();
+  m_Stamp = CProvince::WeatherWrites();
+  m_SlotsGeneration = ProvinceSlotsGeneration();
+  m_Slots = CGameMapProvince::Province;
+  m_Valid = true;
+  return true;
+}
+
+void CWeatherCopy::Set(CProvince& p, int weather) {
+  const bool held = Holds();
+  p.SetWeather(weather);
+  if (!held) return;
+  const ptrdiff_t id = &p - CGameMapProvince::Province;
+  if (id < 0 || id >= PROVINCE_ROWS) {
+    // A slot beyond the rows the copy holds: nothing of it is kept.
+    m_Stamp = CProvince::WeatherWrites();
+    return;
+  }
+  m_Weather[id] = weather;
+  m_Stamp = CProvince::WeatherWrites();
+}
+
+const CWeatherCopy& CWeather::KeptWeather() { return Copy(); }
 
 bool CWeather::IsDrySeason(int m, const CProvince& p) {
   return Dry(m, p.GetClimate(), p.IsNHemi());
@@ -341,9 +382,12 @@ void CWeather::Update(int seed) {
     for (auto p = (*it)->provinces.Head(); !p.IsNone(); p = p.Next())
       if (IsProvinceRow(*p)) covered[*p] = true;
 
-  // Seasons. Of the provinces only the weather is read here; the rest comes from the facts.
+  // Seasons. Of the provinces nothing is read here: the weather comes from the copy, the rest
+  // from the facts.
   static CWeatherFacts facts;
   facts.Keep();
+  CWeatherCopy& kept = Copy();
+  kept.Keep();
   const CWeatherSeasons seasons(month);
   for (int id = 0; id < kSlots; ++id) {
     const CWeatherFacts::SFacts& f = facts[id];
@@ -354,38 +398,38 @@ void CWeather::Update(int seed) {
       return static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(id)) % 60 ==
              0;
     };
-    const int w = p.GetWeather();
+    const int w = kept[id];
     const CWeatherSeasons::SSeasons& now = seasons.Of(f);
     if (now.winter || (now.fall && t())) {
       if (w == WEATHER_CLEAR)
-        p.SetWeather(WEATHER_FROZEN);
+        Set(p, WEATHER_FROZEN);
       else if (w == WEATHER_RAINING)
-        p.SetWeather(WEATHER_SNOWING);
+        Set(p, WEATHER_SNOWING);
       else if (w == WEATHER_STORM)
-        p.SetWeather(WEATHER_BLIZZARD);
+        Set(p, WEATHER_BLIZZARD);
     } else if (now.spring && t()) {
       if (w == WEATHER_SNOWING)
-        p.SetWeather(WEATHER_RAINING);
+        Set(p, WEATHER_RAINING);
       else if (w == WEATHER_BLIZZARD)
-        p.SetWeather(WEATHER_STORM);
+        Set(p, WEATHER_STORM);
       else if (w != WEATHER_RAINING && w != WEATHER_STORM)
-        p.SetWeather(f.climate == 4 ? WEATHER_MUDDY : WEATHER_CLEAR);
+        Set(p, f.climate == 4 ? WEATHER_MUDDY : WEATHER_CLEAR);
     } else if (now.summer) {
       if (w == WEATHER_SNOWING)
-        p.SetWeather(WEATHER_RAINING);
+        Set(p, WEATHER_RAINING);
       else if (w == WEATHER_BLIZZARD)
-        p.SetWeather(WEATHER_STORM);
+        Set(p, WEATHER_STORM);
       else if (w == WEATHER_FROZEN)
-        p.SetWeather(WEATHER_CLEAR);
+        Set(p, WEATHER_CLEAR);
       else if (w == WEATHER_MUDDY && vxrand() % 12 == 0)
-        p.SetWeather(WEATHER_CLEAR);
+        Set(p, WEATHER_CLEAR);
     }
     if (!covered[id]) {
-      const int after = p.GetWeather();
+      const int after = kept[id];
       if (after == WEATHER_SNOWING || after == WEATHER_BLIZZARD)
-        p.SetWeather(WEATHER_FROZEN);
+        Set(p, WEATHER_FROZEN);
       else if (after == WEATHER_RAINING || after == WEATHER_STORM)
-        p.SetWeather(f.climate == 4 && now.spring ? WEATHER_MUDDY : WEATHER_CLEAR);
+        Set(p, f.climate == 4 && now.spring ? WEATHER_MUDDY : WEATHER_CLEAR);
     }
   }
 
@@ -408,7 +452,7 @@ void CWeather::Update(int seed) {
         const CWeatherSeasons::SSeasons& at = seasons.Of(facts[pattern->centre]);
         const int d = at.rain ? 20 : 10;
         if (at.dry || r % d == 0) {
-          c->SetWeather(c->IsWinterConditions() ? WEATHER_FROZEN : WEATHER_CLEAR);
+          Set(*c, c->IsWinterConditions() ? WEATHER_FROZEN : WEATHER_CLEAR);
           pattern->provinces.Remove(pattern->centre);
           pattern->centre = 0;
         }
@@ -471,7 +515,8 @@ void CWeather::Update(int seed) {
       for (int i = 0; i < p->GetUsableNeighborCount(); ++i) {
         const int nid = p->GetNeighborRecord(i).neighbor;
         CProvince* n = Prov(nid);
-        if (n == nullptr || n->HasWeather()) continue;
+        // Asked of the copy: most neighbours have none, and their lines are then left unread.
+        if (n == nullptr || HasWeather(kept[nid])) continue;
         const CWeatherSeasons::SSeasons& there = seasons.Of(facts[nid]);
         if (there.dry) continue;
         const int v = distances.Get(pattern->centre, nid) * (there.rain ? 3 : 5);
@@ -535,7 +580,7 @@ void CWeather::StartPattern(const DynamicID& id, int province, int kind) {
   pattern->provinces.AddTail(province);
   pattern->speed = 1000000;
   pattern->special = true;
-  p->SetWeather(kind);
+  Set(*p, kind);
   patterns.AddTail(pattern);
 }
 
@@ -547,7 +592,7 @@ void CWeather::AddToPattern(const DynamicID& id, int province, int kind) {
     if ((*it)->GetID() == id) pattern = *it;
   if (pattern == nullptr) return;
   if (pattern->provinces.Find(province).IsNone()) pattern->provinces.AddTail(province);
-  p->SetWeather(kind);
+  Set(*p, kind);
 }
 
 void CWeather::KillPattern(const DynamicID&) {}

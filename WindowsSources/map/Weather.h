@@ -11,6 +11,7 @@
 #include "savefiles/Script.h"
 
 class CProvince;
+class CWeatherCopy;
 class CVXParser;
 class CLScript;
 struct CToken;
@@ -84,6 +85,8 @@ class CWeather {
   static int ParseFields(CVXParser& parser);
   static CLScript* GetScript();
   static void Cleanup();
+  // The copy of the provinces' weather the step reads.
+  static const CWeatherCopy& KeptWeather();
 
   static bool _bStatic;
   static CList<CWeatherPattern*> patterns;
@@ -114,6 +117,28 @@ class CWeatherFacts {
   uint64_t m_RouteGeneration = 0;
   uint64_t m_SurveyStamp = 0;
   SFacts m_Facts[PROVINCE_ROWS] = {};
+};
+
+// The provinces' weather side by side in one array, as the step's own sets left it: the step's
+// walk over the whole map reads it here, not a line of every province. A weather set any other
+// way (a province read from a file, an event) moves the provinces' stamp, and so does one of the
+// step's own while the copy is behind: it is then read anew, as it is for new province slots.
+class CWeatherCopy {
+ public:
+  // False without the province array.
+  bool Keep();
+  int operator[](int id) const { return m_Weather[id]; }
+  // Sets the province's weather, and the copy's while the copy is up to date.
+  void Set(CProvince& p, int weather);
+
+ private:
+  bool Holds() const;
+
+  bool m_Valid = false;
+  uint64_t m_Stamp = 0;
+  uint64_t m_SlotsGeneration = 0;
+  const CProvince* m_Slots = nullptr;
+  int32_t m_Weather[PROVINCE_ROWS] = {};
 };
 
 // CWeather's seasons of one month by climate and hemisphere, worked out once for the step's

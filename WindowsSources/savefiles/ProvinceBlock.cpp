@@ -246,9 +246,10 @@ int CProvince::ParseFields(CVXParser& parser) {
       case KW_WEATHER: {
         static constexpr CVXTokenType weathers[] = {KW_CLEAR, KW_WINTER,   KW_RAINING, KW_SNOWING,
                                                     KW_STORM, KW_BLIZZARD, KW_MUDDY};
-        _Weather = 7;
+        int weather = 7;
         for (int w = 0; w < 7; ++w)
-          if (value.type == weathers[w]) _Weather = w;
+          if (value.type == weathers[w]) weather = w;
+        SetWeather(weather);
         if (block) parser.SkipBlock();
         break;
       }

@@ -358,3 +358,19 @@ TEST_F(CombatRules, AnArmyArrivingUnopposedHandsTheProvinceToTheBestOccupier) {
     P(c.province).GetUnitList().Remove(&ours);
   }
 }
+
+// The hour of a unit's last fight holds back every act of its arrival, not its fights alone: an
+// army that fought this hour hands over nothing, and the same army asked later takes the province.
+TEST_F(CombatRules, AnArmyThatFoughtThisHourHandsOverNothing) {
+  P(kEnemy).InitController(foe_);
+  TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
+  ours.lastCombatDate = CVXGame::GetCurrentDate();
+  CVXCombatServer::NewUnitArrived(&ours, kEnemy);
+  gEventScheduler.ProcessAll();
+  EXPECT_EQ(P(kEnemy).GetController(), foe_);
+  ours.lastCombatDate = CDate{};
+  CVXCombatServer::NewUnitArrived(&ours, kEnemy);
+  gEventScheduler.ProcessAll();
+  EXPECT_EQ(P(kEnemy).GetController(), own_);
+  P(kEnemy).GetUnitList().Remove(&ours);
+}

@@ -10,6 +10,7 @@
 #include "core/Random.h"
 #include "map/Weather.h"
 #include "script/Keywords.h"
+#include "session/EventClasses.h"
 
 namespace {
 
@@ -300,6 +301,38 @@ TEST_F(WeatherWorld, AStepReadsAClimateSetSinceTheLast) {
   P(id).SetGeography(20, 20, 3, 5);
   CWeather::Update(seed);
   EXPECT_EQ(P(id).GetWeather(), WEATHER_CLEAR);
+}
+
+// The step reads the provinces' weather from its copy: a weather set since the last step by
+// hand, by an event or by a province read from a file is seen by the next. In month 5 climate 3
+// in the north is summer: a frozen province that no front covers clears.
+TEST_F(WeatherWorld, TheKeptWeatherFollowsEveryWayOfSettingIt) {
+  const int seed = 1999, id = 42;
+  Land(2000, 20, 20, TERRAIN_PLAINS, 3);
+  P(2000).SetPoints({0, 0}, {0, 100});
+  Land(id, 20, 20, TERRAIN_PLAINS, 3);
+  P(id).SetPoints({0, 0}, {0, 100});
+  SetMonth(5);
+  const auto step = [&](const char* after) {
+    SCOPED_TRACE(after);
+    CWeather::Update(seed);
+    EXPECT_EQ(P(id).GetWeather(), WEATHER_CLEAR);
+    for (int p = 0; p < PROVINCE_ROWS; ++p)
+      ASSERT_EQ(CWeather::KeptWeather()[p], P(p).GetWeather()) << p;
+  };
+  step("the first step");
+  P(id).SetWeather(WEATHER_FROZEN);
+  step("a weather set by hand");
+  auto* ground = new CVXIntFloatEvent(_CVXEVT_SET_GROUND_, CVXID(ID_PROVINCE, id));
+  ground->GetBlock()->value = static_cast<float>(WEATHER_FROZEN);
+  EXPECT_EQ(P(id).Update(ground), 3);
+  delete ground;
+  ASSERT_EQ(P(id).GetWeather(), WEATHER_FROZEN);
+  step("an event");
+  MemoryParser block("weather = winter }");
+  P(id).ParseFields(*block);
+  ASSERT_EQ(P(id).GetWeather(), WEATHER_FROZEN);
+  step("a province read");
 }
 
 TEST_F(WeatherWorld, TheMarkedDistancesFollowWhoListsWhom) {
