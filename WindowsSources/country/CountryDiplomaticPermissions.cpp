@@ -190,11 +190,8 @@ bool CVXCountry::CanDeclareWarIn(CVXCountryID target, const SWarFacts& facts) co
   if (!facts.declares || IsNobody(target)) return false;
   const int self = GetCountryID();
   if (target == self) return false;
-  if (const CVXDipRelation* relation = m_pDiplomacy->GetRelation(target);
-      relation != nullptr &&
-      (relation->m_bAllied || relation->m_bAccess || relation->m_bAtWar ||
-       relation->m_bDeclaringWar || relation->m_bSameSide || relation->m_bNonAggression))
-    return false;
+  // The record's flags, read from the diplomacy's compact copy.
+  if ((m_pDiplomacy->RecordFlags(target) & CVXDiplomacy::RECORD_NO_WAR) != 0) return false;
   const CVXCountry* other = Get(target);
   if (other == nullptr || MasterOf(*other) == self) return false;
   if (facts.democratic && facts.belligerenceNeeded > other->m_Belligerence) return false;
