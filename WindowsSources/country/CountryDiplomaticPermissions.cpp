@@ -86,8 +86,9 @@ int OwnerOf(int id) {
 }  // namespace
 
 bool CVXCountry::AmIAtWarWith(CVXCountryID target) const {
-  const CVXDipRelation* relation = RelationOf(*this, target);
-  return relation && relation->m_bAtWar;
+  // From the diplomacy's compact copy: 0 for an id outside 0-185, as for no record.
+  return m_pDiplomacy != nullptr &&
+         (m_pDiplomacy->RecordFlags(target) & CVXDiplomacy::RECORD_AT_WAR) != 0;
 }
 
 bool CVXCountry::CanWeSendDiplomats(CVXCountryID target) const {
