@@ -169,15 +169,15 @@ bool CAIForeignMinister::PassesSendGate(CVXCountryID target, int today) const {
 // ---- The two loops ----
 
 inline float CAIForeignMinister::OpenNegotiationsWith(CVXCountryID target, CVXCountry* t,
-                                                      const CVXDipRelation* relation, int master) {
+                                                      uint8_t flags, int master) {
   CVXAI& c = m_Country;
   const int self = c.GetCountryID();
   // Each of these ends it without a draw, whichever holds.
-  if (m_LastAction == DIPLO_TRADE || t == nullptr || (relation != nullptr && relation->m_bAtWar))
+  if (m_LastAction == DIPLO_TRADE || t == nullptr || (flags & CVXDiplomacy::RECORD_AT_WAR) != 0)
     return -1.0f;
   // Neither master, puppet nor ally: nothing is offered whatever the score, once its first
   // draw is made.
-  const bool allied = relation != nullptr && relation->m_bAllied;
+  const bool allied = (flags & CVXDiplomacy::RECORD_ALLIED) != 0;
   if (master != target && Master(*t) != self && (!allied || c.HasCivilWar(target))) {
     static_cast<void>(vxagentrand());
     return -1.0f;
@@ -190,7 +190,7 @@ float CAIForeignMinister::EvaluateOpenNegotiations(CVXCountryID target) {
   const CVXCountry& c = m_Country;
   return OpenNegotiationsWith(
       target, CVXCountry::Get(target),
-      c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->GetRelation(target) : nullptr, Master(c));
+      c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->RecordFlags(target) : uint8_t{0}, Master(c));
 }
 
 void CAIForeignMinister::ConsiderWar(CVXCountryID target, float w) {
@@ -257,9 +257,9 @@ void CAIForeignMinister::WarAI() {
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
     if (!PassesSendGate(target, today)) continue;
     CVXCountry* t = CVXCountry::Get(target);
-    // The own record of the target: its flags are read where they always were.
-    const CVXDipRelation* relation = Diplo(c) != nullptr ? Diplo(c)->GetRelation(target) : nullptr;
-    if (relation != nullptr && relation->m_bAtWar) {
+    // The flags of the own record of the target, from the diplomacy's compact copy.
+    const uint8_t flags = Diplo(c) != nullptr ? Diplo(c)->RecordFlags(target) : uint8_t{0};
+    if ((flags & CVXDiplomacy::RECORD_AT_WAR) != 0) {
       Propose(DIPLO_ANNEX_NATION, 0, target, c.CanWeAnnexFromWar(target) ? 10000.0f : -1.0f);
       Propose(DIPLO_PUPPET_REGIME, 0, target, EvaluatePuppet(target));
       if (EvaluatePeaceOffer(target)) return;
@@ -273,7 +273,7 @@ void CAIForeignMinister::WarAI() {
     AllianceChoice(target);
     if (!t->AmIAtWar())
       Propose(DIPLO_ASK_FOR_MILITARY_ACCESS, 0, target, EvaluateMilitaryAccess(target));
-    Propose(DIPLO_TRADE, 0, target, OpenNegotiationsWith(target, t, relation, Master(c)));
+    Propose(DIPLO_TRADE, 0, target, OpenNegotiationsWith(target, t, flags, Master(c)));
   }
   if (m_WarCandidate != 0 && m_pKing->GetWarTargets().IsEmpty())
     m_pKing->PrepareWar(m_WarCandidate, m_WarValue);
@@ -301,9 +301,9 @@ void CAIForeignMinister::PeaceAI() {
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
     if (!PassesSendGate(target, today)) continue;
     CVXCountry* t = CVXCountry::Get(target);
-    // The own record of the target: its flags are read where they always were.
-    const CVXDipRelation* relation =
-        diplomacy != nullptr ? diplomacy->GetRelation(target) : nullptr;
+    // The flags of the own record of the target, from the diplomacy's compact copy: the
+    // records themselves are a cache line each.
+    const uint8_t flags = diplomacy != nullptr ? diplomacy->RecordFlags(target) : uint8_t{0};
     // 1. A demand for the national provinces the target holds.
     if (occupied && m_NationalOccupiers.Contains(target) &&
         (gCountryControl[target] == CONTROL_COMPUTER || today - m_LastDemandDay >= 183)) {
@@ -311,7 +311,7 @@ void CAIForeignMinister::PeaceAI() {
       Propose(DIPLO_DEMAND_TERRITORY, 0, target, EvaluateDemandTerritory(target));
     }
     // 2. Alliances.
-    if (relation != nullptr && relation->m_bAllied) {
+    if ((flags & CVXDiplomacy::RECORD_ALLIED) != 0) {
       if (c.CanLeaveAlliance(c.m_pAlliance))
         Propose(DIPLO_LEAVE_ALLIANCE, 0, target, EvaluateLeaveAlliance(target));
     } else if (!alliancesClosed) {
@@ -320,7 +320,7 @@ void CAIForeignMinister::PeaceAI() {
     // 3. War.
     WeighWarIfDeclarable(target, facts);
     // 4. A pact with an enemy of a country it guarantees.
-    if (relation != nullptr && relation->m_bNonAggression) {
+    if ((flags & CVXDiplomacy::RECORD_NON_AGGRESSION) != 0) {
       bool guarded = false;
       for (int g = 1; g < COUNTRY_COUNT - 1 && !guarded; ++g)
         guarded = diplomacy->AmIGuaranteeing(g) && t->IsEnemy(g);
@@ -342,7 +342,7 @@ void CAIForeignMinister::PeaceAI() {
           c.m_Money > static_cast<float>(diplomacy->GetCost(DIPLO_COUP, 0, target)))
         Propose(DIPLO_COUP, 0, target, EvaluateCoup(target));
     }
-    Propose(DIPLO_TRADE, 0, target, OpenNegotiationsWith(target, t, relation, master));
+    Propose(DIPLO_TRADE, 0, target, OpenNegotiationsWith(target, t, flags, master));
   }
   if (m_WarCandidate != 0 && m_pKing->GetWarTargets().IsEmpty())
     m_pKing->PrepareWar(m_WarCandidate, m_WarValue);

@@ -108,13 +108,12 @@ class CAIForeignMinister : public CAIMinister {
  private:
   // The war value of a target, when the country's evaluation exists; false otherwise.
   bool WarValue(CVXCountryID target, float& value);
-  // EvaluateOpenNegotiations of a round that read the target, the own record of it (null
-  // without diplomacy) and the own master once. Asked of every target of every round, most ending
-  // at its first checks: compiled into the rounds, where it is defined (ForeignMinister.cpp) and
-  // only asked.
+  // EvaluateOpenNegotiations of a round that read the target, the flags of the own record of it
+  // (CVXDiplomacy::RecordFlags, 0 without diplomacy) and the own master once. Asked of every
+  // target of every round, most ending at its first checks: compiled into the rounds, where it
+  // is defined (ForeignMinister.cpp) and only asked.
   [[gnu::always_inline]] inline float OpenNegotiationsWith(CVXCountryID target, CVXCountry* partner,
-                                                           const CVXDipRelation* relation,
-                                                           int master);
+                                                           uint8_t flags, int master);
   // EvaluateOpenNegotiations past its first checks: a master, a puppet or an ally. Kept apart
   // from the rounds.
   [[gnu::noinline]] float NegotiationsWith(CVXCountryID target, CVXCountry& partner);

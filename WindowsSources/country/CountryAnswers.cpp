@@ -35,9 +35,9 @@ constexpr int kSmilingOilman = 74;
 
 int Clamp100(float value) { return std::clamp(static_cast<int>(std::lround(value)), 0, 100); }
 
+// From the diplomacy's compact copy: the war rounds ask it of every country.
 float RelationValue(const CVXCountry& from, CVXCountryID to) {
-  const CVXDipRelation* relation = from.m_pDiplomacy ? from.m_pDiplomacy->GetRelation(to) : nullptr;
-  return relation ? relation->GetValue() : 0.0f;
+  return from.m_pDiplomacy ? from.m_pDiplomacy->RecordValue(to) : 0.0f;
 }
 
 int MasterOf(const CVXCountry& country) {

@@ -86,8 +86,9 @@ int OwnerOf(int id) {
 }  // namespace
 
 bool CVXCountry::AmIAtWarWith(CVXCountryID target) const {
-  const CVXDipRelation* relation = RelationOf(*this, target);
-  return relation && relation->m_bAtWar;
+  // From the diplomacy's compact copy: 0 for an id outside 0-185, as for no record.
+  return m_pDiplomacy != nullptr &&
+         (m_pDiplomacy->RecordFlags(target) & CVXDiplomacy::RECORD_AT_WAR) != 0;
 }
 
 bool CVXCountry::CanWeSendDiplomats(CVXCountryID target) const {
@@ -190,11 +191,8 @@ bool CVXCountry::CanDeclareWarIn(CVXCountryID target, const SWarFacts& facts) co
   if (!facts.declares || IsNobody(target)) return false;
   const int self = GetCountryID();
   if (target == self) return false;
-  if (const CVXDipRelation* relation = m_pDiplomacy->GetRelation(target);
-      relation != nullptr &&
-      (relation->m_bAllied || relation->m_bAccess || relation->m_bAtWar ||
-       relation->m_bDeclaringWar || relation->m_bSameSide || relation->m_bNonAggression))
-    return false;
+  // The record's flags, read from the diplomacy's compact copy.
+  if ((m_pDiplomacy->RecordFlags(target) & CVXDiplomacy::RECORD_NO_WAR) != 0) return false;
   const CVXCountry* other = Get(target);
   if (other == nullptr || MasterOf(*other) == self) return false;
   if (facts.democratic && facts.belligerenceNeeded > other->m_Belligerence) return false;

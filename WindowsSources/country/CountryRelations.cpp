@@ -185,16 +185,19 @@ void CVXCountry::MakeJealousNeighbours() {
   // The other countries' diplomacies from the table of now: the walk reads no other country
   // but for its ideology where there is goodwill.
   const SDiplomacyTable& table = SDiplomacyTable::Now();
-  CVXDipRelation* relations = m_pDiplomacy->m_Relations;
+  CVXDiplomacy& diplomacy = *m_pDiplomacy;
+  CVXDipRelation* relations = diplomacy.m_Relations;
+  // The values and flags read from the diplomacy's compact copy, not from the records.
+  const float* values = diplomacy.RecordValues();
   // The day's value of the record of one country; written to both records by the caller.
   const auto dayValue = [&](int id, const CVXCountry* other) {
-    const CVXDipRelation& relation = relations[id];
     // The value as GetValue reads it, clamped without a branch: a NaN or a -0 comes through
     // the same.
-    const float read = std::min(std::max(float{relation.m_Value}, -200.0f), 200.0f);
+    const float read = std::min(std::max(values[id], -200.0f), 200.0f);
     // Without trade or goodwill nothing is added: the value read clamped, plus 0 (as the sum
     // would be), is in range already and needs no clamp again.
-    if (!relation.m_bTrade || !partners.Test(id)) return read + 0.0f;
+    if (!partners.Test(id) || (diplomacy.RecordFlags(id) & CVXDiplomacy::RECORD_TRADE) == 0)
+      return read + 0.0f;
     float sum = goodwills[id];
     // The partner's ideology is asked only where there is goodwill to hold back.
     if (sum > 0.0f) {
@@ -226,16 +229,24 @@ void CVXCountry::MakeJealousNeighbours() {
   SIdBits& settled = pairs.settled[self];
   const int selfWord = self / 64;
   const uint64_t selfBit = uint64_t{1} << (self % 64);
+  // A settled pair holds the same value in both records: a partner's value that stays as it
+  // is (at the top, or past what goodwill adds to) is not written again.
   for (int word = 0; word < SIdBits::kWords; ++word) {
-    uint64_t walk = (~settled.words[word] | partners.words[word]) & pairs.live.words[word];
+    const uint64_t settledBefore = settled.words[word];
+    uint64_t walk = (~settledBefore | partners.words[word]) & pairs.live.words[word];
     uint64_t settling = 0;
     for (; walk != 0; walk &= walk - 1) {
       const int id = word * 64 + std::countr_zero(walk);
       const float value = dayValue(id, table.countries[id]);
-      relations[id].m_Value.SetQuietly(value);
+      const uint64_t bit = walk & (~walk + 1);
+      const bool same = std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(values[id]);
+      if (same && (settledBefore & bit) != 0) continue;
+      // Most values are written back as they are: the own record is left then, and only the
+      // other's is written.
+      if (!same) diplomacy.SetValueQuietly(id, value);
       if (CVXDiplomacy* back = table.diplomacies[id]) {
-        back->m_Relations[self].m_Value.SetQuietly(value);
-        settling |= walk & (~walk + 1);
+        back->SetValueQuietly(self, value);
+        settling |= bit;
         pairs.settled[id].words[selfWord] |= selfBit;
       }
     }

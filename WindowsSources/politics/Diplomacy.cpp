@@ -225,21 +225,6 @@ void ClearDerivedFlags(const Allied& allied) {
   kept.valid = false;
 }
 
-// The records of the diplomacy SetFlags set a derived flag in, while they hold every allied flag
-// of it that is on: SetFlags gave every record the allied flag the alliances give it, and no
-// derived flag changed since but by SetFlags, in the diplomacies of the table it marked them in.
-// Null when that may not hold.
-const std::bitset<COUNTRY_COUNT>* MarkedRecords(const CVXDiplomacy& diplomacy) {
-  const SDerivedFlagsSet& kept = gDerivedFlagsSet;
-  if (!kept.valid || kept.changes != CDerivedFlag::Changes() || diplomacy.m_pOwner == nullptr)
-    return nullptr;
-  const int id = diplomacy.m_pOwner->GetCountryID();
-  if (id < 0 || id >= COUNTRY_COUNT || kept.table.diplomacies[id] != &diplomacy ||
-      !kept.table.Holds())
-    return nullptr;
-  return &kept.marked[id];
-}
-
 // The table the records set from here on belong to.
 void KeepDerivedFlagsSet() {
   SDerivedFlagsSet& kept = gDerivedFlagsSet;
@@ -469,6 +454,15 @@ std::pair<uintptr_t, uintptr_t> RecordsSpan(const CVXDiplomacy& diplomacy) {
           reinterpret_cast<uintptr_t>(&diplomacy.m_Relations[COUNTRY_COUNT])};
 }
 
+// Every diplomacy in existence by the address of its first record, in the order of the
+// addresses: a flag changed finds the diplomacy of its record here. Never freed, as above.
+std::vector<std::pair<uintptr_t, CVXDiplomacy*>>& gDiplomaciesByRecords =
+    *new std::vector<std::pair<uintptr_t, CVXDiplomacy*>>;
+
+bool ComesBefore(const std::pair<uintptr_t, CVXDiplomacy*>& entry, uintptr_t at) {
+  return entry.first < at;
+}
+
 // The records with a date, country by country and in the order of their ids, as a reading of
 // every record would find them: only the dates written are looked up in each diplomacy.
 void FindDated(std::vector<SGuarantee>& dated) {
@@ -514,15 +508,66 @@ CVXDipRelation::SGuaranteeDate& CVXDipRelation::SGuaranteeDate::operator=(
 CVXDiplomacy::CVXDiplomacy(CVXCountry* owner) : m_pOwner(owner) {
   GuaranteesChanged();
   CRelationLog::Lose();
+  const uintptr_t first = RecordsSpan(*this).first;
+  gDiplomaciesByRecords.insert(std::lower_bound(gDiplomaciesByRecords.begin(),
+                                                gDiplomaciesByRecords.end(), first, ComesBefore),
+                               {first, this});
 }
 
 CVXDiplomacy::~CVXDiplomacy() {
   GuaranteesChanged();
   CRelationLog::Lose();
+  const uintptr_t first = RecordsSpan(*this).first;
+  const auto entry = std::lower_bound(gDiplomaciesByRecords.begin(), gDiplomaciesByRecords.end(),
+                                      first, ComesBefore);
+  if (entry != gDiplomaciesByRecords.end() && entry->second == this)
+    gDiplomaciesByRecords.erase(entry);
   // Its dates go with it: what is made here later starts with none.
   const std::pair<uintptr_t, uintptr_t> span = RecordsSpan(*this);
   std::erase_if(gDatedWritten,
                 [span](uintptr_t at) { return at >= span.first && at < span.second; });
+}
+
+uint8_t CVXDiplomacy::RecordFlagsOf(const CVXDipRelation& relation) {
+  return static_cast<uint8_t>((relation.m_bAtWar ? RECORD_AT_WAR : 0) |
+                              (relation.m_bAllied ? RECORD_ALLIED : 0) |
+                              (relation.m_bSameSide ? RECORD_SAME_SIDE : 0) |
+                              (relation.m_bNonAggression ? RECORD_NON_AGGRESSION : 0) |
+                              (relation.m_bAccess ? RECORD_ACCESS : 0) |
+                              (relation.m_bDeclaringWar ? RECORD_DECLARING_WAR : 0) |
+                              (relation.m_bTrade ? RECORD_TRADE : 0));
+}
+
+namespace {
+
+// The diplomacy holding the record at the address, and the record's country id; null for an
+// address of none (a record copied or read apart from any diplomacy keeps nothing).
+CVXDiplomacy* HolderOf(const void* field, size_t* country) {
+  const uintptr_t at = reinterpret_cast<uintptr_t>(field);
+  // The last diplomacy whose records start at or before the field.
+  auto after = std::lower_bound(gDiplomaciesByRecords.begin(), gDiplomaciesByRecords.end(), at + 1,
+                                ComesBefore);
+  if (after == gDiplomaciesByRecords.begin()) return nullptr;
+  CVXDiplomacy* diplomacy = after[-1].second;
+  const uintptr_t offset = at - after[-1].first;
+  if (offset >= sizeof diplomacy->m_Relations) return nullptr;
+  *country = offset / sizeof(CVXDipRelation);
+  return diplomacy;
+}
+
+}  // namespace
+
+void RelationFlagChanged(const void* flag) {
+  size_t country = 0;
+  if (CVXDiplomacy* diplomacy = HolderOf(flag, &country))
+    diplomacy->m_RecordFlags[country] =
+        CVXDiplomacy::RecordFlagsOf(diplomacy->m_Relations[country]);
+}
+
+void RelationValueChanged(const void* value) {
+  size_t country = 0;
+  if (CVXDiplomacy* diplomacy = HolderOf(value, &country))
+    diplomacy->m_RecordValues[country] = diplomacy->m_Relations[country].m_Value;
 }
 
 void CVXDiplomacy::GuaranteesChanged() { ++gGuaranteeGeneration; }
@@ -654,11 +699,11 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::EnemyRecords(int self) const {
   const uint64_t changes = CEnemyFlag::Changes();
   if (m_EnemyRecordsChanges == changes && m_EnemyRecordsSelf == self) return m_EnemyRecords;
   m_EnemyRecords.reset();
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    const CVXDipRelation& relation = m_Relations[id];
-    if (id != self && !relation.m_bNonAggression && relation.m_bAtWar)
+  // From the compact copy: the records are a cache line each.
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (id != self &&
+        (m_RecordFlags[id] & (RECORD_NON_AGGRESSION | RECORD_AT_WAR)) == RECORD_AT_WAR)
       m_EnemyRecords.set(static_cast<size_t>(id));
-  }
   m_EnemyRecordsChanges = changes;
   m_EnemyRecordsSelf = self;
   return m_EnemyRecords;
@@ -677,20 +722,14 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::AlliedRecords() const {
       const uintptr_t flag = CAlliedFlagLog::At(n);
       if (flag < first || flag - first >= sizeof m_Relations) continue;
       const size_t id = (flag - first) / sizeof(CVXDipRelation);
-      m_AlliedRecords.set(id, m_Relations[id].m_bAllied);
+      m_AlliedRecords.set(id, (m_RecordFlags[id] & RECORD_ALLIED) != 0);
     }
     return m_AlliedRecords;
   }
   m_AlliedRecords.reset();
-  // The first asking after a game is loaded finds SetFlags' records at hand: of the records of
-  // every country only those it marked are read.
-  if (const std::bitset<COUNTRY_COUNT>* marked = MarkedRecords(*this)) {
-    for (size_t id = marked->_Find_first(); id < marked->size(); id = marked->_Find_next(id))
-      if (m_Relations[id].m_bAllied) m_AlliedRecords.set(id);
-    return m_AlliedRecords;
-  }
+  // From the compact copy: the records are a cache line each.
   for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (m_Relations[id].m_bAllied) m_AlliedRecords.set(static_cast<size_t>(id));
+    if ((m_RecordFlags[id] & RECORD_ALLIED) != 0) m_AlliedRecords.set(static_cast<size_t>(id));
   return m_AlliedRecords;
 }
 
@@ -729,10 +768,10 @@ void CVXDiplomacy::Drift() {
     float value = relation.GetValue();
     if (value > base) {
       value = CVXDipRelation::Clamp200(value - 1.0f);
-      relation.m_Value.SetQuietly(value);
+      SetValueQuietly(i, value);
     } else if (value < base) {
       value = CVXDipRelation::Clamp200(value + step);
-      relation.m_Value.SetQuietly(value);
+      SetValueQuietly(i, value);
     }
     // A frustration read in range moves by 3 toward the other side of 0 and stays in range.
     const float frustration = relation.GetFrustration();

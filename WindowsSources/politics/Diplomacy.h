@@ -123,6 +123,11 @@ class CAlliedFlagLog {
   static inline uintptr_t _Flags[kSize] = {};
 };
 
+// A flag or a value that the diplomacies' compact copy keeps changed at this address: the
+// diplomacy holding the record, if any, reads the record's flags or value again.
+void RelationFlagChanged(const void* flag);
+void RelationValueChanged(const void* value);
+
 // A flag of a relation record that counts every change of its group's flags (and of a second
 // group's, when it has one), so that what is worked out from them is kept until one of them
 // changes. Reads and writes as a bool. A treaty's flag tells the treaties' log when it is on.
@@ -156,12 +161,36 @@ class CRelationFlag {
     if constexpr (Group == RELATION_FLAGS_TRADE) CRelationLog::NoteTrade(this);
     if constexpr (Treaty)
       if (m_bOn) CTreatyFlagLog::Note(this);
+    RelationFlagChanged(this);
   }
   bool m_bOn = false;
 };
 
+// A plain flag of a relation record that its diplomacy's compact copy keeps. Reads and writes as
+// a bool.
+class CRecordFlag {
+ public:
+  CRecordFlag() = default;
+  CRecordFlag(const CRecordFlag& other) : m_bOn(other.m_bOn) {
+    if (m_bOn) RelationFlagChanged(this);
+  }
+  CRecordFlag& operator=(const CRecordFlag& other) { return *this = other.m_bOn; }
+  CRecordFlag& operator=(bool on) {
+    if (on != m_bOn) {
+      m_bOn = on;
+      RelationFlagChanged(this);
+    }
+    return *this;
+  }
+  operator bool() const { return m_bOn; }
+
+ private:
+  bool m_bOn = false;
+};
+
 // A relation value that notes every change made to it in the log. Reads and writes as a float;
-// the day's walk writes quietly what it keeps count of itself.
+// the day's walk writes quietly what it keeps count of itself, through its diplomacy
+// (CVXDiplomacy::SetValueQuietly), which keeps its copy.
 class CRelationValue {
  public:
   CRelationValue() = default;
@@ -172,13 +201,15 @@ class CRelationValue {
     if (std::bit_cast<uint32_t>(value) != std::bit_cast<uint32_t>(m_Value)) {
       m_Value = value;
       CRelationLog::NoteValue(this);
+      RelationValueChanged(this);
     }
     return *this;
   }
   operator float() const { return m_Value; }
-  void SetQuietly(float value) { m_Value = value; }
 
  private:
+  friend class CVXDiplomacy;
+  void SetQuietly(float value) { m_Value = value; }
   float m_Value = 0.0f;
 };
 
@@ -294,7 +325,7 @@ class CVXDipRelation : public CLScripter {
   float m_Frustration = 0.0f;
   CRelationValue m_Value;
   CEnemyFlag m_bAtWar;
-  bool m_bDeclaringWar = false;
+  CRecordFlag m_bDeclaringWar;
   bool m_bRefuseTrade = false;
   bool m_bOfferingAlliance = false;
   CAlliedFlag m_bAllied;
@@ -302,7 +333,7 @@ class CVXDipRelation : public CLScripter {
   CDerivedFlag m_bPeaceOffer;
   CTradeFlag m_bTrade;
   CPactFlag m_bNonAggression;
-  bool m_bAccess = false;
+  CRecordFlag m_bAccess;
 };
 
 class CVXAlliance;
@@ -319,6 +350,40 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   // The relation to a country; null for an id outside 0-185.
   CVXDipRelation* GetRelation(int country);
   const CVXDipRelation* GetRelation(int country) const;
+
+  // The flags and values of the records that the rounds over every country read, a byte and a
+  // float a record, kept by every change of them: a round reads these instead of a cache line
+  // of every record.
+  enum : uint8_t {
+    RECORD_AT_WAR = 1,
+    RECORD_ALLIED = 2,
+    RECORD_SAME_SIDE = 4,
+    RECORD_NON_AGGRESSION = 8,
+    RECORD_ACCESS = 16,
+    RECORD_DECLARING_WAR = 32,
+    RECORD_TRADE = 64,
+    // The flags that keep the owner from declaring war on the country.
+    RECORD_NO_WAR = RECORD_AT_WAR | RECORD_ALLIED | RECORD_SAME_SIDE | RECORD_NON_AGGRESSION |
+                    RECORD_ACCESS | RECORD_DECLARING_WAR,
+  };
+  static uint8_t RecordFlagsOf(const CVXDipRelation& relation);
+  // RecordFlagsOf the record of a country; 0 for an id outside 0-185.
+  uint8_t RecordFlags(int country) const {
+    return country >= 0 && country < COUNTRY_COUNT ? m_RecordFlags[country] : 0;
+  }
+  // GetValue of the record of a country; 0 for an id outside 0-185.
+  float RecordValue(int country) const {
+    return country >= 0 && country < COUNTRY_COUNT
+               ? CVXDipRelation::Clamp200(m_RecordValues[country])
+               : 0.0f;
+  }
+  // Every record's value as stored (unclamped), by country id.
+  const float* RecordValues() const { return m_RecordValues; }
+  // Writes the value of the record of a country (0-185) without noting it in the log.
+  void SetValueQuietly(int country, float value) {
+    m_Relations[country].m_Value.SetQuietly(value);
+    m_RecordValues[country] = value;
+  }
 
   bool HasAccessWith(int country) const;
   // The guarantee given to the country is less than 60 months old.
@@ -399,4 +464,8 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   mutable std::bitset<COUNTRY_COUNT> m_EnemyRecords;
   mutable uint64_t m_AlliedRecordsChanges = ~uint64_t{0};  // ~0: never made
   mutable std::bitset<COUNTRY_COUNT> m_AlliedRecords;
+  friend void RelationFlagChanged(const void* flag);
+  friend void RelationValueChanged(const void* value);
+  uint8_t m_RecordFlags[COUNTRY_COUNT] = {};
+  float m_RecordValues[COUNTRY_COUNT] = {};
 };

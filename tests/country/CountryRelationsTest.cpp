@@ -71,7 +71,7 @@ TEST_F(CountryRelationsTest, AnEqualPairUnchangedSinceIsPassedOver) {
   Relation(1, 2).m_Value = 30.0f;
   Walk(1);
   // Written without a note, as only the walk itself does: the walk trusts the log and leaves it.
-  Relation(2, 1).m_Value.SetQuietly(7.0f);
+  CVXCountry::Get(2)->m_pDiplomacy->SetValueQuietly(1, 7.0f);
   Walk(1);
   EXPECT_EQ(Relation(2, 1).m_Value, 7.0f);
   // The row noted whole: the pair is walked again.
@@ -101,20 +101,20 @@ TEST_F(CountryRelationsTest, ATradingRecordWithoutGoodwillIsPassedOverOnceEqual)
   Walk(1);
   EXPECT_EQ(Relation(2, 1).m_Value, 30.0f);
   // No treaty with 2: the walk would write 30 again, so a quiet write stays as it is.
-  Relation(2, 1).m_Value.SetQuietly(7.0f);
+  CVXCountry::Get(2)->m_pDiplomacy->SetValueQuietly(1, 7.0f);
   Walk(1);
   EXPECT_EQ(Relation(2, 1).m_Value, 7.0f);
   // With goodwill toward 3 the pair is walked every time, equal or not.
   Relation(1, 3).m_Value = 20.0f;
   Relation(1, 3).m_bTrade = true;
   Walk(1);
-  Relation(3, 1).m_Value.SetQuietly(7.0f);
+  CVXCountry::Get(3)->m_pDiplomacy->SetValueQuietly(1, 7.0f);
   Walk(1);
   EXPECT_NEAR(Relation(3, 1).m_Value, 20.2f, 1e-4f);
   // The treaty trades nothing any more: the pair is left equal and passed over again.
   SetTraded(0.0f);
   Walk(1);
-  Relation(3, 1).m_Value.SetQuietly(7.0f);
+  CVXCountry::Get(3)->m_pDiplomacy->SetValueQuietly(1, 7.0f);
   Walk(1);
   EXPECT_EQ(Relation(3, 1).m_Value, 7.0f);
 }
@@ -124,7 +124,7 @@ TEST_F(CountryRelationsTest, ALostLogWalksEveryPairAgain) {
   Walk(1);
   Relation(5, 4).m_Value = -3.0f;
   for (int i = 1; i <= 600; ++i) Relation(4, 5).m_Value = static_cast<float>(i);
-  Relation(2, 1).m_Value.SetQuietly(7.0f);
+  CVXCountry::Get(2)->m_pDiplomacy->SetValueQuietly(1, 7.0f);
   Walk(1);
   EXPECT_EQ(Relation(2, 1).m_Value, 30.0f);
   EXPECT_EQ(Relation(5, 4).m_Value, -3.0f) << "4 and 5 not walked";
@@ -181,7 +181,7 @@ TEST_F(CountryRelationsTest, EveryWalkEqualsThePlainOneWhateverChangedBetween) {
       case 2: Relation(a, b).m_bTrade = !Relation(a, b).m_bTrade; break;
       case 3: Relation(a, b).m_Value = float{Relation(anyId(), anyId()).m_Value}; break;
       case 4:  // a whole row changed quietly, noted once
-        for (int c : kIds) Relation(a, c).m_Value.SetQuietly(anyValue());
+        for (int c : kIds) CVXCountry::Get(a)->m_pDiplomacy->SetValueQuietly(c, anyValue());
         CRelationLog::NoteRow(&Relation(a, 0).m_Value);
         break;
       case 5:  // 1's goodwill toward 3 comes or goes

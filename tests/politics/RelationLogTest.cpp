@@ -51,7 +51,7 @@ TEST_F(RelationLogTest, EveryWayOfWritingAValueIsNotedButTheQuietOne) {
   EXPECT_EQ(CRelationLog::Value(0), &Relation(1, 2).m_Value);
   EXPECT_EQ(CRelationLog::Value(1), &Relation(2, 1).m_Value);
   EXPECT_EQ(CRelationLog::Value(2), &Relation(1, 3).m_Value);
-  Relation(1, 4).m_Value.SetQuietly(-7.0f);
+  CVXCountry::Get(1)->m_pDiplomacy->SetValueQuietly(4, -7.0f);
   EXPECT_FLOAT_EQ(Relation(1, 4).m_Value, -7.0f);
   EXPECT_EQ(CRelationLog::ValueCount(), 3) << "a quiet write is not noted";
 }
