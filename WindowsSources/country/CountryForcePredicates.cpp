@@ -11,6 +11,7 @@
 #include "map/SlotOwners.h"
 #include "military/AirUnit.h"
 #include "military/Division.h"
+#include "military/DivisionKind.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
@@ -455,7 +456,7 @@ bool CVXCountry::CanReinforce(const CDivision* division) const {
   const CVXUnit* unit = division->GetUnit();
   if (unit == nullptr) return true;
   if (!ReadyUnit(*division, *unit)) return false;
-  if (division->IsNaval()) {
+  if (AnswersKind(*division, EDivisionKind::Naval)) {
     const CProvince* here = unit->GetProvince();
     if (here == nullptr || here->IsWater() || here->GetNavalBase() == nullptr) return false;
   }
@@ -466,7 +467,7 @@ bool CVXCountry::CanUpgrade(const CDivision* division) const {
   if (division == nullptr || division->type == DIV_NONE) return false;
   // The models first: most divisions have no newer one, and the unit's checks read its supply.
   bool newer = false;
-  if (!division->IsNaval() && ValidType(division->type))
+  if (!AnswersKind(*division, EDivisionKind::Naval) && ValidType(division->type))
     newer = Contains(m_DivisionModels[division->type], static_cast<short>(division->model + 1)) ||
             (division->type == DIV_LIGHT_ARMOR && division->model == 2 &&
              Contains(m_DivisionModels[DIV_ARMOR], static_cast<short>(2)));

@@ -14,6 +14,7 @@
 #include "map/ControlStamp.h"
 #include "map/Province.h"
 #include "military/Division.h"
+#include "military/DivisionKind.h"
 #include "military/DivisionTemplate.h"
 #include "military/LandUnit.h"
 #include "military/Unit.h"
@@ -115,9 +116,9 @@ float PriorityScore(const CDivision& d, FrontProvinces* fronts = nullptr) {
         (fronts != nullptr ? fronts->Of(*province, where) : province->IsFrontProvince(false)))
       score += 50.0f;
   }
-  if (d.IsLand())
+  if (AnswersKind(d, EDivisionKind::Land))
     score += 200.0f;
-  else if (d.IsAir())
+  else if (AnswersKind(d, EDivisionKind::Air))
     score += 100.0f;
   switch (d.type) {
     case DIV_ARMOR: score += 50.0f; break;
@@ -219,7 +220,7 @@ class UpgradeQuotes {
 
   Division& Of(const CDivision& d) {
     const int type = d.type;
-    const bool naval = d.IsNaval();
+    const bool naval = AnswersKind(d, EDivisionKind::Naval);
     for (int i = 0; i < m_DivisionCount; ++i) {
       Division& q = m_Divisions[i];
       if (q.type == type && q.model == d.model && q.naval == naval) return q;

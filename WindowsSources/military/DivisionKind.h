@@ -35,6 +35,21 @@ inline EDivisionKind KindOf(const CDivision& division) {
   return kind;
 }
 
+// The division's own answer to IsNaval, IsLand or IsAir. The three classes each answer one of
+// them alone, so their kept kind gives it without the virtual question (which reads the
+// division's first line); any other class is asked.
+inline bool AnswersKind(const CDivision& division, EDivisionKind asked) {
+  if (division.m_KnownKind == CDivision::kKindNotAsked) KindOf(division);
+  if (division.m_KnownKind != CDivision::kKindNotAsked)
+    return division.m_KnownKind == static_cast<uint8_t>(asked);
+  switch (asked) {
+    case EDivisionKind::Naval: return division.IsNaval();
+    case EDivisionKind::Land: return division.IsLand();
+    case EDivisionKind::Air: return division.IsAir();
+    default: return false;
+  }
+}
+
 // CDivision::GetCurrentSupplyConsumption(facts, answers) and GetCurrentFuelConsumption(facts)
 // of a division of the kind.
 float CurrentSupplyConsumption(const CDivision& division, EDivisionKind kind,

@@ -241,6 +241,35 @@ TEST_F(DivisionSupply, AClassDerivedFromAKindAnswersForItself) {
   EXPECT_EQ(KindAsked(*New<CAirDivision>(owner_)), EDivisionKind::Air);
 }
 
+// Each of the three questions answered from the kept kind is the division's own answer, for the
+// three classes (asked before and after their kind is kept) and for classes derived from them,
+// among them one that answers as both a ship and an army division.
+TEST_F(DivisionSupply, TheKindQuestionsAnsweredFromTheKeptKindAreTheDivisionsOwn) {
+  class Amphibious : public CLandDivision {
+   public:
+    bool IsNaval() const override { return true; }
+  };
+  ShipLikeDivision shipLike;
+  KindlessDivision kindless;
+  Amphibious amphibious;
+  CDivision* divisions[] = {New<CLandDivision>(owner_),
+                            New<CNavalDivision>(owner_),
+                            New<CAirDivision>(owner_),
+                            &shipLike,
+                            &kindless,
+                            &amphibious};
+  for (int round = 0; round < 2; ++round)
+    for (CDivision* d : divisions) {
+      SCOPED_TRACE(round);
+      EXPECT_EQ(AnswersKind(*d, EDivisionKind::Naval), d->IsNaval());
+      EXPECT_EQ(AnswersKind(*d, EDivisionKind::Land), d->IsLand());
+      EXPECT_EQ(AnswersKind(*d, EDivisionKind::Air), d->IsAir());
+      EXPECT_FALSE(AnswersKind(*d, EDivisionKind::Other));
+    }
+  EXPECT_TRUE(AnswersKind(amphibious, EDivisionKind::Naval));
+  EXPECT_TRUE(AnswersKind(amphibious, EDivisionKind::Land));
+}
+
 TEST_F(DivisionSupply, UseWithTheKindGivenIsTheDivisionsOwn) {
   // Each of strength 50 of 100, using one supply and two fuel a day.
   enum Maker { Army, Ship, Wing };
