@@ -6,13 +6,6 @@
 
 namespace {
 
-// The address sanitizer's builds take every node from the heap, where it sees the use of a
-// freed one.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
 constexpr std::size_t kStep = NodePool::kAlignment;
 constexpr std::size_t kSizes = NodePool::kLargest / kStep;
 constexpr std::size_t kSlab = 64 * 1024;
@@ -30,7 +23,9 @@ struct Pool {
 };
 thread_local Pool tPool;
 
-bool Pooled(std::size_t bytes) { return kPooled && bytes != 0 && bytes <= NodePool::kLargest; }
+bool Pooled(std::size_t bytes) {
+  return NodePool::kPooled && bytes != 0 && bytes <= NodePool::kLargest;
+}
 
 std::size_t SizeIndex(std::size_t bytes) { return (bytes + kStep - 1) / kStep - 1; }
 

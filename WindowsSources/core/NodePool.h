@@ -8,6 +8,14 @@
 
 namespace NodePool {
 
+// Whether nodes are kept at all. The address sanitizer's builds take every node from the heap,
+// where it sees the use of a freed one.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPooled = false;
+#else
+inline constexpr bool kPooled = true;
+#endif
+
 // The largest node kept; larger ones come from operator new.
 inline constexpr std::size_t kLargest = 128;
 // The alignment of every kept node.

@@ -13,12 +13,6 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooledBuild = false;
-#else
-constexpr bool kPooledBuild = true;
-#endif
-
 TEST(NodePool, NodesOfMixedSizesAreAlignedAndApart) {
   // Sizes that share a step (17 and 24), sizes a step apart, the largest kept and one above it.
   const std::vector<size_t> sizes = {8, 17, 24, 32, 40, 64, 65, 120, 128, 129, 400};
@@ -42,7 +36,8 @@ TEST(NodePool, NodesOfMixedSizesAreAlignedAndApart) {
 }
 
 TEST(NodePool, AGivenNodeServesTheNextOfItsSizeOnly) {
-  if (!kPooledBuild) GTEST_SKIP() << "the address checker's builds take every node from the heap";
+  if (!NodePool::kPooled)
+    GTEST_SKIP() << "the address checker's builds take every node from the heap";
   void* node = NodePool::Take(32);
   NodePool::Give(node, 32);
   // Another size does not take it; its own size (or one of the same step) does.
@@ -55,7 +50,8 @@ TEST(NodePool, AGivenNodeServesTheNextOfItsSizeOnly) {
 }
 
 TEST(NodePool, NodesMadeInARowLieSideBySide) {
-  if (!kPooledBuild) GTEST_SKIP() << "the address checker's builds take every node from the heap";
+  if (!NodePool::kPooled)
+    GTEST_SKIP() << "the address checker's builds take every node from the heap";
   // A list filled at once (a unit's divisions as a game loads) has its cells next to each other,
   // two to a cache line, whatever else was made between them: blocks from the heap and nodes of
   // another size. On a thread of its own, whose free lists hold nothing given back yet.
