@@ -624,6 +624,8 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   CProvince* const provinces = CProvince::GetProvince(0);
   const SAirTargetFacts* const factsTable = AirTargetFactsTable();
   const bool mapped = provinces != nullptr && factsTable != nullptr;
+  // The controllers' ids by slot, for the hostility a telling asks.
+  const uint8_t* const controllers = mapped ? AirTargetControllersTable() : nullptr;
   const CAirAiPlotMap::SBrief* const briefs =
       shared && mapped && !bases.empty() ? plots->GetBriefs() : nullptr;
   // The unit's sample and what follows from it, asked where the first target of a base is come
@@ -706,9 +708,9 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
       const CAirAiPlotMap::SBrief& brief = briefs[number];
       CProvince& target = provinces[id];
       const std::bitset<COUNTRY_COUNT>* const enemies = knowOwnEnemies ? &ownEnemies : nullptr;
-      unsigned met =
-          CAIAirProvinceTargetPlan::MetQuietNeeds(quietNeeds, GetCountry(), brief, facts, target,
-                                                  ownCountry, enemies, &answers, &viewerEnemies);
+      unsigned met = CAIAirProvinceTargetPlan::MetQuietNeeds(
+          quietNeeds, GetCountry(), brief, facts, target, ownCountry, enemies, &answers,
+          &viewerEnemies, controllers != nullptr ? &controllers[id] : nullptr);
       // A port alone asks only the port strike, whose test fails against an empty enemy side
       // that no enemy ship in the port joins: the target is passed as its test would.
       if (met == CAIAirProvinceTargetPlan::QUIET_PORT) {

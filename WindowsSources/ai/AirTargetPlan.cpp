@@ -7,6 +7,7 @@
 #include "ai/AirAiPlotMap.h"
 #include "core/Debug.h"
 #include "core/Random.h"
+#include "map/ControlStamp.h"
 #include "map/Province.h"
 #include "map/SlotOwners.h"
 #include "military/AirUnit.h"
@@ -210,13 +211,11 @@ unsigned CAIAirProvinceTargetPlan::MetQuietNeeds(unsigned needs, CAirTargetView&
   return met;
 }
 
-unsigned CAIAirProvinceTargetPlan::MetQuietNeeds(unsigned needs, const CVXCountry& viewer,
-                                                 const CAirAiPlotMap::SBrief& brief,
-                                                 const SAirTargetFacts& facts, CProvince& target,
-                                                 const CVXCountry* own,
-                                                 const std::bitset<COUNTRY_COUNT>* enemies,
-                                                 SQuietAnswers* answers,
-                                                 const std::bitset<COUNTRY_COUNT>* viewerEnemies) {
+unsigned CAIAirProvinceTargetPlan::MetQuietNeeds(
+    unsigned needs, const CVXCountry& viewer, const CAirAiPlotMap::SBrief& brief,
+    const SAirTargetFacts& facts, CProvince& target, const CVXCountry* own,
+    const std::bitset<COUNTRY_COUNT>* enemies, SQuietAnswers* answers,
+    const std::bitset<COUNTRY_COUNT>* viewerEnemies, const uint8_t* controller) {
   // Step by step as the view's answers: its water and port from the facts, its enemy side from
   // the brief.
   unsigned met = needs & QUIET_ALWAYS;
@@ -229,7 +228,9 @@ unsigned CAIAirProvinceTargetPlan::MetQuietNeeds(unsigned needs, const CVXCountr
     if (!empty) {
       met |= needs & (QUIET_ENEMY | QUIET_ENEMY_OR_HOSTILE);
     } else if ((needs & QUIET_ENEMY_OR_HOSTILE) != 0) {
-      const bool hostile = CAirTargetView::IsHostileTo(target, own, enemies);
+      const bool hostile = controller != nullptr
+                               ? CAirTargetView::IsHostileTo(target, *controller, own, enemies)
+                               : CAirTargetView::IsHostileTo(target, own, enemies);
       found.hostile = hostile ? 1 : 0;
       if (hostile) met |= QUIET_ENEMY_OR_HOSTILE;
     }
@@ -283,6 +284,14 @@ bool CAirTargetView::IsHostileTo(const CProvince& target, const CVXCountry* own,
   if (enemies != nullptr && id >= 0 && id < COUNTRY_COUNT)
     return enemies->test(static_cast<size_t>(id));
   return own->IsEnemy(id);
+}
+
+bool CAirTargetView::IsHostileTo(const CProvince& target, uint8_t controller, const CVXCountry* own,
+                                 const std::bitset<COUNTRY_COUNT>* enemies) {
+  if (controller == AIR_TARGET_ASK_CONTROLLER) return IsHostileTo(target, own, enemies);
+  if (controller == AIR_TARGET_NO_CONTROLLER || own == nullptr) return false;
+  if (enemies != nullptr) return enemies->test(controller);
+  return own->IsEnemy(controller);
 }
 
 bool CAirTargetView::IsBriefEnemyEmpty(const CVXCountry& viewer, const CAirAiPlotMap::SBrief& brief,
@@ -385,6 +394,34 @@ const SAirTargetFacts* AirTargetFactsTable() {
     gFactsStamp = SlotOwners::gSurveyStamp;
   }
   return gFacts;
+}
+
+namespace {
+
+uint8_t gControllers[MAP_PROVINCE_SLOTS];
+// The counts of the controllers' and the owners' changes the table was made at: 0, never made.
+uint64_t gControllersControl = 0;
+uint64_t gControllersSurvey = 0;
+
+}  // namespace
+
+const uint8_t* AirTargetControllersTable() {
+  if (CProvince::GetProvince(0) == nullptr) return nullptr;
+  static_assert(COUNTRY_COUNT < AIR_TARGET_ASK_CONTROLLER);
+  // A controller is only ever set with its count moved, and cleared with the owner's.
+  if (gControllersControl != ControlStamp::gStamp ||
+      gControllersSurvey != SlotOwners::gSurveyStamp) {
+    for (int s = 0; s < MAP_PROVINCE_SLOTS; ++s) {
+      const CVXCountry* controller = CProvince::GetProvince(s)->GetController();
+      const int id = controller != nullptr ? controller->GetCountryID() : -1;
+      gControllers[s] = controller == nullptr           ? AIR_TARGET_NO_CONTROLLER
+                        : id >= 0 && id < COUNTRY_COUNT ? static_cast<uint8_t>(id)
+                                                        : AIR_TARGET_ASK_CONTROLLER;
+    }
+    gControllersControl = ControlStamp::gStamp;
+    gControllersSurvey = SlotOwners::gSurveyStamp;
+  }
+  return gControllers;
 }
 
 void CAIAirProvinceTargetPlan::SetMainMission(CVXAirUnit* unit, int province) {

@@ -26,6 +26,14 @@ const SAirTargetFacts* AirTargetFacts(int slot);
 // there are no provinces: a search over many targets asks once, and reads the table while the
 // map stays as it is.
 const SAirTargetFacts* AirTargetFactsTable();
+// The country id of each slot's controller as the map stands (MAP_PROVINCE_SLOTS of them, by
+// slot), or null while there are no provinces: remade when a controller or an owner changed
+// since (their counts tell). A search asks many targets' hostility, each of which would read the
+// province's last line and its controller's first.
+constexpr uint8_t AIR_TARGET_NO_CONTROLLER = 255;
+// A controller whose id is no country's index: its province is asked.
+constexpr uint8_t AIR_TARGET_ASK_CONTROLLER = 254;
+const uint8_t* AirTargetControllersTable();
 
 // What a search over many targets for one unit asks once of each target and shares among the
 // candidates: the unit's sample, the target's picture when its plot holds no queued sample (then
@@ -95,6 +103,9 @@ class CAirTargetView {
   // as a set (or null).
   static bool IsHostileTo(const CProvince& target, const CVXCountry* own,
                           const std::bitset<COUNTRY_COUNT>* enemies);
+  // The same, the target's controller told by its entry in the controllers' table.
+  static bool IsHostileTo(const CProvince& target, uint8_t controller, const CVXCountry* own,
+                          const std::bitset<COUNTRY_COUNT>* enemies);
 
  private:
   CVXCountry& m_Country;
@@ -163,7 +174,8 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   // facts and brief, its picture not drawn yet, for the viewer and the unit's country (null when
   // there is none) with that country's enemies as a set (or null), and the viewer's enemies as
   // a set (or null). Into answers, when given, go the view's answers it worked out on the way
-  // (see SetQuietAnswers; -1 for the others).
+  // (see SetQuietAnswers; -1 for the others). Given the target's entry in the controllers'
+  // table, its hostility is told by that.
   struct SQuietAnswers {
     int8_t enemyEmpty = -1;
     int8_t hostile = -1;
@@ -173,7 +185,8 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
                                 CProvince& target, const CVXCountry* own,
                                 const std::bitset<COUNTRY_COUNT>* enemies,
                                 SQuietAnswers* answers = nullptr,
-                                const std::bitset<COUNTRY_COUNT>* viewerEnemies = nullptr);
+                                const std::bitset<COUNTRY_COUNT>* viewerEnemies = nullptr,
+                                const uint8_t* controller = nullptr);
   // Does what asking GetValue does but for working the value out: the same numbers drawn in the
   // same order, and the unit's sample kept for the hour. False, with nothing done, for a kind
   // whose value reads what is kept from its first reading in the hour beyond the unit's sample

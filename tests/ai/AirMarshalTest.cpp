@@ -670,6 +670,58 @@ TEST_F(AirMarshalTest, TheTargetFactsFollowThePortsOfTheMap) {
   EXPECT_EQ(AirTargetFacts(MAP_PROVINCE_SLOTS), nullptr);
 }
 
+// The map's table of the controllers' ids follows every change of hands: each slot tells what
+// its province's controller tells, and the hostility told by it is the province's own.
+TEST_F(AirMarshalTest, TheControllersTableFollowsEveryChangeOfHands) {
+  struct Restore {
+    CVXCountry* own;
+    CVXCountry* foe;
+    ~Restore() {
+      P(kBorder).InitController(own);
+      P(kEnemy).InitController(foe);
+      P(kSea).InitController(nullptr);
+    }
+  } restore{own_, foe_};
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*own_);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+  } steps[] = {
+      {"as made", [] {}},
+      {"the border taken", [&] { P(kBorder).InitController(foe_); }},
+      {"the enemy's province taken", [&] { P(kEnemy).InitController(own_); }},
+      {"the sea held", [&] { P(kSea).InitController(foe_); }},
+      {"the sea let go", [&] { P(kSea).InitController(nullptr); }},
+      {"the border back", [&] { P(kBorder).InitController(own_); }},
+      {"home owned by the enemy", [&] { P(kHome).SetOwner(foe_); }},
+      {"home owned again", [&] { P(kHome).SetOwner(own_); }},
+  };
+  for (const auto& step : steps) {
+    step.apply();
+    const uint8_t* table = AirTargetControllersTable();
+    ASSERT_NE(table, nullptr) << step.change;
+    for (int s = 0; s < MAP_PROVINCE_SLOTS; ++s) {
+      const CVXCountry* controller = CProvince::GetProvince(s)->GetController();
+      ASSERT_EQ(table[s], controller == nullptr ? AIR_TARGET_NO_CONTROLLER
+                                                : static_cast<uint8_t>(controller->GetCountryID()))
+          << step.change << " at " << s;
+    }
+    for (int p = kHome; p <= kSea; ++p)
+      for (const std::bitset<COUNTRY_COUNT>* given :
+           {&enemies, static_cast<decltype(&enemies)>(nullptr)}) {
+        EXPECT_EQ(CAirTargetView::IsHostileTo(P(p), table[p], own_, given),
+                  CAirTargetView::IsHostileTo(P(p), own_, given))
+            << step.change << " at " << p;
+        EXPECT_FALSE(CAirTargetView::IsHostileTo(P(p), table[p], nullptr, given));
+      }
+  }
+  EXPECT_TRUE(CAirTargetView::IsHostileTo(P(kEnemy), foe_->GetCountryID(), own_, &enemies));
+  EXPECT_FALSE(CAirTargetView::IsHostileTo(P(kHome), AIR_TARGET_NO_CONTROLLER, own_, &enemies));
+  // An entry that asks the province answers as the province.
+  EXPECT_EQ(CAirTargetView::IsHostileTo(P(kEnemy), AIR_TARGET_ASK_CONTROLLER, own_, &enemies),
+            CAirTargetView::IsHostileTo(P(kEnemy), own_, &enemies));
+}
+
 // A quiet target's enemy side as the brief of its plot tells it, against the picture's: the fixed
 // sample joins the enemy side only when its country is the viewer's enemy and not its ally, and
 // a sample with a vulnerability but no count of it adds nothing to a side.
