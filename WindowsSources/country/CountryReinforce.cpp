@@ -303,20 +303,22 @@ class UpgradeQuotes {
 [[gnu::flatten]] void OfferDivisions(const CVXCountry& c, const CList<CVXUnit*>& expeditions,
                                      FrontProvinces& fronts, PriorityOrder& reinforceOrder,
                                      PriorityOrder& upgradeOrder) {
-  auto offer = [&](CDivision* division) {
+  auto offer = [&](CDivision* division, bool pooled) {
     const bool reinforced = c.CanReinforce(division), upgraded = c.CanUpgrade(division);
     if (division == nullptr || !(reinforced || upgraded)) return;
+    // A dormant pool division is not offered. Its flag is asked last: for a free brigade the two
+    // questions above leave its line unread.
+    if (pooled && division->dormant) return;
     const float score = PriorityScore(*division, &fronts);
     if (reinforced) reinforceOrder.Add(division, score);
     if (upgraded) upgradeOrder.Add(division, score);
   };
   for (auto u = expeditions.Head(); !u.IsNone(); u = u.Next())
-    for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) offer(d.Get());
+    for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) offer(d.Get(), false);
   for (auto u = c.m_Units.Head(); !u.IsNone(); u = u.Next())
     if (u.Get()->GetOriginalOwner() == &c)
-      for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) offer(d.Get());
-  for (auto d = c.m_ForcePool.Head(); !d.IsNone(); d = d.Next())
-    if (!d.Get()->dormant) offer(d.Get());
+      for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) offer(d.Get(), false);
+  for (auto d = c.m_ForcePool.Head(); !d.IsNone(); d = d.Next()) offer(d.Get(), true);
 }
 
 }  // namespace
@@ -386,9 +388,11 @@ void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
 
 void CVXCountry::ReinforceDivisions(const std::vector<CDivision*>& list, float transport,
                                     bool apply) {
+  m_ReinforceICNeed = m_ReinforceManPowerNeed = m_ReinforceManPowerUsed = 0.0f;
+  // Most countries have no division short of men: the budget and policy are not read for none.
+  if (list.empty()) return;
   float budget = CVXRules::_ProductionOn ? static_cast<float>(m_TotalIC) * m_ReinforcementShare
                                          : m_FreeProduction.m_Amounts[CTradeDeal::IC];
-  m_ReinforceICNeed = m_ReinforceManPowerNeed = m_ReinforceManPowerUsed = 0.0f;
   const float expMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetManpowerExpMod() : 1.0f;
   MinisterModifiers modifiers(*this);
   for (CDivision* d : list) {
@@ -432,9 +436,10 @@ void CVXCountry::ReinforceDivisions(const std::vector<CDivision*>& list, float t
 // each are made inline.
 [[gnu::flatten]] void CVXCountry::UpgradeDivisions(const std::vector<CDivision*>& list,
                                                    float transport, bool apply) {
-  float budget = static_cast<float>(m_TotalIC) * m_UpgradeShare;
   m_UpgradeICNeed = 0.0f;
   m_UpgradableDivisions = m_UpgradableBrigades = 0;
+  if (list.empty()) return;
+  float budget = static_cast<float>(m_TotalIC) * m_UpgradeShare;
   const float costMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetUpgradeCostMod() : 1.0f;
   const float prodMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetProdTimeAndCostMod() : 1.0f;
   const bool local = IsLocal();

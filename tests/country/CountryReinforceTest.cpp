@@ -259,6 +259,51 @@ TEST_F(ReinforceTest, UpgradesLeftWithoutBudgetMoveNoStock) {
   EXPECT_EQ(country_->m_UpgradableDivisions, 3);
 }
 
+// A dormant division of the pool is neither reinforced nor upgraded, though it is short of men
+// and has a newer model; awake, the same division is served both ways.
+TEST_F(ReinforceTest, DormantPoolDivisionsAreNotServed) {
+  for (int model = 0; model <= 1; ++model) country_->AddNewDivisionModel(0, model);
+  CDivision* d = Pool(0, 95.0f);
+  d->dormant = true;
+  country_->PerformReinforceAndUpgrade(true);
+  EXPECT_EQ(d->strength, 95.0f);
+  EXPECT_EQ(d->div_upgr_progress, 0.0f);
+  EXPECT_EQ(country_->m_ReinforceManPowerUsed, 0.0f);
+  EXPECT_EQ(country_->m_UpgradeICNeed, 0.0f);
+  EXPECT_EQ(country_->m_UpgradableDivisions, 0);
+  EXPECT_EQ(country_->m_Metal, 100.0f);
+  d->dormant = false;
+  country_->PerformReinforceAndUpgrade(true);
+  // As in the first case of ReinforcementByCases, and a day of 10 for the upgrade.
+  EXPECT_FLOAT_EQ(d->strength, 100.0f);
+  EXPECT_NEAR(country_->m_ReinforceManPowerUsed, 0.05f, 1e-5f);
+  EXPECT_FLOAT_EQ(d->div_upgr_progress, 0.1f);
+  EXPECT_FLOAT_EQ(country_->m_UpgradeICNeed, 2.0f);
+  EXPECT_EQ(country_->m_UpgradableDivisions, 1);
+}
+
+// The needs and counts of the last pass do not stay once nothing is left to serve.
+TEST_F(ReinforceTest, APassWithNothingToServeClearsTheNeeds) {
+  for (int model = 0; model <= 1; ++model) country_->AddNewDivisionModel(0, model);
+  CDivision* d = Pool(0, 95.0f);
+  d->extra = EXTRA_ARTILLERY;
+  country_->AddNewBrigadeModel(EXTRA_ARTILLERY, 1);
+  country_->m_ManPower = 0.0f;  // nothing bought: the manpower need stays
+  country_->PerformReinforceAndUpgrade(false);
+  EXPECT_NEAR(country_->m_ReinforceManPowerNeed, 0.05f, 1e-5f);
+  EXPECT_GT(country_->m_UpgradeICNeed, 0.0f);
+  EXPECT_EQ(country_->m_UpgradableDivisions, 1);
+  EXPECT_EQ(country_->m_UpgradableBrigades, 1);
+  country_->m_ForcePool.RemoveAll();
+  country_->PerformReinforceAndUpgrade(false);
+  EXPECT_EQ(country_->m_ReinforceICNeed, 0.0f);
+  EXPECT_EQ(country_->m_ReinforceManPowerNeed, 0.0f);
+  EXPECT_EQ(country_->m_ReinforceManPowerUsed, 0.0f);
+  EXPECT_EQ(country_->m_UpgradeICNeed, 0.0f);
+  EXPECT_EQ(country_->m_UpgradableDivisions, 0);
+  EXPECT_EQ(country_->m_UpgradableBrigades, 0);
+}
+
 TEST_F(ReinforceTest, APassOfManyModelsUpgradesEachAsItsOwn) {
   // Models 0 to 40 of infantry, each above 0 costing 2 a day over 10 days; a division of each
   // model below 40 and the budget for all of them. A gap to model 40 of 4 or more takes the
