@@ -9,6 +9,7 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Unit.h"
+#include "politics/Building.h"
 #include "politics/Development.h"
 #include "session/Difficulty.h"
 #include "session/Rules.h"
@@ -47,7 +48,7 @@ void CVXCountry::CalculateTotalIC() {
   for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* p = CProvince::GetProvince(it.Get());
     if (p == nullptr) continue;
-    float ic = p->GetCurrentIC();
+    float ic = CBuilding::CurrentSizeAt(*p->GetBuilding(PROJECT_INDUSTRY), it.Get());
     if (!national.IsNational(*p, *this)) {
       float f = p->GetOwner() == this ? Eco(6) : Eco(7);
       if (security == 21) f += 0.05f;

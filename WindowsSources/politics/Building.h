@@ -15,8 +15,10 @@ class CBuilding {
  public:
   CBuilding() = default;
   CBuilding(VLTProvinceProject kind, int location, float size)
-      : _Kind(kind), _Location(location), _Size(size), _CurrentSize(size) {}
-  virtual ~CBuilding() = default;
+      : _Kind(kind), _Location(location), _Size(size), _CurrentSize(size) {
+    Keep();
+  }
+  virtual ~CBuilding() { Forget(); }
   CBuilding(const CBuilding&) = delete;
   CBuilding& operator=(const CBuilding&) = delete;
 
@@ -56,17 +58,55 @@ class CBuilding {
   float GetSize() const { return _Size; }
   float GetCurrentSize() const { return _CurrentSize; }
   void SetSize(float size) { _Size = size; }
-  void SetCurrentSize(float size) { _CurrentSize = size; }
+  void SetCurrentSize(float size) {
+    _CurrentSize = size;
+    Keep();
+  }
   bool IsEmpty() const { return this == &_Empty; }
+
+  // The current size of a building standing in the province at location, read from a compact
+  // table by location: the daily total IC asks it of every province, and the buildings lie
+  // scattered on the heap. A building is kept only at its own location, so that its writes find
+  // the entry; industry takes its entry when made or written (a save's load fills the table),
+  // another kind only when asked. The entry goes with the building.
+  static float CurrentSizeAt(const CBuilding& building, int location) {
+    SKept* kept = KeptAt(location);
+    if (kept != nullptr && kept->building == &building) return kept->current;
+    if (kept != nullptr && building._Location == location)
+      *kept = {&building, building._CurrentSize};
+    return building._CurrentSize;
+  }
 
   // The one shared empty building (kind 0, sizes 0) that stands in every free slot.
   static CBuilding _Empty;
 
  private:
+  struct SKept {
+    const CBuilding* building;
+    float current;
+  };
+  static constexpr int kKeptSlots = 2608;
+  static SKept* KeptAt(int location) {
+    return location >= 0 && location < kKeptSlots ? &_Kept[location] : nullptr;
+  }
+  void Keep() {
+    SKept* kept = KeptAt(_Location);
+    if (kept == nullptr) return;
+    if (_Kind == PROJECT_INDUSTRY)
+      *kept = {this, _CurrentSize};
+    else if (kept->building == this)
+      kept->current = _CurrentSize;
+  }
+  void Forget() {
+    if (SKept* kept = KeptAt(_Location); kept != nullptr && kept->building == this)
+      kept->building = nullptr;
+  }
+
   VLTProvinceProject _Kind = PROJECT_NONE;
   int32_t _Location = 0;
   float _Size = 0.0f;
   float _CurrentSize = 0.0f;
+  static inline SKept _Kept[kKeptSlots] = {};
 };
 
 inline CBuilding CBuilding::_Empty;

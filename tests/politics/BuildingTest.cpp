@@ -1,6 +1,7 @@
 // Province buildings: the keywords and names of the kinds, the objects a slot gets, the roll-over
 // text, and the air bases' usage, planned use and provinces by distance.
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "PoliticsTestSupport.h"
@@ -68,6 +69,48 @@ TEST_F(BuildingTest, ASlotGetsABaseOfItsKind) {
     EXPECT_EQ(dynamic_cast<CNavalBase*>(building) != nullptr, kind == PROJECT_NAVAL_BASE);
     delete building;
   }
+}
+
+TEST_F(BuildingTest, TheKeptCurrentSizeIsTheBuildingsOwnAfterEveryChange) {
+  // Buildings made, written, asked where they stand or elsewhere and deleted in a fixed random
+  // order; the kept answer must be the building's own current size every time.
+  constexpr int kSlots = 12;
+  constexpr int kLocations[] = {0, 5, 17, 17, 17, 40, 2607, 2608, -3, 5, 40, 17};
+  CBuilding* slots[kSlots] = {};
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const int s = static_cast<int>(next(kSlots));
+    CBuilding*& building = slots[s];
+    const int action = static_cast<int>(next(5));
+    if (building == nullptr || action == 0) {
+      delete building;
+      const int kind = 1 + static_cast<int>(next(3));  // industry, coastal and land forts
+      building = next(2) == 0 ? CBuilding::Make(kind, kLocations[s])
+                              : new CBuilding(static_cast<VLTProvinceProject>(kind), kLocations[s],
+                                              static_cast<float>(next(100)));
+    } else if (action == 1) {
+      building->SetCurrentSize(static_cast<float>(next(1000)) / 10.0f);
+    } else {
+      // Asked mostly where it was made, sometimes where another building stands.
+      const int at = action == 2 ? kLocations[next(kSlots)] : building->GetLocation();
+      ASSERT_EQ(CBuilding::CurrentSizeAt(*building, at), building->GetCurrentSize()) << step;
+    }
+  }
+  for (CBuilding* building : slots) delete building;
+  // A new building where an asked one was deleted answers for itself.
+  CBuilding* first = new CBuilding(PROJECT_LAND_FORT, 17, 3.0f);
+  EXPECT_EQ(CBuilding::CurrentSizeAt(*first, 17), 3.0f);
+  delete first;
+  CBuilding* second = new CBuilding(PROJECT_LAND_FORT, 17, 6.0f);
+  EXPECT_EQ(CBuilding::CurrentSizeAt(*second, 17), 6.0f);
+  second->SetCurrentSize(1.5f);
+  EXPECT_EQ(CBuilding::CurrentSizeAt(*second, 17), 1.5f);
+  delete second;
+  EXPECT_EQ(CBuilding::CurrentSizeAt(CBuilding::_Empty, 17), 0.0f);
 }
 
 TEST_F(BuildingTest, TheRolloverTextShowsTheLevels) {
