@@ -104,7 +104,8 @@ void OfferHourToUnits(CVXCountry& c, CVXEvent* event) {
       two.PrefetchNext(kUnitBytes);
       if (const CVXUnit* unit = unitAt(two)) {
         if (const auto first = unit->Head(); !first.IsNone()) __builtin_prefetch(first.GetNode());
-        if (unit->commander != nullptr) __builtin_prefetch(&unit->commander->traits);
+        if (unit->commander != nullptr && unit->commanderLogistics == 0)
+          __builtin_prefetch(&unit->commander->traits);
         if (const CProvince* here = unit->GetProvince()) {
           const char* bytes = reinterpret_cast<const char*>(here);
           for (size_t offset = 0; offset < kProvinceBytes; offset += 64)

@@ -132,6 +132,7 @@ CVXUnit::~CVXUnit() {
   placeholderCommander.SetUnit(nullptr);
   if (commander != nullptr && commander->GetUnit() == this) commander->SetUnit(nullptr);
   commander = nullptr;
+  commanderLogistics = 0;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) it.Get()->SetUnit(nullptr);
   // After a whole world's provinces were emptied no list or battle holds the unit.
   if (CProvince::GetProvince(0) != nullptr && !CProvince::NoUnitsOrBattles())
@@ -184,18 +185,33 @@ void CVXUnit::AddLeader(const CVXID& id) {
   leader->SetUnit(this);
   leader->dormant = false;
   commander = leader;
+  commanderLogistics = 0;
   CVXCountry::ListsGrew();
 }
 
 void CVXUnit::SetCommander(CVXLeader* leader) {
   commander = leader;
+  commanderLogistics = 0;
   if (leader != nullptr) CVXCountry::ListsGrew();
 }
 
 CVXLeader* CVXUnit::RemoveLeader(const CVXID& id) {
   CVXLeader* leader = CVXLeader::GetLeader(id);
-  if (leader != nullptr && leader == commander) commander = nullptr;
+  if (leader != nullptr && leader == commander) {
+    commander = nullptr;
+    commanderLogistics = 0;
+  }
   return leader;
+}
+
+bool CVXUnit::HasLogisticsCommander() const {
+  if (commander == nullptr) return false;
+  // A leader's traits are set while leaders are read, before he takes a command: only a new
+  // commander can change the answer.
+  constexpr uint8_t kNo = 1, kYes = 2;
+  if (commanderLogistics == 0)
+    commanderLogistics = commander->HasTrait(TRAIT_LOGISTICS_WIZARD) ? kYes : kNo;
+  return commanderLogistics == kYes;
 }
 
 CVXCountry* CVXUnit::GetOriginalOwner() const {

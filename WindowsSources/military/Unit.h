@@ -241,6 +241,8 @@ class alignas(64) CVXUnit : public CVXObj,
   CVXLeader* GetCommander() { return commander ? commander : &placeholderCommander; }
   const CVXLeader* GetCommander() const { return commander ? commander : &placeholderCommander; }
   CVXLeader* GetOwnCommander() const { return commander; }
+  // Whether a commander of the unit's own holds the logistics trait (the placeholder never does).
+  bool HasLogisticsCommander() const;
   void SetCommander(CVXLeader* leader);
   void AddLeader(const CVXID& id);
   CVXLeader* RemoveLeader(const CVXID& id);
@@ -310,7 +312,9 @@ class alignas(64) CVXUnit : public CVXObj,
   int32_t previousProvince = 0;
   // Its kill event is on the way: the object goes when that event is delivered.
   bool isBeingKilled = false;
-  bool isAttackerInBombardment = false;
+  // HasLogisticsCommander's answer, kept while the commander stays: the hour asks it of every
+  // unit, and the commander lies apart. 0: not asked since the commander last changed.
+  mutable uint8_t commanderLogistics = 0;
   bool isPrioritized = false;
   bool hasJustDropped = false;
   // The rest is read by events, battles and the computer players, but for the dates at the end.
@@ -329,6 +333,7 @@ class alignas(64) CVXUnit : public CVXObj,
   bool diedOfAttrition = false;
   bool isDisbanded = false;  // disbanded by a peace's clean-up
   bool isPatrolling = false;
+  bool isAttackerInBombardment = false;
   // Read by a retreat on the march alone; it fills the room before the placeholder.
   CDate stepArrivalDate{};
   CVXLeader placeholderCommander;

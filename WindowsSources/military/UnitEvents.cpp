@@ -347,9 +347,10 @@ void GainExperience(CVXUnit& unit, int level) {
 // The commander and the divisions the organisation regain reads, fetched into the cache while
 // the routine's first steps work. A hint only: it changes nothing.
 void PrefetchRegainReads(const CVXUnit& unit, const CProvince* here) {
-  // A commander of its own is asked for one trait: its word, which need not share the line of
-  // its start (the placeholder is asked nothing).
-  if (unit.commander != nullptr) __builtin_prefetch(&unit.commander->traits);
+  // A commander of its own is asked for one trait until the unit keeps the answer: its word,
+  // which need not share the line of its start (the placeholder is asked nothing).
+  if (unit.commander != nullptr && unit.commanderLogistics == 0)
+    __builtin_prefetch(&unit.commander->traits);
   // The unit list of the province, searched for battles, and those of its neighbours, searched
   // for a headquarters when one exists anywhere.
   if (here != nullptr) {

@@ -62,7 +62,7 @@ SDivisionUnitFacts CVXUnit::GetDivisionPlaceFacts() const {
   facts.prioritized = isPrioritized;
   // The placeholder never holds a trait (no leader block or file row reaches it, having no id):
   // only a commander of the unit's own can have one, and the placeholder's line stays unread.
-  facts.logisticsWizard = commander != nullptr && commander->HasTrait(TRAIT_LOGISTICS_WIZARD);
+  facts.logisticsWizard = HasLogisticsCommander();
   return facts;
 }
 

@@ -172,10 +172,13 @@ TEST_F(UnitRegainSupply, OnlyACommanderOfTheUnitsOwnIsALogisticsWizard) {
   const CDivision& first = *army.Head().Get();
   const float plain = first.GetCurrentSupplyConsumption();
 
-  CVXLeader& commander = Command(army, 2);
+  Command(army, 2);
   EXPECT_FALSE(army.GetDivisionPlaceFacts().logisticsWizard);
   EXPECT_FLOAT_EQ(first.GetCurrentSupplyConsumption(), plain);
-  commander.traits = 1u << TRAIT_LOGISTICS_WIZARD;
+  // A leader's traits are read before he takes a command.
+  CVXLeader wizard;
+  wizard.traits = 1u << TRAIT_LOGISTICS_WIZARD;
+  army.SetCommander(&wizard);
   EXPECT_TRUE(army.GetDivisionPlaceFacts().logisticsWizard);
   EXPECT_TRUE(army.GetDivisionFacts().logisticsWizard);
   // 24 a day on plain terrain, a quarter saved.
@@ -183,4 +186,48 @@ TEST_F(UnitRegainSupply, OnlyACommanderOfTheUnitsOwnIsALogisticsWizard) {
   EXPECT_FLOAT_EQ(first.GetCurrentSupplyConsumption(), 18.0f);
   army.SetCommander(nullptr);
   EXPECT_FALSE(army.GetDivisionPlaceFacts().logisticsWizard);
+}
+
+// The unit keeps whether its commander is a logistics wizard: after each change of commander the
+// kept answer is the commander's own trait, asked afresh.
+TEST_F(UnitRegainSupply, TheKeptLogisticsAnswerFollowsEachChangeOfCommander) {
+  CVXLandUnit& army = ArmyOfThree(A1);
+  army.SetCountry(C(1));
+  CVXLeader wizard;
+  wizard.traits = (1u << TRAIT_LOGISTICS_WIZARD) | (1u << TRAIT_ENGINEER);
+  CVXLeader other;
+  other.traits = 1u << TRAIT_ENGINEER;
+  auto plain = [&army] {
+    const CVXLeader* own = army.GetOwnCommander();
+    return own != nullptr && own->HasTrait(TRAIT_LOGISTICS_WIZARD);
+  };
+  auto check = [&](const char* what) {
+    SCOPED_TRACE(what);
+    // Asked twice: once to keep the answer, once to read it back.
+    EXPECT_EQ(army.HasLogisticsCommander(), plain());
+    EXPECT_EQ(army.HasLogisticsCommander(), plain());
+    EXPECT_EQ(army.GetDivisionPlaceFacts().logisticsWizard, plain());
+  };
+  check("no commander");
+  army.SetCommander(&wizard);
+  check("a wizard");
+  army.SetCommander(&other);
+  check("another leader");
+  army.SetCommander(&wizard);
+  check("the wizard again");
+  army.SetCommander(nullptr);
+  check("none again");
+  army.SetCommander(&other);
+  check("the other again");
+  // The id of a leader the registry holds: given and taken back by it.
+  wizard.Create(CVXID(ID_LEADER, 901));
+  army.AddLeader(wizard.GetID());
+  check("a wizard given by his id");
+  EXPECT_EQ(army.RemoveLeader(wizard.GetID()), &wizard);
+  check("the wizard taken back");
+  army.AddLeader(wizard.GetID());
+  check("given once more");
+  army.SetCommander(&other);
+  check("replaced");
+  army.SetCommander(nullptr);
 }
