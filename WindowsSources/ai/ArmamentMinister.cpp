@@ -138,7 +138,7 @@ namespace {
 SDivisionUnitFacts SupplyPlaceFacts(const CVXUnit& unit) {
   SDivisionUnitFacts facts;
   facts.province = unit.GetLocation();
-  facts.logisticsWizard = unit.GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD);
+  facts.logisticsWizard = unit.HasLogisticsCommander();
   return facts;
 }
 

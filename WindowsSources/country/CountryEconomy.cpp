@@ -159,7 +159,7 @@ namespace {
 void ReadPlace(const CVXUnit& unit, SDivisionUnitFacts& facts) {
   facts.province = unit.GetLocation();
   facts.moving = unit.IsMoving();
-  facts.logisticsWizard = unit.GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD);
+  facts.logisticsWizard = unit.HasLogisticsCommander();
 }
 
 // Whether an army is aboard a fleet lies on a line of its own.

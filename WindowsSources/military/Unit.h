@@ -300,7 +300,13 @@ class alignas(64) CVXUnit : public CVXObj,
   bool isRetreating = false;
   bool isExiled = false;
   CList<CVXCombat*> combats;
-  int32_t pendingOwnerId = 0;
+  // A country id: two bytes leave room for the kept answer beside it on the line the walks of
+  // a country's divisions read for the path and the commander.
+  int16_t pendingOwnerId = 0;
+  // HasLogisticsCommander's answer, kept while the commander stays: the hour and the day's
+  // division walks ask it of every unit, and the commander lies apart. 0: not asked since the
+  // commander last changed.
+  mutable uint8_t commanderLogistics = 0;
   int32_t baseProvince = 0;
   CList<int> path;
   CVXCombat* bombardment = nullptr;
@@ -312,9 +318,6 @@ class alignas(64) CVXUnit : public CVXObj,
   int32_t previousProvince = 0;
   // Its kill event is on the way: the object goes when that event is delivered.
   bool isBeingKilled = false;
-  // HasLogisticsCommander's answer, kept while the commander stays: the hour asks it of every
-  // unit, and the commander lies apart. 0: not asked since the commander last changed.
-  mutable uint8_t commanderLogistics = 0;
   bool isPrioritized = false;
   bool hasJustDropped = false;
   // The rest is read by events, battles and the computer players, but for the dates at the end.
