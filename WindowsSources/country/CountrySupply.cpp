@@ -345,9 +345,9 @@ const SRealCountries& RealCountries() {
 // One bit for each country id.
 struct SIdBits {
   uint64_t words[(COUNTRY_COUNT + 63) / 64] = {};
-  bool Test(int id) const { return (words[id >> 6] >> (id & 63) & 1u) != 0; }
-  void Set(int id) { words[id >> 6] |= uint64_t{1} << (id & 63); }
-  void Reset(int id) { words[id >> 6] &= ~(uint64_t{1} << (id & 63)); }
+  bool Test(unsigned id) const { return (words[id / 64] >> id % 64 & 1u) != 0; }
+  void Set(unsigned id) { words[id / 64] |= uint64_t{1} << id % 64; }
+  void Reset(unsigned id) { words[id / 64] &= ~(uint64_t{1} << id % 64); }
   void Clear() { std::fill(std::begin(words), std::end(words), uint64_t{0}); }
 };
 
