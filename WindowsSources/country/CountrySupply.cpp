@@ -352,7 +352,7 @@ struct SIdBits {
 };
 
 // What a country's day keeps for itself: its land flood's answers (below) and whether the record
-// of each id in its diplomacy may be at war. Each is checked apart; held in one place, a day
+// of each id in its diplomacy may be at war. Each is checked on its own; held in one place, a day
 // reads two lines of it.
 struct alignas(64) SKeptOwn {
   // The answers of the land flood: kept while the country, its home area and the stamps stay.
