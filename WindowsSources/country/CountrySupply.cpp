@@ -2,8 +2,8 @@
 // reach the capital by land, an ally's stocks when its capital supplies the province, or the
 // stockpile of the supplier province of a cut-off area.
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "country/Country.h"
@@ -342,36 +342,50 @@ const SRealCountries& RealCountries() {
   return kept;
 }
 
+// One bit for each country id.
+struct SIdBits {
+  uint64_t words[(COUNTRY_COUNT + 63) / 64] = {};
+  bool Test(unsigned id) const { return (words[id / 64] >> id % 64 & 1u) != 0; }
+  void Set(unsigned id) { words[id / 64] |= uint64_t{1} << id % 64; }
+  void Reset(unsigned id) { words[id / 64] &= ~(uint64_t{1} << id % 64); }
+  void Clear() { std::fill(std::begin(words), std::end(words), uint64_t{0}); }
+};
+
+// What a country's day keeps for itself: its land flood's answers (below) and whether the record
+// of each id in its diplomacy may be at war. Each is checked on its own; held in one place, a day
+// reads two lines of it.
+struct alignas(64) SKeptOwn {
+  // The answers of the land flood: kept while the country, its home area and the stamps stay.
+  const CVXCountry* country = nullptr;
+  const CVXLandArea* home = nullptr;
+  uint64_t forgotten = 0;
+  uint64_t standing = 0;
+  uint64_t others = 0;
+  SIdBits found;  // the ids answered since the answers were last started anew
+  SIdBits reaches;
+  // The records found at war: kept while the diplomacy and the count of flag changes stay.
+  const CVXDiplomacy* diplomacy = nullptr;  // none: not found yet
+  uint64_t changes = 0;
+  SIdBits atWar;
+};
+static_assert(sizeof(SKeptOwn) == 128);
+SKeptOwn gKeptOwn[COUNTRY_COUNT];
+
 // Whether the record of each id in a diplomacy may be at war, by the asker's id. A flag comes on
 // only through a counted change, so while no at-war or pact flag changed an id found off is off
 // still; an id found on is read again, as the diplomacy may be a new one at the address of a
 // deleted one.
-// The count and the first ids found on share the line of the check: a country at peace reads
-// them alone.
-struct alignas(64) SAtWarRecords {
-  const CVXDiplomacy* diplomacy = nullptr;
-  uint64_t changes = 0;
-  bool made = false;
-  int count = 0;
-  int ids[COUNTRY_COUNT] = {};  // the ids found on, in order
-  bool on[COUNTRY_COUNT] = {};
-};
-SAtWarRecords gAtWarRecords[COUNTRY_COUNT];
-
-const SAtWarRecords& AtWarRecords(int self, const CVXDiplomacy& diplomacy) {
-  SAtWarRecords& kept = gAtWarRecords[self];
+const SIdBits& AtWarRecords(int self, const CVXDiplomacy& diplomacy) {
+  SKeptOwn& kept = gKeptOwn[self];
   const uint64_t changes = CEnemyFlag::Changes();
-  if (kept.made && kept.diplomacy == &diplomacy && kept.changes == changes) [[likely]]
-    return kept;
-  kept.count = 0;
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    kept.on[id] = diplomacy.m_Relations[id].m_bAtWar;
-    if (kept.on[id]) kept.ids[kept.count++] = id;
-  }
+  if (kept.diplomacy == &diplomacy && kept.changes == changes) [[likely]]
+    return kept.atWar;
+  kept.atWar.Clear();
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (diplomacy.m_Relations[id].m_bAtWar) kept.atWar.Set(id);
   kept.diplomacy = &diplomacy;
   kept.changes = changes;
-  kept.made = true;
-  return kept;
+  return kept.atWar;
 }
 
 // What a country at peace reads of the other real countries: their capital areas and whether
@@ -395,6 +409,9 @@ struct SOthers {
   int war[COUNTRY_COUNT] = {};
   CVXLandArea* there[COUNTRY_COUNT] = {};  // by id
   float reached[COUNTRY_COUNT] = {};       // by id: 1 for those at peace, else 0
+  // The ports of the capital areas there, by id, each found when first asked in a making.
+  SIdBits portFound;
+  CProvince* port[COUNTRY_COUNT] = {};
 };
 SOthers gOthers;
 
@@ -413,7 +430,7 @@ uintptr_t Standing(const CVXDiplomacy* diplomacy) {
 }
 
 // The others as they are now, after CheckCapitalAreas.
-const SOthers& Others(const SRealCountries& real) {
+SOthers& Others(const SRealCountries& real) {
   SOthers& kept = gOthers;
   if (kept.made && kept.real == real.makings && kept.forgotten == gCapitalAreas.forgotten) {
     // No capital, diplomacy or war flag was written since: nothing of the others to read.
@@ -435,6 +452,7 @@ const SOthers& Others(const SRealCountries& real) {
   kept.count = real.count;
   kept.warCount = 0;
   std::fill(std::begin(kept.reached), std::end(kept.reached), 0.0f);
+  kept.portFound.Clear();
   for (int k = 0; k < real.count; ++k) {
     const int id = real.ids[k];
     const CVXCountry& other = *real.table[id];
@@ -458,26 +476,11 @@ const SOthers& Others(const SRealCountries& real) {
 // A country's answers of its land flood for the others' capital areas, by id, kept while its
 // home area and all the flood reads stay: the controllers, owners, areas and slots (what makes
 // the capital areas forgotten) and every country's side (the standing stamp); and while the
-// others' capital areas stay as they were found (their making).
-// An answer holds only while it was found in the kept answers' present making: starting anew
-// moves the making instead of clearing every answer. An answer is one word, the making and the
-// reach in its lowest bit, so that a country's day reads the answers of all ids in a few lines.
-struct alignas(64) SKeptReach {
-  static constexpr uint32_t kLastMaking = 0x7fffffffu;  // the making shifted fits a word
-  const CVXCountry* country = nullptr;
-  const CVXLandArea* home = nullptr;
-  uint64_t forgotten = 0;
-  uint64_t standing = 0;
-  uint64_t others = 0;
-  uint32_t making = 0;
-  uint32_t answers[COUNTRY_COUNT] = {};  // 0: never found
-};
-SKeptReach gKeptReach[COUNTRY_COUNT];
-
-// The kept answers of the country of the id from its home, after CheckCapitalAreas and Others.
-SKeptReach& KeptReach(int id, const CVXCountry& country, const CVXLandArea& home,
-                      const SOthers& others) {
-  SKeptReach& kept = gKeptReach[id];
+// others' capital areas stay as they were found (their making). Starting anew forgets which ids
+// were answered.
+SKeptOwn& KeptReach(int id, const CVXCountry& country, const CVXLandArea& home,
+                    const SOthers& others) {
+  SKeptOwn& kept = gKeptOwn[id];
   if (kept.country == &country && kept.home == &home && kept.forgotten == gCapitalAreas.forgotten &&
       kept.standing == StandingStamp::gStamp && kept.others == others.makings) [[likely]]
     return kept;
@@ -486,11 +489,7 @@ SKeptReach& KeptReach(int id, const CVXCountry& country, const CVXLandArea& home
   kept.forgotten = gCapitalAreas.forgotten;
   kept.standing = StandingStamp::gStamp;
   kept.others = others.makings;
-  if (++kept.making > SKeptReach::kLastMaking) {
-    // Once in two thousand million makings the count starts again, from answers cleared.
-    std::fill(std::begin(kept.answers), std::end(kept.answers), 0u);
-    kept.making = 1;
-  }
+  kept.found.Clear();
   return kept;
 }
 
@@ -501,13 +500,17 @@ bool LandReaches(const CVXLandArea& home, CAreaReach& reach, CVXLandArea& there)
 
 // LandReaches for the other of the id, whose capital area is there, kept when there are kept
 // answers.
-bool KeptLandReaches(SKeptReach* kept, const CVXLandArea& home, CAreaReach& reach,
-                     CVXLandArea& there, int id) {
+bool KeptLandReaches(SKeptOwn* kept, const CVXLandArea& home, CAreaReach& reach, CVXLandArea& there,
+                     int id) {
   if (kept == nullptr) return LandReaches(home, reach, there);
-  uint32_t& answer = kept->answers[id];
-  if (answer >> 1 != kept->making)
-    answer = kept->making << 1 | (LandReaches(home, reach, there) ? 1u : 0u);
-  return (answer & 1u) != 0;
+  if (!kept->found.Test(id)) {
+    kept->found.Set(id);
+    if (LandReaches(home, reach, there))
+      kept->reaches.Set(id);
+    else
+      kept->reaches.Reset(id);
+  }
+  return kept->reaches.Test(id);
 }
 
 // A country's kept route to another serves as long as it runs between the same two ports.
@@ -519,6 +522,18 @@ CProvince* PortOf(const CVXLandArea& area) {
   CProvince* port =
       area.GetPortProvince() > 0 ? CProvince::GetProvince(area.GetPortProvince()) : nullptr;
   return port && port->GetPort() ? port : nullptr;
+}
+
+// PortOf the capital area of the other of the id, kept while the others stay as they were found:
+// an area's port moves only in the upkeep after a change of controller, and a province's port
+// object comes and goes with the slots or a survey change, all of which make the capital areas
+// forgotten. Every asker's day asks it of the same others.
+CProvince* OthersPort(SOthers& others, int id) {
+  if (!others.portFound.Test(id)) {
+    others.portFound.Set(id);
+    others.port[id] = PortOf(*others.there[id]);
+  }
+  return others.port[id];
 }
 
 }  // namespace
@@ -533,7 +548,6 @@ void CVXCountry::DetermineTAEffectivity() {
     std::fill(std::begin(m_TAEffectivity), std::end(m_TAEffectivity), 0.0f);
     return;
   }
-  CProvince* homePort = PortOf(*home);
   const int lift =
       std::max(2, static_cast<int>(m_Transports) / 10 + static_cast<int>(m_PortCount) / 6);
   // The land route's answer for every target from one flood: the prices of the areas do not
@@ -541,24 +555,26 @@ void CVXCountry::DetermineTAEffectivity() {
   CTAEffectivityCallback cost(*this);
   CAreaReach reach(*home, cost);
   const SRealCountries& real = RealCountries();
-  const SOthers& others = Others(real);
+  SOthers& others = Others(real);
   const bool listed = self >= 0 && self < COUNTRY_COUNT && Get(self) == this;
-  SKeptReach* kept = listed ? &KeptReach(self, *this, *home, others) : nullptr;
+  SKeptOwn* kept = listed ? &KeptReach(self, *this, *home, others) : nullptr;
+  // The own port as the others hold it while the home area is the one found there.
+  CProvince* homePort = listed && IsRealCountry(self) && others.there[self] == home
+                            ? OthersPort(others, self)
+                            : PortOf(*home);
   // Nothing in the loop changes a relation, so the own records and war are read once.
   // Without a diplomacy no record is at war; outside the ids every record is read.
-  static const bool kNone[COUNTRY_COUNT] = {};
-  static const auto kEvery = [] {
-    std::array<bool, COUNTRY_COUNT> every;
-    every.fill(true);
+  static const SIdBits kNone;
+  static const SIdBits kEvery = [] {
+    SIdBits every;
+    for (int id = 0; id < COUNTRY_COUNT; ++id) every.Set(id);
     return every;
   }();
   const CVXDipRelation* relations = m_pDiplomacy ? m_pDiplomacy->m_Relations : nullptr;
-  const SAtWarRecords* records = relations != nullptr && self >= 0 && self < COUNTRY_COUNT
-                                     ? &AtWarRecords(self, *m_pDiplomacy)
-                                     : nullptr;
-  const bool* mayBeAtWar = relations == nullptr ? kNone
-                           : records != nullptr ? records->on
-                                                : kEvery.data();
+  const SIdBits* records = relations != nullptr && self >= 0 && self < COUNTRY_COUNT
+                               ? &AtWarRecords(self, *m_pDiplomacy)
+                               : nullptr;
+  const SIdBits& mayBeAtWar = relations == nullptr ? kNone : records != nullptr ? *records : kEvery;
   const bool atWar = AmIAtWar();
   if (!atWar) {
     // At peace, every other at peace with a capital area is reached unless its record is at
@@ -566,24 +582,26 @@ void CVXCountry::DetermineTAEffectivity() {
     // below, in order of id as there.
     std::memcpy(m_TAEffectivity, others.reached, sizeof(m_TAEffectivity));
     if (records != nullptr) {
-      for (int k = 0; k < records->count; ++k) {
-        const int id = records->ids[k];
-        if (relations[id].m_bAtWar) m_TAEffectivity[id] = 0.0f;
-      }
+      for (int word = 0; word < static_cast<int>(std::size(records->words)); ++word)
+        for (uint64_t bits = records->words[word]; bits != 0; bits &= bits - 1) {
+          const int id = word * 64 + __builtin_ctzll(bits);
+          if (relations[id].m_bAtWar) m_TAEffectivity[id] = 0.0f;
+        }
     } else if (relations != nullptr) {
       for (int id = 0; id < COUNTRY_COUNT; ++id)
         if (relations[id].m_bAtWar) m_TAEffectivity[id] = 0.0f;
     }
     for (int k = 0; k < others.warCount; ++k) {
       const int id = others.war[k];
-      if (mayBeAtWar[id] && relations[id].m_bAtWar) continue;
+      if (mayBeAtWar.Test(id) && relations[id].m_bAtWar) continue;
       CVXLandArea* there = others.there[id];
       if (KeptLandReaches(kept, *home, reach, *there, id)) {
         m_TAEffectivity[id] = 1.0f;
         continue;
       }
-      CProvince* port = PortOf(*there);
-      if (homePort == nullptr || port == nullptr) continue;
+      if (homePort == nullptr) continue;
+      CProvince* port = OthersPort(others, id);
+      if (port == nullptr) continue;
       m_TAEffectivity[id] = SeaRouteEffectivity(id, *homePort, *port, lift);
     }
     return;
@@ -593,15 +611,16 @@ void CVXCountry::DetermineTAEffectivity() {
   // that their objects are not read.
   for (int k = 0; k < real.count; ++k) {
     const int id = real.ids[k];
-    if (mayBeAtWar[id] && relations[id].m_bAtWar) continue;
+    if (mayBeAtWar.Test(id) && relations[id].m_bAtWar) continue;
     CVXLandArea* there = others.there[id];
     if (there == nullptr) continue;
     if (KeptLandReaches(kept, *home, reach, *there, id)) {
       m_TAEffectivity[id] = 1.0f;
       continue;
     }
-    CProvince* port = PortOf(*there);
-    if (homePort == nullptr || port == nullptr) continue;
+    if (homePort == nullptr) continue;
+    CProvince* port = OthersPort(others, id);
+    if (port == nullptr) continue;
     m_TAEffectivity[id] = SeaRouteEffectivity(id, *homePort, *port, lift);
   }
 }

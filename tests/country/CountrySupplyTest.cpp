@@ -1,6 +1,7 @@
 // Supply and fuel draws: the national stock for the capital's land area, an ally's stock when
 // its capital supplies the province, and the supplier's stockpile in a cut-off area.
 #include <initializer_list>
+#include <utility>
 
 #include "../map/MapFixture.h"
 #include "country/CountrySupplyDraws.h"
@@ -424,6 +425,40 @@ TEST_F(SupplyTest, EnemyFleetsCountOnEveryRouteThatCrossesTheirWaters) {
   ShutPorts({A1, ISLAND, B4});
 }
 
+TEST_F(SupplyTest, APortOfAnotherCapitalIsSeenTheDayItOpensOrShuts) {
+  // 1's port A1 and 3's capital port on the island, no land way between: 3 is reached by sea
+  // over four provinces with a lift of 2 and no enemy at sea, fully. First 1 at peace and 3 at
+  // war with 2, then 1 at war too: each day that follows a port of either shut or opened must
+  // see it.
+  CVXPort home, island;
+  IslandRouteAtWar(home, island);
+  SetWar(1, 2, false);
+  SetWar(2, 3, true);
+  At(0);
+  for (bool war : {false, true}) {
+    SCOPED_TRACE(war);
+    SetWar(1, 2, war);
+    C(1)->DetermineTAEffectivity();
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+    P(ISLAND).InitPort(nullptr);
+    C(1)->DetermineTAEffectivity();
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+    C(1)->DetermineTAEffectivity();
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+    P(ISLAND).InitPort(&island);
+    C(1)->DetermineTAEffectivity();
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+    // And 1's own port.
+    P(A1).InitPort(nullptr);
+    C(1)->DetermineTAEffectivity();
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+    P(A1).InitPort(&home);
+    C(1)->DetermineTAEffectivity();
+    EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 1.0f);
+  }
+  ShutPorts({A1, ISLAND});
+}
+
 TEST_F(SupplyTest, ARecordAtWarIsSeenHoweverTheDiplomacyCameToBe) {
   // 1 and 3 at peace, 3's capital on the island: 3 is reached.
   C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
@@ -566,6 +601,45 @@ TEST_F(SupplyTest, ARecordAtWarTakesOnlyItsOwnCountrysReach) {
   expectRow(1, {1, 2, 3});
   C(2)->DetermineTAEffectivity();
   expectRow(2, {1, 2, 3});
+}
+
+TEST_F(SupplyTest, TheRecordsAndAnswersOfHighIdsAreKeptForEachCountry) {
+  // 70's capital in 2's area, 150's in 1's: the records and answers of these ids lie beyond
+  // those of the first ones. 3's capital on the island, out of reach over land and without
+  // ports.
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  for (const auto [id, capital] : {std::pair{70, B4}, std::pair{150, A2}}) {
+    MakeCountry(id);
+    C(id)->m_Capital = C(id)->m_ActingCapital = capital;
+  }
+  auto expectRow = [](int asker, std::initializer_list<int> reached) {
+    SCOPED_TRACE(asker);
+    for (int day = 0; day < 2; ++day) {
+      C(asker)->DetermineTAEffectivity();
+      for (int id = 0; id < COUNTRY_COUNT; ++id) {
+        bool on = false;
+        for (int r : reached) on = on || r == id;
+        EXPECT_FLOAT_EQ(C(asker)->m_TAEffectivity[id], on ? 1.0f : 0.0f) << id;
+      }
+    }
+  };
+  // All at peace: each reaches all five.
+  expectRow(1, {1, 2, 3, 70, 150});
+  expectRow(150, {1, 2, 3, 70, 150});
+  // 1's record of 150 at war, nobody's war flag set: only 1 misses 150.
+  C(1)->m_pDiplomacy->GetRelation(150)->m_bAtWar = true;
+  expectRow(1, {1, 2, 3, 70});
+  expectRow(150, {1, 2, 3, 70, 150});
+  // 1 and 70 at war: each asks the others over land from its area. 1 reaches itself and 2's
+  // area beside it; 70 reaches 2's area and 1's beside it, where 150 is, but not 1.
+  SetWar(1, 70, true);
+  expectRow(1, {1, 2});
+  expectRow(70, {2, 70, 150});
+  // At peace again: the full rows.
+  SetWar(1, 70, false);
+  C(1)->m_pDiplomacy->GetRelation(150)->m_bAtWar = false;
+  expectRow(1, {1, 2, 3, 70, 150});
+  expectRow(70, {1, 2, 3, 70, 150});
 }
 
 TEST_F(SupplyTest, EachCapitalOfAnotherIsSeenByItself) {
