@@ -457,7 +457,8 @@ void CAIGarrisonMinister::DeployArmies() {
       work.total += prio;
     };
     // The survey holds unless a province changed hands since the areas were listed.
-    if (SSurveyedArea* entry = Surveyed(a, area)) {
+    SSurveyedArea* const entry = Surveyed(a, area);
+    if (entry != nullptr) {
       if (!entry->provincesKept) SurveyProvinces(*entry);
       for (uint32_t k = 0; k < entry->provinceCount; ++k) {
         const SSurveyedProvince& kept = m_Survey.provinces[entry->firstProvince + k];
@@ -484,14 +485,26 @@ void CAIGarrisonMinister::DeployArmies() {
       work.total -= work.provinces.back()->_GarrisonPrio;
       work.provinces.pop_back();
     }
-    if (work.provinces.empty())
-      for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next())
-        if (it.Get() != nullptr && !it.Get()->IsBadAttritionProv(&c)) {
-          it.Get()->_GarrisonPrio = 10.0f;
-          work.total += 10.0f;
-          work.provinces.push_back(it.Get());
-          break;
-        }
+    // None to garrison: the first province with roads, in the area's order, found by the roads
+    // the survey keeps while it holds.
+    if (work.provinces.empty()) {
+      CProvince* withRoads = nullptr;
+      if (entry != nullptr) {
+        for (uint32_t k = 0; k < entry->provinceCount && withRoads == nullptr; ++k)
+          if (const SSurveyedProvince& kept = m_Survey.provinces[entry->firstProvince + k];
+              !kept.BadAttrition())
+            withRoads = kept.province;
+      } else {
+        for (auto it = area->GetProvinces().Head(); !it.IsNone() && withRoads == nullptr;
+             it = it.Next())
+          if (it.Get() != nullptr && !it.Get()->IsBadAttritionProv(&c)) withRoads = it.Get();
+      }
+      if (withRoads != nullptr) {
+        withRoads->_GarrisonPrio = 10.0f;
+        work.total += 10.0f;
+        work.provinces.push_back(withRoads);
+      }
+    }
     // 2.7 Abandon.
     const CProvince* capital = CProvince::GetProvince(c.GetCapital());
     const int homeDivisions = home != nullptr && home->GetLandArea() != nullptr
@@ -521,10 +534,10 @@ void CAIGarrisonMinister::DeployArmies() {
       // Whether the one province is an island changes only with the map: the survey keeps it.
       auto island = [&] {
         CProvince* only = area->GetProvinces().Head().Get();
-        SSurveyedArea* entry = Surveyed(a, area);
-        if (entry == nullptr) return only->IsIsland();
-        if (entry->island < 0) entry->island = only->IsIsland() ? 1 : 0;
-        return entry->island == 1;
+        SSurveyedArea* surveyed = Surveyed(a, area);
+        if (surveyed == nullptr) return only->IsIsland();
+        if (surveyed->island < 0) surveyed->island = only->IsIsland() ? 1 : 0;
+        return surveyed->island == 1;
       };
       if (!listed && area->GetProvinces().GetSize() == 1 && area->GetProvinces().Head().Get() &&
           island()) {
@@ -602,11 +615,12 @@ void CAIGarrisonMinister::DeployArmies() {
       lack = area->_GarrisonNeed - area->_GarrisonDivisions;
     }
     area->_GarrisonLack = lack;
-    // 2.14 Report and store.
+    // 2.14 Report and store. The area goes by its first province's number: its name would be
+    // read from another line of the province for every area, though the log is mostly off.
     const CProvince* first = area->GetProvinces().Head().Get();
-    LogAI("Garrison AI: %s: Area %s (%d); nAreaNeed = %d, nDivisions = %d, nAreaLack = %d",
-          c.GetName(), area == home ? "Home" : first->GetName(), first->GetNumber(),
-          area->_GarrisonNeed, area->_GarrisonDivisions, area->_GarrisonLack);
+    LogAI("Garrison AI: %s: Area %d%s; nAreaNeed = %d, nDivisions = %d, nAreaLack = %d",
+          c.GetName(), first->GetNumber(), area == home ? " (home)" : "", area->_GarrisonNeed,
+          area->_GarrisonDivisions, area->_GarrisonLack);
     {
       auto at = std::find_if(sorted.begin(), sorted.end(), [&](CVXLandArea* e) {
         return e->_GarrisonLack < area->_GarrisonLack;

@@ -387,7 +387,7 @@ void CAIGarrisonMinister::SurveyProvinces(SSurveyedArea& entry) {
     kept.province = p;
     kept.controlled = p->GetController() == &m_Country;
     if (kept.controlled && p->HasBeach()) kept.beachArea = p->GetOwnerArea();
-    if (kept.controlled) kept.roads = p->GetBuilding(PROJECT_INFRASTRUCTURE);
+    kept.roads = p->GetBuilding(PROJECT_INFRASTRUCTURE);
     kept.firstNeighbor = static_cast<uint32_t>(s.neighbors.size());
     kept.firstHolder = static_cast<uint32_t>(s.holders.size());
     // Only the country's own provinces are weighed.

@@ -208,7 +208,8 @@ class CAIGarrisonMinister : public CAIPlan {
   struct SSurveyedProvince {
     CProvince* province = nullptr;
     CVXOwnerArea* beachArea = nullptr;  // its area, for a province with a beach
-    // Its roads, replaced only with the map: none built (size 0) makes its attrition bad.
+    // Its roads, replaced only with the map: none built (size 0) makes its attrition bad. Kept
+    // for every province, the ones held by others too.
     const CBuilding* roads = nullptr;
     // Its passable neighbours' slots and the foreign controllers among them, in order.
     uint32_t firstNeighbor = 0, firstHolder = 0;

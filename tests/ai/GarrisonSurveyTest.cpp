@@ -1,7 +1,8 @@
 // The garrison minister's survey of its land areas, kept from one deployment to the next while no
 // province changes hands: the provinces it weighs from it have the priorities, and count the
 // look-ups of a threatening neighbour, of a fresh weighing; a province taken between deployments
-// is seen at once, and so is a war zone that starts or ends without any province changing hands.
+// is seen at once, and so is a war zone that starts or ends without any province changing hands;
+// an area without divisions garrisons the first of its provinces with roads, by the roads kept.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -105,4 +106,33 @@ TEST_F(GarrisonSurvey, AWarZoneStartsAndEndsWhileTheSurveyIsKept) {
     EXPECT_EQ(Area()->IsWarZone(), c.war);
     EXPECT_EQ(Area()->_GarrisonLack, c.lack);
   }
+}
+
+// With no division in the area none of its provinces is kept to garrison but the first one with
+// roads, at 10, whoever holds it: the capital first (its 100 set to 10); once its roads are gone
+// with nothing else changed, province 2 (its 36 set to 10); and once B holds the capital again
+// with roads, the capital, though B's. Each is deployed twice, the second time from the kept
+// survey, and a minister with nothing kept deploys the same priorities.
+TEST_F(GarrisonSurvey, AnAreaWithoutDivisionsGarrisonsItsFirstProvinceWithRoadsAsAFreshMinister) {
+  auto priorities = [&] {
+    std::vector<float> all;
+    for (int id : {1, 2, 3}) all.push_back(P(id)._GarrisonPrio);
+    return all;
+  };
+  auto deploy = [&](const std::vector<float>& expected) {
+    for (int deployment = 1; deployment <= 2; ++deployment) {
+      SCOPED_TRACE(deployment);
+      garrison_->DeployArmies();
+      EXPECT_EQ(priorities(), expected);
+    }
+    CAIGarrisonMinister fresh(King(A));
+    fresh.DeployArmies();
+    EXPECT_EQ(priorities(), expected) << "a fresh minister";
+  };
+  deploy({10.0f, 36.0f, 60.0f});
+  P(1).SetInfrastructure(0.0f);
+  deploy({0.0f, 10.0f, 60.0f});
+  P(1).SetInfrastructure(0.5f);
+  P(1).InitController(&C(B));
+  deploy({10.0f, 36.0f, 60.0f});
 }
