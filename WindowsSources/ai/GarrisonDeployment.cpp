@@ -615,12 +615,11 @@ void CAIGarrisonMinister::DeployArmies() {
       lack = area->_GarrisonNeed - area->_GarrisonDivisions;
     }
     area->_GarrisonLack = lack;
-    // 2.14 Report and store. The area goes by its first province's number: its name would be
-    // read from another line of the province for every area, though the log is mostly off.
+    // 2.14 Report and store.
     const CProvince* first = area->GetProvinces().Head().Get();
-    LogAI("Garrison AI: %s: Area %d%s; nAreaNeed = %d, nDivisions = %d, nAreaLack = %d",
-          c.GetName(), first->GetNumber(), area == home ? " (home)" : "", area->_GarrisonNeed,
-          area->_GarrisonDivisions, area->_GarrisonLack);
+    LogAI("Garrison AI: %s: Area %s (%d); nAreaNeed = %d, nDivisions = %d, nAreaLack = %d",
+          c.GetName(), area == home ? "Home" : first->GetName(), first->GetNumber(),
+          area->_GarrisonNeed, area->_GarrisonDivisions, area->_GarrisonLack);
     {
       auto at = std::find_if(sorted.begin(), sorted.end(), [&](CVXLandArea* e) {
         return e->_GarrisonLack < area->_GarrisonLack;
