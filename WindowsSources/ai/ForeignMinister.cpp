@@ -18,6 +18,7 @@
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/PeaceOffer.h"
 #include "politics/War.h"
 #include "session/Cheats.h"
@@ -49,6 +50,28 @@ CVXAlliance* OtherSide(CVXWar& war, int country) {
 }
 
 }  // namespace
+
+int CAIForeignMinister::GovernmentOf(CVXCountryID id, const CVXCountry& country) {
+  // The rounds ask every country's type each: kept, it is read from two short arrays instead of
+  // a line of the country and one of its policy. A policy is only made or destroyed with its
+  // country, and making one moves the count: a country made anew, wherever it lies, is asked
+  // again.
+  static struct {
+    uint64_t changes = ~uint64_t{0};
+    const CVXCountry* countries[COUNTRY_COUNT] = {};
+    int32_t governments[COUNTRY_COUNT] = {};
+  } kept;
+  if (id < 0 || id >= COUNTRY_COUNT) return country.GetGovernmentType();
+  if (kept.changes != CVXDomesticPolicy::_IdeologyChanges) {
+    kept.changes = CVXDomesticPolicy::_IdeologyChanges;
+    std::fill(std::begin(kept.countries), std::end(kept.countries), nullptr);
+  }
+  if (kept.countries[id] != &country) {
+    kept.governments[id] = country.GetGovernmentType();
+    kept.countries[id] = &country;
+  }
+  return kept.governments[id];
+}
 
 // ---- Life and tick ----
 
@@ -268,7 +291,7 @@ void CAIForeignMinister::WarAI() {
     }
     // Influence is never tried on a country of the same government, and scores nothing there
     // before any draw.
-    if (t->GetGovernmentType() != government)
+    if (GovernmentOf(target, *t) != government)
       Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
     AllianceChoice(target);
     if (!t->AmIAtWar())
@@ -334,7 +357,7 @@ void CAIForeignMinister::PeaceAI() {
     }
     // 6.-8. Influence, a coup when it can pay for one, and trade. Neither influence nor a coup
     // is tried on a country of the same government: both score nothing there before any draw.
-    if (t->GetGovernmentType() != government) {
+    if (GovernmentOf(target, *t) != government) {
       Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
       // A coup that cannot be is never priced: it would score below any proposal, without a
       // draw.

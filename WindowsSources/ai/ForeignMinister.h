@@ -88,6 +88,9 @@ class CAIForeignMinister : public CAIMinister {
   float EvaluateOpenNegotiations(CVXCountryID target);
   bool ShouldWeAcceptTrade(CVXCountryID proposer, const CTradeDeal& deal);
   void CheckLiberation();
+  // The country's GetGovernmentType (the country of the id), kept for the rounds while no
+  // policy's type may have changed.
+  static int GovernmentOf(CVXCountryID id, const CVXCountry& country);
 
   DiplomaticProposal m_Best;
   CVXCountryID m_LastTarget = 0;

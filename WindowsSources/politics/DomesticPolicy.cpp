@@ -56,6 +56,7 @@ void CBoostable::SetBoostedNow() {
 
 CVXDomesticPolicy::CVXDomesticPolicy(CVXCountry* country) : m_pCountry(country) {
   std::fill(std::begin(m_Sliders), std::end(m_Sliders), 4);
+  ++_IdeologyChanges;
 }
 
 bool CVXDomesticPolicy::CanBoost() const {
@@ -67,7 +68,11 @@ int CVXDomesticPolicy::GetSlider(int slider) const {
 }
 
 void CVXDomesticPolicy::SetSlider(int slider, int value) {
-  if (slider >= 0 && slider < POLICY_SLIDER_COUNT) m_Sliders[slider] = std::clamp(value, 0, 9);
+  if (slider < 0 || slider >= POLICY_SLIDER_COUNT) return;
+  const int32_t clamped = std::clamp(value, 0, 9);
+  if (m_Sliders[slider] == clamped) return;
+  m_Sliders[slider] = clamped;
+  ++_IdeologyChanges;
 }
 
 int CVXDomesticPolicy::GetCurrentIdeology() const {
@@ -142,6 +147,7 @@ void CVXDomesticPolicy::Read(CExcelParse& table) {
     }
     const int row = 9 - dataRows++;
     for (int c = 0; c < 10; ++c) _IdeologyMatrix[row][9 - c] = CMinister::FindCategory(fields[c]);
+    ++_IdeologyChanges;
   }
 }
 
@@ -338,6 +344,7 @@ int CVXDomesticPolicy::ParseFields(CVXParser& parser) {
     // The number read is the slider plus one, clamped: taken apart first, so that no number
     // read can overflow.
     m_Sliders[slider] = std::clamp(ScriptAtoi(parser.GetValue().text), 1, 10) - 1;
+    ++_IdeologyChanges;
   }
 }
 

@@ -96,6 +96,12 @@ class CVXDomesticPolicy : public CBoostable {
   int32_t m_Sliders[POLICY_SLIDER_COUNT];
   mutable std::string m_FullName;
   mutable std::string m_Effects;
+
+ public:
+  // Moves whenever a policy's government type may have changed: a slider set to another value
+  // or read, a policy made, the ideology matrix read. What is kept of every country's type
+  // holds while it stays.
+  static inline uint64_t _IdeologyChanges = 0;
 };
 
 // The offset s - 5 and the step, which skips zero: -5..-1 for 0..4, +1..+5 for 5..9.

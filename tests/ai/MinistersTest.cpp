@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "core/Identity.h"
 #include "core/Random.h"
 #include "country/CountryEconomy.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
@@ -1114,6 +1116,36 @@ TEST_F(MinistersTest, TheSendGateWaitsFortyFiveDaysForAPlayerOnly) {
   later.day = 5;
   c.m_DiplomaticSendDates[9] = later;
   EXPECT_FALSE(minister.PassesSendGate(9)) << "a date still to come";
+}
+
+// The government type the rounds keep is the country's own, freshly worked out, after every
+// change of a slider.
+TEST_F(MinistersTest, TheKeptGovernmentIsTheCountrysOwn) {
+  int32_t saved[10][10];
+  std::memcpy(saved, CVXDomesticPolicy::_IdeologyMatrix, sizeof saved);
+  for (int row = 0; row < 10; ++row)
+    for (int column = 0; column < 10; ++column)
+      CVXDomesticPolicy::_IdeologyMatrix[row][column] = (row * 3 + column) % 11;
+  for (int id : {8, 9, 10}) Make(id);
+  auto agree = [](const char* when) {
+    for (int id : {8, 9, 10}) {
+      const CVXCountry& country = *CVXCountry::Get(id);
+      EXPECT_EQ(CAIForeignMinister::GovernmentOf(id, country), country.GetGovernmentType())
+          << when << ", country " << id;
+    }
+  };
+  agree("made");
+  for (int democratic : {0, 4, 9})
+    for (int left : {0, 5, 9}) {
+      CVXCountry::Get(9)->m_pDomesticPolicy->SetSlider(POLICY_DEMOCRATIC, democratic);
+      agree("democratic slider set");
+      CVXCountry::Get(9)->m_pDomesticPolicy->SetSlider(POLICY_POLITICAL_LEFT, left);
+      agree("left slider set");
+    }
+  CVXCountry::Get(10)->m_pDomesticPolicy->SetSlider(POLICY_POLITICAL_LEFT, 7);
+  CVXCountry::Get(10)->m_pDomesticPolicy->SetSlider(POLICY_POLITICAL_LEFT, 7);
+  agree("the same value set twice");
+  std::memcpy(CVXDomesticPolicy::_IdeologyMatrix, saved, sizeof saved);
 }
 
 TEST_F(MinistersTest, SmallSurplusesAndWhatDealsBringInCountAsBalanced) {
