@@ -29,17 +29,13 @@ namespace {
 constexpr int kRebels = 185;
 
 int Master(const CVXCountry& c) { return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->m_Master : 0; }
-// The value and flags of the own record of a country, from the diplomacy's compact copy: the
-// records themselves are a cache line each.
+// The value of the own record of a country, from the diplomacy's compact copy: the records
+// themselves are a cache line each.
 float Rel(const CVXCountry& c, int t) {
   return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->RecordValue(t) : 0.0f;
 }
-bool HasRecordFlag(const CVXCountry& c, int t, uint8_t flag) {
-  return c.m_pDiplomacy != nullptr && (c.m_pDiplomacy->RecordFlags(t) & flag) != 0;
-}
-bool Allied(const CVXCountry& c, int t) { return HasRecordFlag(c, t, CVXDiplomacy::RECORD_ALLIED); }
-bool HasAccess(const CVXCountry& c, int t) {
-  return HasRecordFlag(c, t, CVXDiplomacy::RECORD_ACCESS);
+bool Allied(const CVXCountry& c, int t) {
+  return c.m_pDiplomacy != nullptr && c.m_pDiplomacy->AreWeAllied(t);
 }
 float DGov(const CVXCountry& a, const CVXCountry& b) {
   return static_cast<float>(std::abs(a.GetGovernmentType() - b.GetGovernmentType()));
@@ -85,7 +81,8 @@ void CAIForeignMinister::CheckAccessNeeded(CVXCountryList* list) {
       const CVXCountry* holder = it.Get() != nullptr ? it.Get()->GetOwner() : nullptr;
       if (holder == nullptr || holder == &c) continue;
       const int id = holder->GetCountryID();
-      if (list->Contains(id) || c.m_pDiplomacy == nullptr || HasAccess(c, id) || Allied(c, id))
+      if (list->Contains(id) || c.m_pDiplomacy == nullptr || c.m_pDiplomacy->HasAccessWith(id) ||
+          c.m_pDiplomacy->AreWeAllied(id))
         continue;
       list->AddTail(id);
     }
@@ -258,7 +255,8 @@ float CAIForeignMinister::EvaluateCoup(CVXCountryID target) {
 float CAIForeignMinister::EvaluateMilitaryAccess(CVXCountryID target) {
   CVXAI& c = m_Country;
   CVXCountry* t = CVXCountry::Get(target);
-  if (t == nullptr || c.m_pDiplomacy == nullptr || HasAccess(c, target)) return -1.0f;
+  if (t == nullptr || c.m_pDiplomacy == nullptr || c.m_pDiplomacy->HasAccessWith(target))
+    return -1.0f;
   if (c.AmIAtWarWith(target) || !m_AccessList.Contains(target) || Allied(c, target) ||
       Master(c) != 0)
     return -1.0f;

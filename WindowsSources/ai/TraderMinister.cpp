@@ -51,15 +51,14 @@ float Imported(const CVXCountry& c, int r) {
                     accounts[ACC_CONVOY_IN * RESOURCE_COUNT + r]);
 }
 
-// The value and the alliance of the own record of a country, from the diplomacy's compact copy:
-// the records themselves are a cache line each.
+// The value of the own record of a country, from the diplomacy's compact copy: the records
+// themselves are a cache line each.
 float Relation(const CVXCountry& c, int other) {
   return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->RecordValue(other) : 0.0f;
 }
 
 bool AreAllied(const CVXCountry& c, int other) {
-  return c.m_pDiplomacy != nullptr &&
-         (c.m_pDiplomacy->RecordFlags(other) & CVXDiplomacy::RECORD_ALLIED) != 0;
+  return c.m_pDiplomacy != nullptr && c.m_pDiplomacy->AreWeAllied(other);
 }
 
 int Master(const CVXCountry& c) { return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->m_Master : 0; }

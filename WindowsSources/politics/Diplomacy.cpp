@@ -383,9 +383,9 @@ const CVXDipRelation* CVXDiplomacy::GetRelation(int country) const {
   return country >= 0 && country < COUNTRY_COUNT ? &m_Relations[country] : nullptr;
 }
 
+// Asked of every country by the computer players' rounds: from the compact copy, not the record.
 bool CVXDiplomacy::HasAccessWith(int country) const {
-  const CVXDipRelation* relation = GetRelation(country);
-  return relation != nullptr && relation->m_bAccess;
+  return (RecordFlags(country) & RECORD_ACCESS) != 0;
 }
 
 namespace {
@@ -628,8 +628,7 @@ bool CVXDiplomacy::AmIOfferingAlliance(int country) const {
 }
 
 bool CVXDiplomacy::AreWeAllied(int country) const {
-  const CVXDipRelation* relation = GetRelation(country);
-  return relation != nullptr && relation->m_bAllied;
+  return (RecordFlags(country) & RECORD_ALLIED) != 0;
 }
 
 bool CVXDiplomacy::AmIDeclaringWarUpon(int country) const {
