@@ -122,7 +122,11 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   bool IsJungle() const { return _Terrain == TERRAIN_JUNGLE; }
   bool IsUrban() const { return _Terrain == TERRAIN_URBAN; }
   bool IsWinterConditions() const;
-  bool HasWeather() const;
+  bool HasWeather() const { return HasWeather(_Weather); }
+  // Whether the weather is rain, snow, a storm or a blizzard.
+  static bool HasWeather(int weather) {
+    return weather >= WEATHER_RAINING && weather <= WEATHER_BLIZZARD;
+  }
   bool IsOccupiedByEnemy(int country) const;
   bool HasEnemyUnits(int country) const;
   bool IsClearSea(int country) const;

@@ -275,10 +275,6 @@ bool CProvince::IsWinterConditions() const {
   return _Weather == WEATHER_FROZEN || _Weather == WEATHER_SNOWING || _Weather == WEATHER_BLIZZARD;
 }
 
-bool CProvince::HasWeather() const {
-  return _Weather >= WEATHER_RAINING && _Weather <= WEATHER_BLIZZARD;
-}
-
 bool CProvince::IsOccupiedByEnemy(int country) const {
   for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next())
     if (UnitIsEnemyOf(*it, country)) return true;

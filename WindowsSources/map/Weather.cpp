@@ -37,9 +37,6 @@ CWeatherCopy& Copy() {
 // Every weather the step and the fronts set goes through the copy.
 void Set(CProvince& p, int weather) { Copy().Set(p, weather); }
 
-// As CProvince::HasWeather asks it of the province's weather.
-bool HasWeather(int weather) { return weather >= WEATHER_RAINING && weather <= WEATHER_BLIZZARD; }
-
 bool In(int month, int from, int to) { return month >= from && month <= to; }
 
 int Month() {
@@ -516,7 +513,7 @@ void CWeather::Update(int seed) {
         const int nid = p->GetNeighborRecord(i).neighbor;
         CProvince* n = Prov(nid);
         // Asked of the copy: most neighbours have none, and their lines are then left unread.
-        if (n == nullptr || HasWeather(kept[nid])) continue;
+        if (n == nullptr || CProvince::HasWeather(kept[nid])) continue;
         const CWeatherSeasons::SSeasons& there = seasons.Of(facts[nid]);
         if (there.dry) continue;
         const int v = distances.Get(pattern->centre, nid) * (there.rain ? 3 : 5);
